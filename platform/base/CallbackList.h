@@ -1,0 +1,83 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Delegate.h"
+#include "platform/base/Log.h"
+
+namespace Engine {
+
+/// Delegates that run in the order in which they were added.
+///
+/// The list may be changed, run again or destroyed while it runs: an entry added meanwhile waits for the next run, and
+/// one removed meanwhile is skipped. An exception out of one entry is logged and the others still run.
+template <class... Args>
+class CallbackList {
+public:
+    using Callback = Delegate<void(Args...)>;
+
+    CallbackList() = default;
+    CallbackList(CallbackList&&) = default;
+    CallbackList& operator=(CallbackList&&) = default;
+
+    /// Adds the callback unless an equal one is listed.
+    void Add(Callback callback) { Insert(std::move(callback), false); }
+    /// Like `Add`, but the entry is removed as it runs.
+    void AddOnce(Callback callback) { Insert(std::move(callback), true); }
+    /// Makes the callback the only entry.
+    void Set(Callback callback) {
+        Clear();
+        Add(std::move(callback));
+    }
+
+    void Remove(const Callback& callback) {
+        RemoveIf([&](const Callback& listed) { return listed == callback; });
+    }
+    void RemoveOwner(const Object* owner) {
+        RemoveIf([&](const Callback& listed) { return listed.owner() == owner; });
+    }
+    void Clear() {
+        RemoveIf([](const Callback&) { return true; });
+    }
+
+    bool Contains(const Callback& callback) const {
+        return std::ranges::any_of(entries,
+                                   [&](auto& entry) { return entry->callback && entry->callback == callback; });
+    }
+    /// The number of entries that a run would reach.
+    size_t size() const {
+        return std::ranges::count_if(entries, [](auto& entry) { return bool(entry->callback); });
+    }
+    bool empty() const { return size() == 0; }
+
+    void Invoke(Args... args) const {
+        for (const auto& entry : std::vector(entries)) {
+            const Callback callback = entry->once ? std::exchange(entry->callback, nullptr) : entry->callback;
+            Log::Guard([&] { callback(args...); });
+        }
+    }
+
+private:
+    struct Entry {
+        Callback callback;
+        bool once;
+    };
+
+    void Insert(Callback callback, bool once) {
+        std::erase_if(entries, [](auto& entry) { return !entry->callback; });
+        if (callback && !Contains(callback))
+            entries.push_back(std::make_shared<Entry>(Entry{std::move(callback), once}));
+    }
+
+    template <class Predicate>
+    void RemoveIf(Predicate matches) {
+        for (auto& entry : entries)
+            if (matches(entry->callback)) entry->callback = nullptr;
+    }
+
+    std::vector<std::shared_ptr<Entry>> entries;
+};
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Engine::Paths {
+
+/// The packaged, read-only files. Found beside the running program unless set.
+const std::filesystem::path& assets();
+void SetAssets(std::filesystem::path folder);
+
+/// The player's writable folder. Throws `std::logic_error` until it is set, so nothing writes to a guessed place.
+const std::filesystem::path& data();
+void SetData(std::filesystem::path folder);
+
+} // namespace Engine::Paths

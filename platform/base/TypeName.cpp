@@ -1,0 +1,22 @@
+#include "platform/base/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Engine {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = TypeName(type);
+    const size_t separator = name.rfind("::", name.find('<'));
+    return separator == std::string::npos ? name : name.substr(separator + 2);
+}
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks layout and layering, then builds and tests the given presets (default: all of CI's).
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+
+scripts/install-packages.sh scripts/packages.txt scripts/test-packages.txt
+scripts/format.sh --check
+scripts/check-layers.sh
+
+(($#)) || set -- release sanitize
+for preset in "$@"; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done
