@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files. Anything may be read, but only the data folder is ever changed. Safe on any thread.
+namespace Engine::Files {
+
+/// None when the path is not a readable, regular file.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// The full path of `path`, which is relative to `folder` or absolute. None when, with links and ".." resolved, it is
+/// not inside that folder.
+std::optional<std::filesystem::path> Inside(const std::filesystem::path& folder, const std::filesystem::path& path);
+
+// These take a path relative to the data folder, or an absolute one inside it. They throw `std::runtime_error` for a
+// path that leads elsewhere, and when the disk refuses.
+
+/// Makes missing folders. A failure or a crash leaves the old contents whole.
+void Write(const std::filesystem::path& path, std::string_view content);
+void Append(const std::filesystem::path& path, std::string_view content);
+/// Answers whether there was such a file.
+bool Delete(const std::filesystem::path& path);
+
+} // namespace Engine::Files

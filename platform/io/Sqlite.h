@@ -1,0 +1,156 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// A thin layer over SQLite. Values reach a statement only as bound parameters.
+///
+///     Sqlite::Transaction transaction(db);
+///     db.Run("UPDATE account SET coins = coins + ? WHERE id = ?", 10, id);
+///     for (auto row = db.Query("SELECT name, coins FROM account"); row.Next();) Show(row.Text(0), row.Int(1));
+///     transaction.Commit();
+namespace Engine::Sqlite {
+
+class Error : public std::runtime_error {
+public:
+    Error(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    /// True when the file is damaged or is not a database, as against one that is locked, read-only or out of room.
+    bool isCorruption() const;
+
+    /// SQLite's primary result code.
+    int code;
+};
+
+/// Marks a parameter as bytes, not text.
+struct Blob {
+    std::string_view bytes;
+};
+
+/// The rows of a running query. It must not outlive its database.
+class Rows {
+public:
+    enum class Type { Null, Integer, Real, Text, Blob };
+
+    Rows(Rows&& other) noexcept;
+    ~Rows();
+
+    /// Moves to the next row, which at first is the first one. False when there is none.
+    bool Next();
+
+    Type TypeOf(int column) const;
+    bool IsNull(int column) const { return TypeOf(column) == Type::Null; }
+    int Int(int column) const { return static_cast<int>(Int64(column)); }
+    int64_t Int64(int column) const;
+    double Real(int column) const;
+    /// The bytes of a text or a blob.
+    std::string Text(int column) const;
+
+    template <class T>
+    T Get(int column) const {
+        if constexpr (std::same_as<T, std::string>)
+            return Text(column);
+        else if constexpr (std::floating_point<T>)
+            return static_cast<T>(Real(column));
+        else
+            return static_cast<T>(Int64(column));
+    }
+
+private:
+    friend class Database;
+    Rows(sqlite3_stmt* statement, std::vector<sqlite3_stmt*>& idle) : statement(statement), idle(&idle) {}
+
+    void Bind(int index, std::nullopt_t);
+    void Bind(int index, std::string_view text);
+    void Bind(int index, Blob blob);
+    void BindInteger(int index, int64_t value);
+    void BindReal(int index, double value);
+    template <class T>
+    requires(std::is_arithmetic_v<T> || std::is_enum_v<T>) void Bind(int index, T value) {
+        if constexpr (std::floating_point<T>)
+            BindReal(index, value);
+        else
+            BindInteger(index, static_cast<int64_t>(value));
+    }
+    template <class T>
+    void Bind(int index, const std::optional<T>& value) {
+        value ? Bind(index, *value) : Bind(index, std::nullopt);
+    }
+
+    sqlite3_stmt* statement;
+    /// Where the statement waits for its next use.
+    std::vector<sqlite3_stmt*>* idle;
+};
+
+/// One connection, for one thread at a time. Every failure is thrown as `Error`. Statements are compiled once and kept.
+class Database {
+public:
+    /// Creates the file when it is missing; ":memory:" needs none. Waits up to five seconds for another writer.
+    explicit Database(const std::filesystem::path& file);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    /// Runs any number of statements that take no parameters.
+    void Execute(const std::string& script);
+
+    /// Parameters are numbers, enumerations, texts, `Blob`, `std::nullopt` or optionals of those, and are copied.
+    template <class... Args>
+    [[nodiscard]] Rows Query(std::string_view sql, const Args&... args) {
+        Rows rows = Prepare(sql);
+        [[maybe_unused]] int index = 0;
+        (rows.Bind(++index, args), ...);
+        return rows;
+    }
+
+    /// Runs one statement to its end and answers how many rows it changed.
+    template <class... Args>
+    int Run(std::string_view sql, const Args&... args) {
+        return Finish(Query(sql, args...));
+    }
+
+    /// The first column of the first row; none when there is no row or it holds null.
+    template <class T, class... Args>
+    std::optional<T> Value(std::string_view sql, const Args&... args) {
+        Rows rows = Query(sql, args...);
+        if (!rows.Next() || rows.IsNull(0)) return std::nullopt;
+        return rows.Get<T>(0);
+    }
+
+    int64_t lastInsertId() const;
+
+private:
+    friend class Transaction;
+    Rows Prepare(std::string_view sql);
+    int Finish(Rows rows);
+
+    sqlite3* connection = nullptr;
+    std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> idleStatements;
+};
+
+/// Takes the write lock at once, and rolls back unless it is committed.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+private:
+    Database& database;
+    bool committed = false;
+};
+
+} // namespace Engine::Sqlite
