@@ -1,0 +1,5 @@
+#include "app/ComponentTypes.h"
+
+#include "platform/assets/Types.h"
+
+void RegisterComponentTypes() {}

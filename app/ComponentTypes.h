@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes every component and settings type known to templates.
+void RegisterComponentTypes();

@@ -1,0 +1,29 @@
+#include "platform/scene/Input.h"
+
+#include <utility>
+
+namespace Engine::Input {
+namespace {
+
+std::vector<InputEvent> postedEvents;
+std::vector<InputEvent> frameEvents;
+
+} // namespace
+
+void Post(InputEvent event) {
+    postedEvents.push_back(std::move(event));
+}
+
+const std::vector<InputEvent>& events() {
+    return frameEvents;
+}
+
+bool backPressed() {
+    return std::ranges::count(frameEvents, InputEvent::Type::Back, &InputEvent::type) > 0;
+}
+
+void BeginFrame() {
+    frameEvents = std::exchange(postedEvents, {});
+}
+
+} // namespace Engine::Input
