@@ -23,5 +23,9 @@ void Write(const std::filesystem::path& path, std::string_view content);
 void Append(const std::filesystem::path& path, std::string_view content);
 /// Answers whether there was such a file.
 bool Delete(const std::filesystem::path& path);
+/// Deletes the files directly inside a folder, which must exist.
+void DeleteFilesIn(const std::filesystem::path& path);
+/// Makes a folder and its missing parents.
+void MakeFolder(const std::filesystem::path& path);
 
 } // namespace Engine::Files

@@ -35,7 +35,7 @@ public:
     explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
-    /// Answers `path`, for any method; other paths get 404. The handler runs on one of the server's threads.
+    /// Answers GET and POST for `path`; other paths get 404. The handler runs on one of the server's threads.
     void On(const std::string& path, std::function<Reply(const Request&)> handler);
     void On(const std::string& path, Reply reply);
 

@@ -1,0 +1,149 @@
+#include "platform/io/Sqlite.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace Engine::Sqlite {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+Error LastError(sqlite3* connection) {
+    return Error(sqlite3_errcode(connection) & 0xff, sqlite3_errmsg(connection));
+}
+
+void CheckBinding(int code) {
+    if (code != SQLITE_OK) throw Error(code, sqlite3_errstr(code));
+}
+
+/// SQLite would take a null pointer for NULL, and an empty view may hold one.
+const char* NotNull(std::string_view bytes) {
+    return bytes.empty() ? "" : bytes.data();
+}
+
+} // namespace
+
+bool Error::isCorruption() const {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+Rows::Rows(Rows&& other) noexcept : statement(std::exchange(other.statement, nullptr)), idle(other.idle) {}
+
+Rows::~Rows() {
+    if (!statement) return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    idle->push_back(statement);
+}
+
+bool Rows::Next() {
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) throw LastError(sqlite3_db_handle(statement));
+    return code == SQLITE_ROW;
+}
+
+Rows::Type Rows::TypeOf(int column) const {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return Type::Integer;
+        case SQLITE_FLOAT: return Type::Real;
+        case SQLITE_TEXT: return Type::Text;
+        case SQLITE_BLOB: return Type::Blob;
+        default: return Type::Null;
+    }
+}
+
+int64_t Rows::Int64(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
+
+double Rows::Real(int column) const {
+    return sqlite3_column_double(statement, column);
+}
+
+std::string Rows::Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+void Rows::Bind(int index, std::nullopt_t) {
+    CheckBinding(sqlite3_bind_null(statement, index));
+}
+
+void Rows::Bind(int index, std::string_view text) {
+    CheckBinding(sqlite3_bind_text64(statement, index, NotNull(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::Bind(int index, Blob blob) {
+    CheckBinding(sqlite3_bind_blob64(statement, index, NotNull(blob.bytes), blob.bytes.size(), SQLITE_TRANSIENT));
+}
+
+void Rows::BindInteger(int index, int64_t value) {
+    CheckBinding(sqlite3_bind_int64(statement, index, value));
+}
+
+void Rows::BindReal(int index, double value) {
+    CheckBinding(sqlite3_bind_double(statement, index, value));
+}
+
+Database::Database(const std::filesystem::path& file) {
+    constexpr int FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &connection, FLAGS, nullptr) != SQLITE_OK) {
+        const Error error = LastError(connection);
+        sqlite3_close(connection);
+        throw error;
+    }
+    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+}
+
+Database::~Database() {
+    for (const auto& [sql, statements] : idleStatements)
+        for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+    sqlite3_close(connection);
+}
+
+void Database::Execute(const std::string& script) {
+    if (sqlite3_exec(connection, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) throw LastError(connection);
+}
+
+int64_t Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(connection);
+}
+
+Rows Database::Prepare(std::string_view sql) {
+    auto entry = idleStatements.find(sql);
+    if (entry == idleStatements.end()) entry = idleStatements.try_emplace(std::string(sql)).first;
+    std::vector<sqlite3_stmt*>& idle = entry->second;
+
+    sqlite3_stmt* statement = nullptr;
+    if (!idle.empty()) {
+        statement = idle.back();
+        idle.pop_back();
+    } else if (sqlite3_prepare_v3(connection, entry->first.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement,
+                                  nullptr) != SQLITE_OK) {
+        throw LastError(connection);
+    }
+    return Rows(statement, idle);
+}
+
+int Database::Finish(Rows rows) {
+    while (rows.Next()) {
+    }
+    return sqlite3_changes(connection);
+}
+
+Transaction::Transaction(Database& database) : database(database) {
+    database.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    // This fails only when SQLite has already rolled back by itself.
+    if (!committed) sqlite3_exec(database.connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    database.Run("COMMIT");
+    committed = true;
+}
+
+} // namespace Engine::Sqlite

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/base/Mailbox.h"
+#include "platform/base/Paths.h"
+#include "platform/io/Files.h"
+#include "platform/io/FolderLock.h"
+#include "platform/io/Preferences.h"
+#include "platform/io/Sqlite.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
+
+using namespace Engine;
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+namespace fs = std::filesystem;
+
+TEST(Sqlite, BindsValuesNestsQueriesAndRollsBack) {
+    Sqlite::Database db(":memory:");
+    db.Execute("CREATE TABLE t (id INTEGER PRIMARY KEY, value)");
+    const char* insert = "INSERT INTO t (value) VALUES (?)";
+    db.Run(insert, "'); DROP TABLE t; --");
+    db.Run(insert, Sqlite::Blob{"a\0b"s});
+    db.Run(insert, std::string_view());
+    db.Run(insert, std::optional<int>());
+    {
+        Sqlite::Transaction abandoned(db);
+        EXPECT_EQ(db.Run("DELETE FROM t"), 4);
+    }
+
+    const char* select = "SELECT value FROM t WHERE id >= ?";
+    std::vector<std::optional<std::string>> values;
+    for (auto row = db.Query(select, 1); row.Next();)
+        values.push_back(db.Value<std::string>(select, values.size() + 1));
+    EXPECT_THAT(values, testing::ElementsAre("'); DROP TABLE t; --", "a\0b"s, "", std::nullopt));
+    EXPECT_THROW(db.Run("INSERT INTO t VALUES (1, 1)"), Sqlite::Error);
+}
+
+class PreferencesOnDisk : public testing::Test {
+protected:
+    ~PreferencesOnDisk() override { Preferences::Close(); }
+
+    int SavedCount() const { return Sqlite::Database(file).Value<int>("SELECT count(*) FROM preference").value(); }
+
+    TempFolder folder;
+    const fs::path file = folder.path() / "preferences.db";
+};
+
+TEST_F(PreferencesOnDisk, ValuesKeepTheirTypesAcrossARestart) {
+    Preferences::Open(file);
+    Preferences::SetInt("wiped", 1);
+    Preferences::Flush();
+    Preferences::DeleteAll();
+    Preferences::SetInt("deleted", 1);
+    Preferences::Flush();
+    Preferences::DeleteKey("deleted");
+    Preferences::SetString("text", "12\0é"s);
+    Preferences::SetInt("int", -12);
+    Preferences::SetFloat("float", 12);
+    Preferences::SetFloat("nan", NAN);
+
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetString("text"), "12\0é"s);
+    EXPECT_EQ(Preferences::GetInt("int"), -12);
+    EXPECT_EQ(Preferences::GetFloat("float"), 12);
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
+    EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+    EXPECT_FALSE(Preferences::HasKey("wiped") || Preferences::HasKey("deleted"));
+}
+
+TEST_F(PreferencesOnDisk, AFramesChangesAreSavedUnaskedOnceItIsOver) {
+    Preferences::Open(file);
+    Preferences::SetInt("value", 1);
+    Preferences::SetString("record", "r");
+    EXPECT_EQ(SavedCount(), 0);
+    EXPECT_TRUE(DeliverUntil([&] { return SavedCount() != 0; }));
+    EXPECT_EQ(SavedCount(), 2);
+}
+
+TEST_F(PreferencesOnDisk, TheEndOfTheProcessSaves) {
+    const auto playAndExit = [&] {
+        Preferences::Open(file);
+        Preferences::SetInt("best", 9);
+        std::exit(0);
+    };
+    EXPECT_EXIT(playAndExit(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(SavedCount(), 1);
+}
+
+TEST_F(PreferencesOnDisk, AFailedSaveWritesNothingAndIsTriedAgain) {
+    Preferences::Open(file);
+    Sqlite::Database other(file);
+    other.Execute(
+        "CREATE TRIGGER full BEFORE INSERT ON preference WHEN NEW.key = 'b' "
+        "BEGIN SELECT RAISE(FAIL, 'no room'); END");
+    const LogCapture log;
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 1);
+    EXPECT_FALSE(Preferences::Flush());
+    Preferences::SetInt("a", 2);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(SavedCount(), 0);
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    other.Execute("DROP TRIGGER full");
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(other.Value<int>("SELECT sum(value) FROM preference"), 3);
+}
+
+TEST_F(PreferencesOnDisk, DamagedFilesAreSetAsideAndAnUnusableFolderIsExplained) {
+    for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
+        folder.Write("preferences.db", "not a database, but "s + aside);
+        Preferences::Open(file);
+        Preferences::SetInt("fresh", 1);
+        Preferences::Close();
+        EXPECT_EQ(SavedCount(), 1);
+        EXPECT_EQ(Files::Read(folder.path() / aside), "not a database, but "s + aside);
+    }
+    EXPECT_THAT([&] { Preferences::Open(file / "below-a-file.db"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be saved in " + file.string())));
+}
+
+TEST(Files, ChangeOnlyTheDataFolder) {
+    const TempFolder root;
+    const fs::path data = root.path() / "data";
+    const fs::path victim = root.Write("data-too/victim", "safe");
+    Paths::SetData(data);
+
+    Files::Write("sub/a", "one");
+    Files::Append(data / "sub/../sub/a", "two");
+    EXPECT_EQ(Files::Read(data / "sub/a"), "onetwo");
+    EXPECT_TRUE(Files::Delete(data / "sub/a"));
+    EXPECT_FALSE(Files::Delete("sub/a"));
+    EXPECT_EQ(Files::Read(data / "sub"), std::nullopt);
+
+    fs::create_directory_symlink(victim.parent_path(), data / "link");
+    fs::create_symlink(root.path() / "new", data / "dangling");
+    for (const fs::path path : {victim.c_str(), "../data-too/victim", "link/victim", "no/../link/victim", "dangling"}) {
+        EXPECT_THROW(Files::Write(path, "x"), std::runtime_error) << path;
+        EXPECT_THROW(Files::Append(path, "x"), std::runtime_error) << path;
+        EXPECT_THROW(Files::Delete(path), std::runtime_error) << path;
+    }
+    EXPECT_THROW(Files::DeleteFilesIn("link"), std::runtime_error);
+    EXPECT_THROW(Files::Write("", "x"), std::runtime_error);
+    EXPECT_EQ(Files::Read(victim), "safe");
+}
+
+TEST(FolderLock, KeepsASecondCopyOutUntilTheFirstEnds) {
+    const TempFolder root;
+    const auto lock = [&] { return std::make_unique<FolderLock>(root.path() / "new/data"); };
+    auto first = lock();
+    EXPECT_THAT(lock, ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
+    first.reset();
+    EXPECT_NO_THROW(lock());
+    EXPECT_THAT([&] { FolderLock(root.Write("file", "") / "data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be saved")));
+}
