@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Makes cameras and renderers known to templates, and lets them check the names of sprites.
+void RegisterRenderTypes();
+
+} // namespace Engine
