@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace Tavrin {
+
+/// A record that holds one list, for authored lists of lists.
+template <class T>
+struct ListWrapper {
+    std::vector<T> items;
+};
+
+using Vector2List = ListWrapper<Engine::Vec2>;
+using Vector3List = ListWrapper<Engine::Vec3>;
+using IntList = ListWrapper<int>;
+using FloatList = ListWrapper<float>;
+using StringList = ListWrapper<std::string>;
+
+} // namespace Tavrin
