@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/services/Responder.h"
+#include "platform/services/store/LocalStoreCatalog.h"
+#include "platform/services/store/Store.h"
+
+namespace Engine {
+
+/// Stands in for an in-app store. It charges nothing, and keeps each receipt in the preferences until it is confirmed.
+/// Buying a lasting product again delivers it again.
+class LocalStore : public Store {
+public:
+    /// Asks the player whether to buy.
+    using Face = Delegate<void(const LocalStoreCatalog::Listing&, Delegate<void(bool agreed)> onAnswer)>;
+
+    void Initialize(std::vector<ProductDefinition> definitions, Ref<Object> newListener) override;
+    const std::vector<StoreProduct>& products() const override { return offered; }
+
+    void Purchase(const StoreProduct& product) override;
+    std::vector<StorePurchase> unconfirmedPurchases() const override;
+    void Confirm(const std::string& receipt) override;
+
+    bool canRestore() const override { return restoresOnRequest; }
+    void Restore(Delegate<void(bool)> onDone) override;
+
+    /// Without one, the player agrees to everything.
+    Face face;
+    bool restoresOnRequest = false;
+
+    Responder startUp;
+    Responder purchases;
+    Responder restores;
+
+private:
+    void Open(const std::vector<ProductDefinition>& definitions);
+    void Settle(const StoreProduct& product, bool agreed, bool paid);
+    void Deliver(const StorePurchase& purchase);
+    void Refuse(const StoreProduct& product, PurchaseFailure reason);
+    StoreListener* listening() const { return dynamic_cast<StoreListener*>(listener.get()); }
+
+    LocalStoreCatalog catalog;
+    std::vector<StoreProduct> offered;
+    Ref<Object> listener;
+    bool isAsking = false;
+};
+
+} // namespace Engine
