@@ -10,8 +10,8 @@ class SceneObject;
 /// Stands in for an ad network with placeholders. Nothing leaves the machine.
 class LocalAdNetwork : public AdNetwork {
 public:
-    /// Puts an ad on screen, and answers the object whose destruction takes it off. A full-screen ad says, as it closes,
-    /// whether it ran to its end.
+    /// Puts an ad on screen, and answers the object whose destruction takes it off. A full-screen ad says, as it
+    /// closes, whether it ran to its end.
     using Face = Delegate<Ref<SceneObject>(const AdPlacement&, Delegate<void(bool ranToEnd)> onClosed)>;
 
     void Initialize(Delegate<void(const std::vector<Adapter>&)> onDone) override;

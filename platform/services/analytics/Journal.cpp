@@ -16,7 +16,8 @@ void Journal::Write(const char* type, const Json& details) try {
 
     const std::lock_guard lock(mutex);
     const std::filesystem::path file = Paths::data() / fileName;
-    if (exists(file) && file_size(file) + line.size() > SIZE_LIMIT) std::filesystem::rename(file, file.string() + ".old");
+    if (exists(file) && file_size(file) + line.size() > SIZE_LIMIT)
+        std::filesystem::rename(file, file.string() + ".old");
     Files::Append(fileName, line);
 } catch (const std::exception&) {
     // Losing a line of statistics is better than disturbing the game.

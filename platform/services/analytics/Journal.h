@@ -9,8 +9,9 @@
 
 namespace Engine {
 
-/// A file of JSON lines in the data folder. When it is full it becomes "<name>.old", replacing the one before, so the two
-/// together never pass twice the limit. Safe on any thread, and it never throws or logs, since error hooks write to it.
+/// A file of JSON lines in the data folder. When it is full it becomes "<name>.old", replacing the one before, so the
+/// two together never pass twice the limit. Safe on any thread, and it never throws or logs, since error hooks write to
+/// it.
 class Journal {
 public:
     static constexpr uintmax_t SIZE_LIMIT = 256 * 1024;

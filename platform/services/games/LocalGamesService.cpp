@@ -163,7 +163,8 @@ void LocalGamesService::RecordProgress(const std::string& achievementId, double 
 }
 
 void LocalGamesService::LoadAchievements(Delegate<void(const std::vector<AchievementProgress>&)> onDone) {
-    Request([this, onDone](bool succeeded) { onDone(succeeded ? achievements() : std::vector<AchievementProgress>{}); });
+    Request(
+        [this, onDone](bool succeeded) { onDone(succeeded ? achievements() : std::vector<AchievementProgress>{}); });
 }
 
 std::vector<AchievementProgress> LocalGamesService::achievements() const {
