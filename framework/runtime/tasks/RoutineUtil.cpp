@@ -1,0 +1,21 @@
+#include "framework/runtime/tasks/RoutineUtil.h"
+
+#include "platform/base/Math.h"
+#include "platform/scene/Time.h"
+
+namespace Tavrin::RoutineUtil {
+
+Engine::Wait WaitForNull(Engine::Ref<const Engine::Object> target) {
+    return Engine::While([target] { return bool(target); });
+}
+
+bool ExecuteForSeconds::keepWaiting() {
+    handle(duration > 0 ? Engine::Clamp01(elapsed / duration) : 1);
+    return std::exchange(elapsed, elapsed + Engine::Time::delta()) < duration;
+}
+
+Engine::Routine ExecuteForSeconds::operator co_await() {
+    while (keepWaiting()) co_await Engine::NextFrame();
+}
+
+} // namespace Tavrin::RoutineUtil

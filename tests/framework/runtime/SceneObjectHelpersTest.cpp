@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "framework/runtime/objects/Finder.h"
+#include "framework/runtime/objects/LayerExtension.h"
+#include "framework/runtime/objects/SceneObjectUtil.h"
+#include "framework/runtime/objects/TransformExtension.h"
+#include "platform/assets/Templates.h"
+
+using namespace Engine;
+using namespace Tavrin;
+
+namespace {
+
+struct Mark : Component {};
+
+} // namespace
+
+TEST(SceneObjectHelpers, ToggleItemsShowsAGaugeOrOneItem) {
+    std::vector<Ref<SceneObject>> items;
+    for (int i = 0; i < 3; ++i) items.emplace_back(SceneObject::Create("item"));
+    const std::tuple<int, bool, bool, std::string> cases[] = {{1, false, false, "110"}, {1, false, true, "001"},
+                                                              {1, true, false, "010"},  {1, true, true, "101"},
+                                                              {-1, false, false, "000"}};
+    for (const auto& [index, onlyOne, reversed, expected] : cases) {
+        SceneObjectExtension::ToggleItems(items, index, onlyOne, reversed);
+        std::string shown;
+        for (const auto& item : items) shown += SceneObjectUtil::GetActive(item) ? '1' : '0';
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST(SceneObjectHelpers, SearchesLeaveInactiveDescendantsOut) {
+    using namespace SceneObjectExtension;
+    SceneObject& root = SceneObject::Instantiate(Templates::Parse(R"({"name": "A", "children": [
+        {"name": "off", "active": false, "children": [{"name": "hidden"}]},
+        {"name": "B", "tag": "t", "children": [{"name": "C", "tag": "t"}]}]})"));
+    SceneObject& off = root.child(0);
+    const Mark& onInactive = off.AddComponent<Mark>();
+    EXPECT_EQ(GetFirst<Mark>(root), nullptr);
+    EXPECT_EQ(GetFirst<Mark>(off), &onInactive);
+    EXPECT_EQ(Get<Mark>(off.child(0), true), nullptr);
+    EXPECT_EQ(Get<Mark>(off.child(0), true, true), &onInactive);
+    GetOrAddComponent<Mark>(root);
+    EXPECT_EQ(GetAll<Mark>(root).size(), 1u);
+
+    EXPECT_EQ(GetFullName(FindSceneObject(root, "C")), "A/B/C");
+    EXPECT_EQ(FindSceneObject(root, "off"), &off);
+    EXPECT_EQ(FindSceneObject(root, "hidden"), nullptr);
+    EXPECT_EQ(Finder::GetTransformWithTag("t", &root).size(), 1u);
+
+    SetLayer(root, 2);
+    EXPECT_TRUE(LayerExtension::Contains(0b100, root.child(1)));
+    EXPECT_FALSE(LayerExtension::Contains(0b100, onInactive));
+
+    TransformExtension::ToggleActive(off.child(0), false);
+    EXPECT_TRUE(off.child(0).activeSelf());
+}
+
+TEST(TransformExtension, MovesScalesAndAims) {
+    using namespace TransformExtension;
+    SceneObject& object = SceneObject::Create("a");
+    AddPosition(object, {1, 1, 3});
+    SetLocalPositionZ(object, 0);
+    ScaleAround(object, {}, Vec3(2));
+    EXPECT_EQ(object.localPosition(), Vec3(2, 2, 0));
+
+    EXPECT_EQ(LookRotation(object, {2.3f, 2, 0}), Quat(1, 0, 0, 0));
+    EXPECT_NEAR((LookRotation(object, {2.4f, 2, 0}) * Vec3(0, 0, 1)).x, 1, 1e-5);
+}

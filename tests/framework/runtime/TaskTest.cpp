@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "framework/runtime/tasks/RoutineUtil.h"
+#include "framework/runtime/tasks/TaskUtil.h"
+#include "platform/scene/Time.h"
+#include "tests/support/Frames.h"
+
+using namespace Engine;
+using namespace Tavrin;
+
+namespace {
+
+Routine ReportProgress(std::vector<float>* seen) {
+    RoutineUtil::ExecuteForSeconds progress(1, [seen](float ratio) { seen->push_back(ratio); });
+    co_await progress;
+}
+
+} // namespace
+
+TEST(DelayCall, RunsOnceOnTheClockItWasGiven) {
+    std::string ran;
+    TaskUtil::DelayCall(0, [&] { ran += "0"; });
+    EXPECT_EQ(ran, "");
+    const Task scaled = TaskUtil::DelayCall(1, [&] { ran += "s"; });
+    TaskUtil::DelayCall(1, [&] { ran += "r"; }, true);
+    Time::SetScale(0);
+    Frames::RunFor(2);
+    EXPECT_EQ(ran, "0r");
+    Time::SetScale(1);
+    Frames::RunFor(2);
+    EXPECT_EQ(ran, "0rs");
+    EXPECT_FALSE(scaled.Running());
+}
+
+TEST(Task, StopCancelsAtOnceAndFinishesWhenTheWaitRunsOut) {
+    std::optional<bool> manual;
+    const Task task = TaskUtil::DelayCall(1, [] { FAIL(); });
+    task.Finished().Add([&](bool stopped) { manual = stopped; });
+    task.Stop();
+    EXPECT_FALSE(task.Running());
+    Frames::RunFor(0.5);
+    EXPECT_EQ(manual, std::nullopt);
+    Frames::RunFor(0.6);
+    EXPECT_EQ(manual, true);
+}
+
+TEST(Task, APauseHoldsTheNextStep) {
+    bool ran = false;
+    const Task task = TaskUtil::DelayCall(0.1f, [&] { ran = true; });
+    task.Pause();
+    Frames::RunFor(1);
+    EXPECT_FALSE(ran);
+    task.Unpause();
+    Frames::Run();
+    EXPECT_TRUE(ran);
+}
+
+TEST(Task, PollsAConditionOnceAFrameAndNeverAfterItsOwnerIsGone) {
+    auto owner = std::make_unique<Object>();
+    int polls = 0;
+    const Wait wait = RoutineUtil::WaitForFunc([](int count) { return count < 100; }, [&] { return ++polls; });
+    const Task task(owner.get(), Routines::From(wait));
+    Frames::Run(2);
+    owner.reset();
+    Frames::Run(2);
+    EXPECT_EQ(polls, 3);
+    EXPECT_FALSE(task.Running());
+}
+
+TEST(ExecuteForSeconds, ReportsFromZeroToOne) {
+    std::vector<float> seen;
+    Frames::Run(1, 0.25);
+    const Task task(ReportProgress(&seen));
+    Frames::Run(4, 0.25);
+    EXPECT_EQ(seen, (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1}));
+    EXPECT_FALSE(task.Running());
+}
