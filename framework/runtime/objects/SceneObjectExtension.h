@@ -21,7 +21,8 @@ bool IsItemShown(int position, int index, bool onlyOne, bool reversed);
 /// Shows the items up to `index`, like a gauge, or with `onlyOne` just that item. `reversed` shows the others instead.
 template <class Items>
 void ToggleItems(const Items& items, int index, bool onlyOne = false, bool reversed = false) {
-    for (int position = 0; const auto& item : items) ToggleActive(item, IsItemShown(position++, index, onlyOne, reversed));
+    for (int position = 0; const auto& item : items)
+        ToggleActive(item, IsItemShown(position++, index, onlyOne, reversed));
 }
 
 std::string GetFullName(Receiver go);

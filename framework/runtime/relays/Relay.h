@@ -100,8 +100,9 @@ public:
             else
                 persistent.erase(persistent.begin() + i);
             if (i > persistent.size())
-                throw std::out_of_range("Fewer listeners than expected. See guidelines in Relay on using "
-                                        "RemoveListener and RemoveAll within Relay listeners.");
+                throw std::out_of_range(
+                    "Fewer listeners than expected. See guidelines in Relay on using "
+                    "RemoveListener and RemoveAll within Relay listeners.");
         }
 
         auto& once = this->listenersOnce;

@@ -18,8 +18,10 @@ struct Mark : Component {};
 TEST(SceneObjectHelpers, ToggleItemsShowsAGaugeOrOneItem) {
     std::vector<Ref<SceneObject>> items;
     for (int i = 0; i < 3; ++i) items.emplace_back(SceneObject::Create("item"));
-    const std::tuple<int, bool, bool, std::string> cases[] = {{1, false, false, "110"}, {1, false, true, "001"},
-                                                              {1, true, false, "010"},  {1, true, true, "101"},
+    const std::tuple<int, bool, bool, std::string> cases[] = {{1, false, false, "110"},
+                                                              {1, false, true, "001"},
+                                                              {1, true, false, "010"},
+                                                              {1, true, true, "101"},
                                                               {-1, false, false, "000"}};
     for (const auto& [index, onlyOne, reversed, expected] : cases) {
         SceneObjectExtension::ToggleItems(items, index, onlyOne, reversed);

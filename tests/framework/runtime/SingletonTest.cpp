@@ -88,7 +88,8 @@ TEST(SettingsSingleton, KeepsItsDefaultsWithoutAFile) {
 }
 
 TEST(SettingsSingleton, OnlyTheFirstUseChoosesTheFolder) {
-    const AssetOverlay assets({{"settings/Tuning.json", R"({"speed": 4})"}, {"settings/hard/Tuning.json", R"({"speed": 9})"}});
+    const AssetOverlay assets(
+        {{"settings/Tuning.json", R"({"speed": 4})"}, {"settings/hard/Tuning.json", R"({"speed": 9})"}});
     EXPECT_EQ(Tuning::GetInstance("hard").speed, 9);
     EXPECT_EQ(Tuning::instance().speed, 9);
 }

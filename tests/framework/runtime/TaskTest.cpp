@@ -22,7 +22,8 @@ TEST(DelayCall, RunsOnceOnTheClockItWasGiven) {
     TaskUtil::DelayCall(0, [&] { ran += "0"; });
     EXPECT_EQ(ran, "");
     const Task scaled = TaskUtil::DelayCall(1, [&] { ran += "s"; });
-    TaskUtil::DelayCall(1, [&] { ran += "r"; }, true);
+    TaskUtil::DelayCall(
+        1, [&] { ran += "r"; }, true);
     Time::SetScale(0);
     Frames::RunFor(2);
     EXPECT_EQ(ran, "0r");

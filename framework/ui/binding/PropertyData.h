@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/ui/binding/DataValue.h"
+#include "platform/base/CallbackList.h"
+
+namespace Tavrin {
+
+/// One observable value of a data context.
+class IDataProvider : public Engine::Object {
+public:
+    /// Its listeners hear (new value, old value) inside the write that changed it.
+    virtual Engine::CallbackList<const DataValue&, const DataValue&>& onValueChanged() = 0;
+    virtual const DataValue& Value() const = 0;
+    virtual void SetValue(DataValue value) = 0;
+};
+
+template <class T = void>
+class PropertyData;
+
+/// A provider that stores its value. Writing an equal value tells nobody.
+template <>
+class PropertyData<void> : public IDataProvider {
+public:
+    explicit PropertyData(DataValue value = {}) : value(std::move(value)) {}
+
+    Engine::CallbackList<const DataValue&, const DataValue&>& onValueChanged() override { return listeners; }
+    const DataValue& Value() const override { return value; }
+    void SetValue(DataValue newValue) override;
+
+private:
+    Engine::CallbackList<const DataValue&, const DataValue&> listeners;
+    DataValue value;
+};
+
+/// A stored value that is known to be a `T`.
+template <class T>
+class PropertyData : public PropertyData<> {
+public:
+    PropertyData() = default;
+    explicit PropertyData(T value) : PropertyData<>(std::move(value)) {}
+
+    /// The default `T` while nothing is stored. Throws `std::bad_variant_access` for a value of another type.
+    T TypedValue() const { return std::holds_alternative<std::monostate>(Value()) ? T() : std::get<T>(Value()); }
+};
+
+} // namespace Tavrin
