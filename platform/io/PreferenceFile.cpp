@@ -85,10 +85,7 @@ PreferenceFile::Values PreferenceFile::Load() {
 
 void PreferenceFile::SetAside(const std::string& reason) {
     database.reset();
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) aside = file.string() + ".damaged-" + std::to_string(number);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    const std::string aside = Sqlite::SetAside(file);
     Log::Warning("The saved preferences could not be read (" + reason + "). They were set aside as " + aside);
 }
 

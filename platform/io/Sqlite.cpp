@@ -146,4 +146,13 @@ void Transaction::Commit() {
     committed = true;
 }
 
+std::string SetAside(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = file.string() + ".damaged-" + std::to_string(number);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    return aside;
+}
+
 } // namespace Engine::Sqlite

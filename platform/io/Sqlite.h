@@ -153,4 +153,7 @@ private:
     bool committed = false;
 };
 
+/// Renames a closed database that cannot be read, with its journals, to a name that is free. Answers that name.
+std::string SetAside(const std::filesystem::path& file);
+
 } // namespace Engine::Sqlite

@@ -1,0 +1,126 @@
+#include "backend/Server.h"
+
+#include <array>
+#include <cstdio>
+#include <map>
+
+#include "backend/operations/Operations.h"
+#include "platform/base/Log.h"
+#include "platform/base/WallClock.h"
+
+namespace Backend {
+namespace {
+
+using namespace Operations;
+
+struct Route {
+    Json (*operation)(Call&);
+    bool needsToken = true;
+};
+
+const std::map<std::string_view, Route> ROUTES = {
+    {"/api/token", {.operation = IssueToken, .needsToken = false}},
+    {"/api/error", {.operation = KeepErrorReport, .needsToken = false}},
+    {"/api/status", {Status}},
+    {"/api/ping", {Ping}},
+    {"/api/attend", {Attend}},
+    {"/api/shop/coin/list", {ListCoins}},
+    {"/api/shop/coin/buy", {BuyCoins}},
+    {"/api/shop/item/list", {ListItems}},
+    {"/api/shop/item/buy", {BuyItem}},
+    {"/api/shop/snake/list", {ListSnakes}},
+    {"/api/shop/snake/buy", {BuySnake}},
+    {"/api/shop/deco/list", {ListDecos}},
+    {"/api/shop/deco/buy", {BuyDeco}},
+    {"/api/shop/continue/list", {ListContinues}},
+    {"/api/game/start", {StartStage}},
+    {"/api/game/retry", {StartStage}},
+    {"/api/game/next", {StartStage}},
+    {"/api/game/continue", {Continue}},
+    {"/api/game/finish", {FinishStage}},
+    {"/api/game/exit", {ExitStage}},
+    {"/api/endless/start", {StartEndless}},
+    {"/api/endless/retry", {StartEndless}},
+    {"/api/endless/finish", {FinishEndless}},
+    {"/api/endless/exit", {ExitEndless}},
+    {"/api/game/use", {UseItem}},
+    {"/api/game/rank", {Ranks}},
+    {"/api/game/season", {SeasonResult}},
+    {"/api/game/claim", {Claim}},
+    {"/api/ads/prepare", {PrepareAd}},
+    {"/api/ads/verify", {VerifyAd}},
+    {"/api/iap/buy", {CreditReceipt}},
+};
+
+/// "1.10.2" as numbers that compare in the right order; what is missing counts as 0.
+std::array<unsigned, 3> VersionNumbers(const std::string& version) {
+    std::array<unsigned, 3> numbers{};
+    std::sscanf(version.c_str(), "%9u.%9u.%9u", &numbers[0], &numbers[1], &numbers[2]);
+    return numbers;
+}
+
+} // namespace
+
+Server::Server(ServerSettings chosen)
+    : settings(std::move(chosen)),
+      wire(settings.cipherKey),
+      calendar(settings.rules.seasons),
+      store(settings.database),
+      runSeeds(settings.seed.value_or(std::random_device()())) {}
+
+std::string Server::Handle(std::string_view path, std::string_view form) {
+    try {
+        Require(Serves(path), Code::UNKNOWN, "no such operation");
+        return wire.Accept(Perform(path, wire.Read(form)));
+    } catch (const Refusal& refusal) {
+        return Wire::Refuse(refusal);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The server failed at " + std::string(path) + ": " + error.what());
+        return Wire::Refuse({Code::SERVER_FAULT, "the server failed"});
+    }
+}
+
+bool Server::Serves(std::string_view path) {
+    return ROUTES.contains(path);
+}
+
+Json Server::Perform(std::string_view path, const Request& request) {
+    const Route& route = ROUTES.at(path);
+    // An outdated client may still say what went wrong.
+    Require(
+        route.operation == KeepErrorReport || VersionNumbers(request.version) >= VersionNumbers(rules().minimumVersion),
+        Code::OLD_CLIENT, "the client must be updated");
+
+    Json body;
+    WithStore([&](Store&) {
+        const int64_t now = Engine::WallClock::UnixSeconds();
+        Call call{settings, rules(), calendar, store, runSeeds, request.context, request.params, now};
+        if (!route.needsToken) {
+            body = route.operation(call);
+            return;
+        }
+        const std::optional<Account> stored = store.FindByToken(request.params.Text("token"));
+        Require(stored.has_value(), Code::BAD_TOKEN, "the token is unknown");
+        call.account = *stored;
+        call.account.CatchUp(rules(), now);
+        body = route.operation(call);
+        // Once more, to start the wait for whatever was spent.
+        call.account.CatchUp(rules(), now);
+        if (call.account != *stored) store.Save(call.account);
+        body.update(call.Holdings());
+    });
+    return body;
+}
+
+void Server::WithStore(const std::function<void(Store&)>& work) {
+    const std::lock_guard lock(mutex);
+    Engine::Sqlite::Transaction transaction(store.db);
+    work(store);
+    transaction.Commit();
+}
+
+int Server::currentSeason() const {
+    return calendar.Season(Engine::WallClock::UnixSeconds());
+}
+
+} // namespace Backend

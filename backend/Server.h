@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "backend/ServerSettings.h"
+#include "backend/data/Calendar.h"
+#include "backend/data/Store.h"
+#include "backend/wire/Wire.h"
+
+namespace Backend {
+
+/// The game server, whatever carries its requests. Each request is one transaction, committed before its reply, and a
+/// refused one changes nothing. Safe on any thread; time is the `WallClock`'s.
+class Server {
+public:
+    /// Throws when the key or the database is unusable.
+    explicit Server(ServerSettings settings);
+
+    /// Answers a URL-encoded form sent to a path such as "/api/status" with the reply's envelope. It never throws.
+    std::string Handle(std::string_view path, std::string_view form);
+    static bool Serves(std::string_view path);
+
+    /// Runs `work` as one transaction between requests. For tools and tests: no request leads here.
+    void WithStore(const std::function<void(Store&)>& work);
+
+    const Rules& rules() const { return settings.rules; }
+    int currentSeason() const;
+
+private:
+    Json Perform(std::string_view path, const Request& request);
+
+    const ServerSettings settings;
+    const Wire wire;
+    const Calendar calendar;
+
+    /// Guards the two below.
+    std::mutex mutex;
+    Store store;
+    std::mt19937_64 runSeeds;
+};
+
+} // namespace Backend

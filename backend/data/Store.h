@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/data/Account.h"
+#include "backend/data/Ranking.h"
+#include "platform/io/Sqlite.h"
+
+namespace Backend {
+
+/// The server's SQLite file. Whoever knows a player id or a token can play as that account, so both are stored only as
+/// digests. It serves one thread at a time, inside that thread's transaction.
+class Store {
+public:
+    explicit Store(const std::filesystem::path& file);
+
+    std::optional<Account> FindByPlayerId(std::string_view playerId);
+    std::optional<Account> FindByToken(std::string_view token);
+    /// Answers the account with its id.
+    Account Create(std::string_view playerId, Account account);
+    void Save(const Account& account);
+
+    /// Forgets the account's oldest tokens beyond `keep`.
+    void AddToken(int64_t account, std::string_view token, int keep);
+
+    /// The account that a store receipt was credited to.
+    std::optional<int64_t> ReceiptOwner(std::string_view receipt);
+    void AddReceipt(int64_t account, std::string_view receipt);
+
+    /// These two forget the oldest entries beyond `keep`.
+    void AddPlayLog(int64_t account, int64_t time, const Json& summary, std::string_view log, int keep);
+    int64_t AddErrorReport(int64_t time, std::string_view report, int keep);
+
+    Engine::Sqlite::Database db;
+    Ranking ranking{db};
+};
+
+} // namespace Backend

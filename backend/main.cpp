@@ -1,0 +1,40 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "backend/HttpFront.h"
+#include "backend/Server.h"
+#include "platform/base/Config.h"
+
+int main(int argc, char** argv) {
+    std::string database;
+    std::string config;
+    Backend::HttpFront::Options front;
+
+    CLI::App options("The Slinkwell game server");
+    options.add_option("--db", database, "The SQLite file; it is made when missing")->required();
+    options.add_option("--config", config, "A JSON object laid over the packaged settings");
+    options.add_option("--listen", front.listen, "HOST:PORT; any host but this machine needs --cert")->required();
+    auto* certificate = options.add_option("--cert", front.certificate, "The certificate chain, as PEM");
+    certificate->needs(options.add_option("--key", front.key, "The private key, as PEM")->needs(certificate));
+    CLI11_PARSE(options, argc, argv);
+
+    // Blocked before any thread starts, so that all of them inherit it and the signal reaches only the wait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        if (!config.empty()) Engine::Config::Overlay(config);
+        Backend::Server server(Backend::ServerSettings::FromConfig(database, false));
+        const Backend::HttpFront http(server, front);
+        std::cout << "Listening at " << http.address() << std::endl;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+    } catch (const std::exception& error) {
+        std::cerr << "slinkwell-server: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "backend/ServerSettings.h"
+#include "backend/data/Account.h"
+#include "backend/data/Calendar.h"
+#include "backend/data/Store.h"
+#include "backend/wire/Wire.h"
+
+namespace Backend {
+
+/// One request, inside its transaction. An operation changes `account` freely: it is saved only if nothing throws.
+struct Call {
+    const ServerSettings& settings;
+    const Rules& rules;
+    const Calendar& calendar;
+    Store& store;
+    std::mt19937_64& runSeeds;
+    const Params& context;
+    const Params& params;
+    const int64_t now;
+    /// Whose token came with the request; blank for the operations that take none.
+    Account account;
+
+    int season() const { return calendar.Season(now); }
+
+    void Grant(const std::vector<Reward>& rewards);
+    /// Takes the price, or uses up the watched video, and grants the rewards.
+    void Buy(const Product& product);
+    /// How many more times the account may buy it today.
+    int Stock(const Product& product) const;
+    /// The product as the account sees it now.
+    Json Offer(const Product& product) const;
+    /// A shop's "list".
+    Json Listing(const Products& products) const;
+
+    /// The records that every reply to a signed-in request carries.
+    Json Holdings() const;
+};
+
+} // namespace Backend

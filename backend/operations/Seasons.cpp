@@ -1,0 +1,81 @@
+#include "backend/operations/Operations.h"
+
+namespace Backend::Operations {
+namespace {
+
+constexpr int TOP_ROWS = 100;
+constexpr int ROWS_EITHER_SIDE = 10;
+/// The "mode" in which a result screen asks about the season that ended during its run.
+constexpr int MODE_AFTER_RUN = 0;
+
+std::optional<Reward> RewardForRank(const Rules& rules, int rank) {
+    for (const Rules::Seasons::Tier& tier : rules.seasons.rewards)
+        if (rank > 0 && rank <= tier.upToRank) return Reward{Good::ruby, tier.rubies};
+    return std::nullopt;
+}
+
+Json RankRow(const Call& call, const Ranking::Row& row) {
+    Json json = {{"r", row.rank},
+                 {"s", row.score},
+                 {"n", row.name},
+                 {"c", row.country},
+                 {"l", call.rules.Level(row.score)},
+                 {"m", int(row.account == call.account.id)}};
+    if (const auto reward = RewardForRank(call.rules, row.rank)) json["w"] = ToWire(*reward);
+    return json;
+}
+
+Json RankRows(const Call& call, const std::vector<Ranking::Row>& rows) {
+    Json list = Json::array();
+    for (const Ranking::Row& row : rows) list.push_back(RankRow(call, row));
+    return list;
+}
+
+Json StandingRecord(Call& call, int season) {
+    const auto [score, rank] = call.store.ranking.StandingOf(season, call.account.id);
+    return {{"id", season},
+            {"dates", call.calendar.Dates(season)},
+            {"level", call.rules.Level(score)},
+            {"score", score},
+            {"rank", rank}};
+}
+
+int SeasonToReport(Call& call) {
+    const Run& run = call.account.run;
+    Ranking& ranking = call.store.ranking;
+    if (call.params.Number("mode") == MODE_AFTER_RUN && run.number > 0 && run.season < call.season()) return run.season;
+    if (const auto waiting = ranking.OldestUnsettled(call.account.id, call.season())) return *waiting;
+    return ranking.Latest(call.account.id, call.season()).value_or(call.season() - 1);
+}
+
+} // namespace
+
+Json Ranks(Call& call) {
+    Ranking& ranking = call.store.ranking;
+    const Account& account = call.account;
+    const auto [score, rank] = ranking.StandingOf(call.season(), account.id);
+    return {{"total", ranking.Total(call.season())},
+            {"rankTop100", RankRows(call, ranking.Top(call.season(), TOP_ROWS))},
+            {"rankAround", RankRows(call, ranking.Around(call.season(), account.id, ROWS_EITHER_SIDE))},
+            {"me", RankRow(call, {rank, score, account.id, account.name, account.country})}};
+}
+
+Json SeasonResult(Call& call) {
+    const int season = SeasonToReport(call);
+    Json result = StandingRecord(call, season);
+    const bool isDue = call.store.ranking.Settle(season, call.account.id);
+    if (const auto reward = RewardForRank(call.rules, result["rank"].get<int>())) {
+        if (isDue) call.Grant({*reward});
+        result["reward"] = ToWire(*reward);
+    }
+    Json body = SeasonRecords(call);
+    body["result"] = std::move(result);
+    return body;
+}
+
+Json SeasonRecords(Call& call) {
+    const bool isWaiting = call.store.ranking.OldestUnsettled(call.account.id, call.season()).has_value();
+    return {{"season", StandingRecord(call, call.season())}, {"hasSeasonResult", int(isWaiting)}};
+}
+
+} // namespace Backend::Operations

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "backend/operations/Operations.h"
+#include "platform/base/text/Text.h"
+#include "platform/io/Crypto.h"
+
+namespace Backend::Operations {
+namespace {
+
+using namespace Engine;
+
+constexpr size_t LONGEST_IDENTIFIER = 256;
+constexpr size_t LONGEST_NAME = 20;
+/// Player ids, tokens and cipher texts all have at least this many characters.
+constexpr size_t SHORTEST_SECRET = 32;
+
+bool IsAlphanumeric(unsigned char c) {
+    return c < 0x80 && std::isalnum(c);
+}
+
+/// Whether a name would show the player's own id, or anybody else's.
+bool RevealsPlayerId(Store& store, const std::string& name, const std::string& ownId) {
+    if (!ownId.empty() && Text::ToLower(name).find(Text::ToLower(ownId)) != name.npos) return true;
+    std::string words = name;
+    std::ranges::replace_if(words, std::not_fn(IsAlphanumeric), ' ');
+    return store.FindByPlayerId(name) || std::ranges::any_of(Text::Split(words, " "), [&](const std::string& word) {
+               return store.FindByPlayerId(word).has_value();
+           });
+}
+
+/// Takes the name and the country that the ranking shows.
+void UpdateProfile(Call& call, Account& account, const std::string& playerId) {
+    std::u32string letters = Text::ToCodePoints(call.params.Text("playerName").substr(0, 2 * LONGEST_IDENTIFIER));
+    std::erase_if(letters, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
+    const std::string name(Text::Trim(Text::FromCodePoints(letters)));
+    if (name != account.name && !name.empty() && !RevealsPlayerId(call.store, name, playerId))
+        account.name = Text::FromCodePoints(Text::ToCodePoints(name).substr(0, LONGEST_NAME));
+    if (account.name.empty()) account.name = "Player " + std::to_string(account.id);
+
+    const std::string& country = call.params.Text("country");
+    if (country.size() == 2 && std::ranges::all_of(country, IsAlphanumeric)) account.country = Text::ToUpper(country);
+}
+
+/// A report quotes earlier requests and replies, whose cipher texts hold the token and the player id.
+std::string WithoutSecrets(std::string_view report) {
+    const auto inCipherText = [](char c) { return IsAlphanumeric(c) || c == '-' || c == '_'; };
+    std::string kept;
+    for (auto at = report.begin(); at != report.end();) {
+        const auto end = std::max(std::find_if_not(at, report.end(), inCipherText), at + 1);
+        kept += size_t(end - at) < SHORTEST_SECRET ? std::string_view(at, end) : "[removed]";
+        at = end;
+    }
+    return kept;
+}
+
+} // namespace
+
+Json IssueToken(Call& call) {
+    const std::string& playerId = call.params.Text("playerId");
+    const std::string& wallet = call.params.Text("wallet");
+    Require(!Text::Trim(playerId).empty(), Code::MALFORMED, "the player id is empty");
+    Require(std::max(playerId.size(), wallet.size()) <= LONGEST_IDENTIFIER, Code::TOO_LARGE, "an id is too long");
+
+    std::optional<Account> account = call.store.FindByPlayerId(playerId);
+    if (!account) account = call.store.Create(playerId, call.rules.newAccount);
+    UpdateProfile(call, *account, playerId);
+    if (!wallet.empty()) account->wallet = wallet;
+    call.store.Save(*account);
+
+    const std::string token = Crypto::Hex(Crypto::RandomBytes(32));
+    call.store.AddToken(account->id, token, call.rules.keep.tokensPerAccount);
+    return {{"token", token}};
+}
+
+Json Status(Call& call) {
+    Account& account = call.account;
+    UpdateProfile(call, account, call.context.Text("uid"));
+    // The player is back at the title, so the next start is a new one even if the last run was never ended.
+    account.run.repeatable = false;
+
+    Json body = {{"tg", int(account.playedStage || account.lastCleared() > 0)},
+                 {"te", int(account.playedEndless)},
+                 {"eu", int(account.lastCleared() >= call.rules.endless.opensAfterStage)}};
+    if (!call.rules.coinShop.empty()) body["freeCoin"] = call.Offer(call.rules.coinShop.front());
+    body.update(CollectionFlags(call));
+    body.update(StageRecords(account));
+    body.update(SeasonRecords(call));
+    return body;
+}
+
+Json Ping(Call&) {
+    return Json::object();
+}
+
+Json KeepErrorReport(Call& call) {
+    Require(!call.params.Text("log").empty(), Code::MALFORMED, "the report is empty");
+    const std::string report = WithoutSecrets(call.params.Text("log")).substr(0, call.rules.keep.errorReportBytes);
+    return {{"id", call.store.AddErrorReport(call.now, report, call.rules.keep.errorReports)}};
+}
+
+} // namespace Backend::Operations
