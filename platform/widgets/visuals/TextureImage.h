@@ -9,7 +9,7 @@ namespace Engine {
 class Texture;
 
 /// Shows a texture made at run time: a thumbnail, a screenshot or a download. Without one it draws nothing.
-class Picture : public Widget {
+class TextureImage : public Widget {
 public:
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) override;
@@ -19,8 +19,6 @@ public:
     Rect uvRect{0, 0, 1, 1};
     /// Fits the texture inside the rectangle without distorting it.
     bool keepAspect = false;
-    /// Rounds the corners.
-    float radius = 0;
 };
 
 } // namespace Engine
