@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/services/Device.h"
+#include "platform/services/HostDevice.h"
 
 namespace Engine {
 
 /// A Linux desktop. The locale comes from the environment, the program's own facts from the settings `APP_ID`,
 /// `APP_NAME` and `APP_VERSION`, and another program counts as installed when it has a desktop entry of its id.
-class DesktopDevice : public Device, public Activity, public PackageManager, public ApplicationContext {
+class DesktopDevice : public HostDevice, public Activity, public PackageManager, public ApplicationContext {
 public:
     Platform platform() const override { return Platform::Linux; }
     std::string model() const override;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/CallbackList.h"
-#include "platform/services/Device.h"
+#include "platform/services/HostDevice.h"
 
 /// Every question about the device and the installed program. StackTrace.h adds the parsing of stack traces.
 namespace Tavrin::DeviceUtil {

@@ -35,7 +35,7 @@ public:
 };
 
 /// The machine that the program runs on. It is a `DesktopDevice` unless another was installed. Main thread only.
-class Device {
+class HostDevice {
 public:
     enum class Platform {
         Editor,
@@ -61,10 +61,10 @@ public:
 
     using AdvertisingIdHandler = Delegate<void(const std::string& id, bool trackingEnabled)>;
 
-    static Device& current();
-    static void Install(std::unique_ptr<Device> device);
+    static HostDevice& current();
+    static void Install(std::unique_ptr<HostDevice> device);
 
-    virtual ~Device() = default;
+    virtual ~HostDevice() = default;
 
     virtual Platform platform() const = 0;
     /// The hardware's name, and the name that its owner gave it.
