@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-/// Pixels that the device holds, with premultiplied alpha. One may outlive its device.
+/// Pixels that the device holds, with premultiplied alpha.
 class DeviceImage {
 public:
     virtual ~DeviceImage() = default;

@@ -68,7 +68,9 @@ public:
     void SetRestingTransform(const Mat4& localToWorld);
     /// `Tint`, `Grey`, `White` or `Additive`; a `Renderer` builds the other effects from these. It lasts for one
     /// `Drawable`.
-    void SetEffect(Effect value) { effect = value; }
+    void SetEffect(Effect value);
+    /// The effect `White`, in another colour.
+    void SetSilhouette(Color color);
     /// Narrows drawing to the upright box around a local rectangle.
     void PushClip(Rect rect);
     void PopClip();
@@ -98,18 +100,19 @@ public:
 private:
     /// A stretch of one axis of a sprite: where it lies locally, and in the sprite from 0 to 1.
     struct Slice;
-    /// The part of a raster that a sprite covers.
+    /// Where a picture lies on its page.
     struct Region;
 
     Vec2 ToPixels(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
     Rect PixelBox(Rect rect) const;
     bool IsVisible(Rect rect) const;
     Color32 Shade(Color color) const;
-    Region RegionOf(const Sprite& sprite, Vec2 localSize, bool steadySize);
-    Region SolidRegion();
-    void AddSlices(const Region& region, std::span<const Slice> columns, std::span<const Slice> rows, Rect rect,
-                   Color color, const SpriteStyle& style);
-    void AddQuad(const Region& region, Rect rect, Rect uv, Color32 bottom, Color32 top, bool snap);
+    Region RegionOf(const Sprite& sprite, Vec2 localSize, SpriteMode mode);
+    Region SolidRegion() const;
+    static void SliceAxis(std::vector<Slice>& slices, float length, float texels, float texelSize, Vec2 borders);
+    static void TileAxis(std::vector<Slice>& slices, float length, float tileSize);
+    static void FinishAxis(std::vector<Slice>& slices, float length, float margin, bool flip, Vec2 visible);
+    void AddQuad(const Region& region, Rect rect, Rect uv, Color32 bottom, Color32 top);
     /// Makes the last batch one for this page and the present clip. Answers the index of the next vertex.
     int Continue(const std::shared_ptr<Page>& page);
 
@@ -117,11 +120,13 @@ private:
     Mat4 view{1};
     std::vector<Rect> clips;
     Effect effect = Effect::Tint;
+    Color silhouette;
     Vec2 origin;
     Vec2 xAxis{1, 0};
     Vec2 yAxis{0, 1};
     Vec2 scale{1};
     float restingScale = 0;
+    bool upright = true;
     bool resting = false;
 };
 

@@ -19,7 +19,7 @@ struct Mesh {
     std::vector<int> triangles;
 };
 
-/// Draws a mesh in its material's colour. Templates choose one with "primitive".
+/// Draws a mesh in its material's colour. It is a quad unless given another.
 class MeshRenderer : public Renderer {
 public:
     void Describe(Fields& fields) override;

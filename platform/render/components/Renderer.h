@@ -14,7 +14,7 @@ class Camera;
 /// A subclass that overrides `OnEnable` or `OnDisable` calls this class's too.
 class Renderer : public Component, public Drawable {
 public:
-    /// The place of a sorting layer's name in "sorting-layers.json", counted from "Default". An unknown name gives 0.
+    /// The place of a name in "sorting-layers.json", counted from "Default". An unknown name gives 0.
     static int SortingLayerOf(const std::string& name);
     static void Collect(const Camera& camera, DrawQueue& queue);
 

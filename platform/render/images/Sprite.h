@@ -18,7 +18,7 @@ struct SpriteBorder {
 };
 
 /// A picture with a natural size and a pivot: vector art, or a part of a texture. `Sprites` finds them by name.
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
 
@@ -46,9 +46,10 @@ public:
 private:
     friend class RasterCache;
     friend class DrawList;
+    friend class Texture;
 
-    /// The art as a document of exactly that many pixels.
-    std::string SvgAt(Vec2i pixels) const;
+    /// The vector art, stretched to that many pixels. Blank without a device.
+    std::vector<Color32> Rasterize(Vec2i pixels) const;
 
     TexturePtr source;
     /// The document from its view box on, without a size.

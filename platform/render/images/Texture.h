@@ -63,6 +63,9 @@ private:
     mutable std::vector<std::shared_ptr<const Raster>> rasters;
 };
 
+/// Turns pixels that go from the top row down into ones that go from the bottom row up, and back.
+std::vector<Color32> FlipRows(std::vector<Color32> pixels, Vec2i size);
+
 /// A texture is authored as its path.
 void ReadValue(const FieldReader& reader, TexturePtr& texture);
 

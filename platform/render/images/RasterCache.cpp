@@ -1,0 +1,189 @@
+#include "platform/render/images/RasterCache.h"
+
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/text/Font.h"
+
+namespace Engine {
+namespace {
+
+constexpr int WHITE_SPOT = 4;
+/// A picture of more pixels than this gets a page of its own.
+constexpr int LARGE_AREA = 640 * 640;
+constexpr float SHORTEST_SHARED_SIDE = 8;
+constexpr float LONGEST_SIDE = 2560;
+constexpr size_t MOST_RASTERS_OF_A_SPRITE = 32;
+
+bool IsNear(Vec2 have, Vec2 want) {
+    // Large art takes long enough to rasterise that a zoom would stutter, so it puts up with more.
+    const bool large = want.x * want.y > LARGE_AREA;
+    const Vec2 least = want * (large ? 0.8f : 0.97f);
+    const Vec2 most = want * (large ? 2.f : 1.5f) + 1.f;
+    return have.x >= least.x && have.y >= least.y && have.x <= most.x && have.y <= most.y;
+}
+
+Color32 WithEffect(Color32 pixel, Effect effect) {
+    if (effect == Effect::White) return {255, 255, 255, pixel.a};
+    if (effect != Effect::Grey) return pixel;
+    const auto grey = uint8_t((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+    return {grey, grey, grey, pixel.a};
+}
+
+bool HasClearCorners(const std::vector<Color32>& pixels, Vec2i size) {
+    return !(pixels.front().a | pixels[size.x - 1].a | pixels[pixels.size() - size.x].a | pixels.back().a);
+}
+
+/// The pixels inside a frame one pixel wide.
+std::vector<Color32> Padded(const std::vector<Color32>& pixels, Vec2i size, bool soft) {
+    std::vector<Color32> padded(size_t(size.x + 2) * (size.y + 2));
+    for (int y = soft ? 0 : -1; y < size.y + !soft; ++y) {
+        const Color32* from = &pixels[size_t(std::clamp(y, 0, size.y - 1)) * size.x];
+        Color32* to = &padded[size_t(y + 1) * (size.x + 2)];
+        std::copy_n(from, size.x, to + 1);
+        if (soft) continue;
+        to[0] = from[0];
+        to[size.x + 1] = from[size.x - 1];
+    }
+    return padded;
+}
+
+} // namespace
+
+struct RasterCache::Packer {
+    Packer() { stbrp_init_target(&context, PAGE_SIZE, PAGE_SIZE, nodes, PAGE_SIZE); }
+
+    std::optional<Vec2i> Take(Vec2i size) {
+        stbrp_rect rect{0, size.x, size.y};
+        if (!stbrp_pack_rects(&context, &rect, 1)) return std::nullopt;
+        return Vec2i(rect.x, rect.y);
+    }
+
+    stbrp_context context;
+    stbrp_node nodes[PAGE_SIZE];
+};
+
+RasterCache::RasterCache() = default;
+RasterCache::~RasterCache() = default;
+
+RasterCache& RasterCache::instance() {
+    static RasterCache& cache = *new RasterCache;
+    return cache;
+}
+
+float RasterCache::Quantize(float scale) {
+    return std::exp2(std::ceil(std::log2(scale) * 3 - 0.01f) / 3);
+}
+
+const Raster& RasterCache::Of(const Sprite& sprite, Vec2 pixels, bool exact, Effect effect, RasterEdge edge) {
+    const Vec2 want = glm::clamp(exact ? glm::round(pixels) : pixels, exact ? 1 : SHORTEST_SHARED_SIDE, LONGEST_SIDE);
+    for (const auto& raster : sprite.rasters) {
+        const bool edgeFits =
+            edge == RasterEdge::ByShape ? raster->edge == edge : raster->soft == (edge == RasterEdge::Soft);
+        if (raster->effect != effect || !edgeFits || !raster->page->image) continue;
+        if (exact ? Vec2(raster->size) == want : IsNear(raster->size, want)) return *raster;
+    }
+
+    const Vec2 scale = want / sprite.size();
+    const Vec2 shared = glm::ceil(Vec2(Quantize(scale.x), Quantize(scale.y)) * sprite.size() - 0.01f);
+    const Vec2i size = exact ? want : glm::min(shared, LONGEST_SIDE);
+    // Art that cannot be read is kept as a blank, so that it is reported once and not in every frame.
+    std::vector<Color32> art(size_t(size.x) * size.y);
+    Log::Guard([&] { art = sprite.Rasterize(size); });
+
+    std::erase_if(sprite.rasters, [](auto& raster) { return !raster->page->image; });
+    if (sprite.rasters.size() >= MOST_RASTERS_OF_A_SPRITE) sprite.rasters.erase(sprite.rasters.begin());
+    const bool fitsSharedPage = size.x * size.y <= LARGE_AREA && std::max(size.x, size.y) <= PAGE_SIZE * 3 / 4;
+    return *sprite.rasters.emplace_back(
+        std::make_shared<Raster>(Place(std::move(art), size, effect, edge, fitsSharedPage)));
+}
+
+const Raster& RasterCache::Of(const Texture& texture, Effect effect) {
+    std::erase_if(texture.rasters, [](auto& raster) { return !raster->page->image; });
+    for (const auto& raster : texture.rasters)
+        if (raster->effect == effect) return *raster;
+    return *texture.rasters.emplace_back(
+        std::make_shared<Raster>(Place(texture.pixels(), texture.size(), effect, RasterEdge::Hard, false)));
+}
+
+const Raster& RasterCache::Of(const Font& font, char32_t character, float size, float shift, float thicken) {
+    const auto [entry, isNew] =
+        glyphs.try_emplace({character, RoundToInt(size * 16), RoundToInt(shift * 16), RoundToInt(thicken * 4), &font});
+    if (!isNew) return entry->second;
+
+    const Font::Coverage coverage = font.Rasterize(character, size, shift, thicken);
+    if (coverage.values.empty()) return entry->second;
+    std::vector<Color32> pixels;
+    pixels.reserve(coverage.values.size());
+    for (uint8_t value : coverage.values) pixels.push_back({255, 255, 255, value});
+    entry->second = Place(std::move(pixels), coverage.size, Effect::Tint, RasterEdge::Soft, true);
+    entry->second.offset = coverage.offset;
+    return entry->second;
+}
+
+const std::shared_ptr<Page>& RasterCache::OpenPage() {
+    if (open && open->image) return open;
+    open = NewPage(Vec2i(PAGE_SIZE));
+    packer = std::make_unique<Packer>();
+    const std::vector<Color32> white(WHITE_SPOT * WHITE_SPOT, {255, 255, 255, 255});
+    open->image->Upload(*packer->Take(Vec2i(WHITE_SPOT)), Vec2i(WHITE_SPOT), white.data());
+    open->hasWhite = true;
+    return open;
+}
+
+void RasterCache::BeginFrame() {
+    ++frame;
+    std::erase_if(pages, [](const Held& held) { return held.page.expired(); });
+    if (pixelsHeld() <= PIXEL_BUDGET) return;
+
+    std::ranges::sort(pages, std::greater(), [](const Held& held) { return held.page.lock()->lastUse; });
+    for (; pixelsHeld() > PIXEL_BUDGET; pages.pop_back()) pages.back().page.lock()->image.reset();
+    std::erase_if(glyphs, [](auto& entry) { return !entry.second.page || !entry.second.page->image; });
+}
+
+void RasterCache::Clear() {
+    for (const Held& held : std::exchange(pages, {}))
+        if (const auto page = held.page.lock()) page->image.reset();
+    glyphs.clear();
+}
+
+int64_t RasterCache::pixelsHeld() const {
+    int64_t total = 0;
+    for (const Held& held : pages) total += held.page.expired() ? 0 : held.pixels;
+    return total;
+}
+
+std::shared_ptr<Page> RasterCache::NewPage(Vec2i size) {
+    auto page = std::make_shared<Page>(Page{Graphics::device()->CreateImage(size), false, frame});
+    pages.push_back({page, int64_t(size.x) * size.y});
+    return page;
+}
+
+Raster RasterCache::Place(std::vector<Color32> pixels, Vec2i size, Effect effect, RasterEdge edge, bool shared) {
+    Raster raster{.size = size, .effect = effect, .edge = edge};
+    raster.soft = edge == RasterEdge::ByShape ? HasClearCorners(pixels, size) : edge == RasterEdge::Soft;
+    for (Color32& pixel : pixels)
+        if (pixel.a < 255 || effect != Effect::Tint) pixel = WithEffect(pixel, effect).Premultiplied();
+
+    const Vec2i padded = size + 2;
+    std::optional<Vec2i> at = Vec2i(0);
+    if (shared) {
+        OpenPage();
+        if (at = packer->Take(padded); !at) {
+            open.reset();
+            OpenPage();
+            at = packer->Take(padded);
+        }
+    }
+    raster.page = shared ? open : NewPage(padded);
+    raster.page->image->Upload(at.value(), padded, Padded(pixels, size, raster.soft).data());
+    const Vec2 pageSize = shared ? Vec2i(PAGE_SIZE) : padded;
+    raster.uv = Rect::FromCorners(Vec2(*at + 1) / pageSize, Vec2(*at + 1 + size) / pageSize);
+    return raster;
+}
+
+} // namespace Engine

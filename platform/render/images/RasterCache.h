@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/Device.h"
+#include "platform/render/Material.h"
+#include "platform/render/images/Sprite.h"
+
+namespace Engine {
+
+class Font;
+
+/// What surrounds a picture on its page, and so what smoothing finds just outside it.
+enum class RasterEdge {
+    Soft,    ///< Nothing: the outline is smooth at any angle.
+    Hard,    ///< Its own edge again: neighbours join without a seam.
+    ByShape, ///< Soft when its corners are clear.
+};
+
+/// A picture at one size, on a page. It is void once the page has lost its image.
+struct Raster {
+    std::shared_ptr<Page> page;
+    Rect uv;
+    Vec2i size;
+    /// For a glyph, from the pen to the lower left corner.
+    Vec2i offset;
+    Effect effect = Effect::Tint;
+    RasterEdge edge = RasterEdge::Hard;
+    bool soft = false;
+};
+
+/// Rasterises art and glyphs for the sizes at which they appear, and keeps them on shared pages of the device.
+/// Between frames, the pages unused for longest make way when all together pass the budget.
+class RasterCache {
+public:
+    static constexpr int PAGE_SIZE = 2048;
+    static constexpr int64_t PIXEL_BUDGET = 8 * PAGE_SIZE * PAGE_SIZE;
+    /// Where the white spot of a shared page lies.
+    static constexpr float WHITE_UV = 2.f / PAGE_SIZE;
+
+    static RasterCache& instance();
+    /// The next of the few scales, three to each doubling, that moving things share.
+    static float Quantize(float scale);
+
+    /// Unless the size must be `exact`, a raster of about that many pixels serves.
+    const Raster& Of(const Sprite& sprite, Vec2 pixels, bool exact, Effect effect, RasterEdge edge);
+    const Raster& Of(const Texture& texture, Effect effect);
+    /// Without a page for a glyph that leaves no mark.
+    const Raster& Of(const Font& font, char32_t character, float size, float shift, float thicken);
+    /// The shared page that is being filled.
+    const std::shared_ptr<Page>& OpenPage();
+
+    void BeginFrame();
+    void MarkUsed(Page& page) const { page.lastUse = frame; }
+    /// Lets go of every image of the device.
+    void Clear();
+    int64_t pixelsHeld() const;
+
+private:
+    struct Packer;
+    struct Held {
+        std::weak_ptr<Page> page;
+        int64_t pixels;
+    };
+
+    RasterCache();
+    ~RasterCache();
+    std::shared_ptr<Page> NewPage(Vec2i size);
+    Raster Place(std::vector<Color32> pixels, Vec2i size, Effect effect, RasterEdge edge, bool shared);
+
+    std::vector<Held> pages;
+    std::shared_ptr<Page> open;
+    std::unique_ptr<Packer> packer;
+    std::map<std::tuple<char32_t, int, int, int, const Font*>, Raster> glyphs;
+    int64_t frame = 0;
+};
+
+} // namespace Engine
