@@ -91,7 +91,8 @@ void ClipStateMachine::AdvanceLayer(int index) {
 void ClipStateMachine::TakeTransition(int index) {
     Layer& layer = layers[index];
     for (const Transition& transition : layer.states[layer.current->state].transitions) {
-        if (transition.when.empty() ? CurrentState(index).normalizedTime < 1 : !parameters.at(transition.when)) continue;
+        if (transition.when.empty() ? CurrentState(index).normalizedTime < 1 : !parameters.at(transition.when))
+            continue;
         layer.next = Playhead{StateIndex(index, transition.to)};
         layer.fadeSeconds = transition.seconds;
         if (const Clip* clip = NextClip(index)) layer.fadeFrom = clip->CapturePose();

@@ -61,13 +61,20 @@ const ClipTrack::Property* ClipTrack::FindProperty(std::string_view name) {
         {"y", ReadKeyValue<float>, [](Of o) { return Vec4(o.localPosition().y); },
          [](SceneObject& o, Vec4 v) { o.SetLocalPosition(WithAxis(o.localPosition(), 1, v.x)); }},
         {"scale", ReadKeyValue<Vec2>, [](Of o) { return Vec4(o.localScale(), 0); },
-         [](SceneObject& o, Vec4 v) { o.SetLocalScale({v.x, v.y, o.localScale().z}); }},
+         [](SceneObject& o, Vec4 v) {
+             o.SetLocalScale({v.x, v.y, o.localScale().z});
+         }},
         {"rotation", ReadKeyValue<float>, [](Of o) { return Vec4(DeltaAngle(0, o.localEulerAngles().z)); },
-         [](SceneObject& o, Vec4 v) { o.SetLocalEulerAngles({0, 0, v.x}); }},
+         [](SceneObject& o, Vec4 v) {
+             o.SetLocalEulerAngles({0, 0, v.x});
+         }},
         {"active", ReadKeyValue<bool>, [](Of o) { return Vec4(float(o.activeSelf())); },
          [](SceneObject& o, Vec4 v) { o.SetActive(v.x != 0); }},
         {"color", ReadKeyValue<Color>, [](Of o) { return Pack(*ColorOf(o)); },
-         [](SceneObject& o, Vec4 v) { *ColorOf(o) = {v.r, v.g, v.b, v.a}; }, [](Of o) { return bool(ColorOf(o)); }},
+         [](SceneObject& o, Vec4 v) {
+             *ColorOf(o) = {v.r, v.g, v.b, v.a};
+         },
+         [](Of o) { return bool(ColorOf(o)); }},
         {"alpha", ReadKeyValue<float>, [](Of o) { return Vec4(*AlphaOf(o)); },
          [](SceneObject& o, Vec4 v) { *AlphaOf(o) = Clamp01(v.x); }, [](Of o) { return bool(AlphaOf(o)); }},
     };

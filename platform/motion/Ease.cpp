@@ -9,7 +9,9 @@ namespace {
 
 float BounceToRest(float t) {
     constexpr float STIFFNESS = 7.5625f, SPAN = 2.75f;
-    const auto arc = [&](float middle, float top) { return STIFFNESS * (t - middle / SPAN) * (t - middle / SPAN) + top; };
+    const auto arc = [&](float middle, float top) {
+        return STIFFNESS * (t - middle / SPAN) * (t - middle / SPAN) + top;
+    };
     if (t < 1 / SPAN) return arc(0, 0);
     if (t < 2 / SPAN) return arc(1.5f, 0.75f);
     return t < 2.5f / SPAN ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);

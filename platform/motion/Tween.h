@@ -55,7 +55,8 @@ Tween To(const Object& target, Getter get, Setter set, T end, float seconds) {
 Tween DelayedCall(float seconds, Action action, bool ignoreTimeScale = true);
 
 /// Jolts the object about its local position, and leaves it where it was, even when killed. `strength` is the reach
-/// in local units, `vibrato` the jolts a second, and `randomness` the degrees by which one may stray from straight back.
+/// in local units, `vibrato` the jolts a second, and `randomness` the degrees by which one may stray from straight
+/// back.
 Tween Shake(SceneObject& object, float seconds, float strength, int vibrato = 10, float randomness = 90,
             bool fadeOut = true);
 

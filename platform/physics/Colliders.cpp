@@ -29,7 +29,8 @@ void CircleCollider::Describe(Fields& fields) {
 
 void CircleCollider::BuildPieces(std::vector<ConvexPiece>& pieces) const {
     const Vec2 lengths = axisLengths();
-    if (localRadius > 0) pieces.push_back(ConvexPiece::Circle(ToWorld({}), localRadius * std::max(lengths.x, lengths.y)));
+    if (localRadius > 0)
+        pieces.push_back(ConvexPiece::Circle(ToWorld({}), localRadius * std::max(lengths.x, lengths.y)));
 }
 
 void BoxCollider::Describe(Fields& fields) {

@@ -61,7 +61,8 @@ void BoxVolume::Describe(Fields& fields) {
 
 Volume::Extent BoxVolume::extent() const {
     Bounds box{object().TransformPoint(center), {}};
-    for (int axis = 0; axis < 3; ++axis) box.extents += glm::abs(Vec3(object().localToWorld()[axis]) * size[axis]) / 2.f;
+    for (int axis = 0; axis < 3; ++axis)
+        box.extents += glm::abs(Vec3(object().localToWorld()[axis]) * size[axis]) / 2.f;
     return {box};
 }
 

@@ -57,8 +57,8 @@ TEST(Contacts, AnObjectMovedByHandHearsOfThemInTheNextStepAndIsNotPushed) {
     Make(R"({"tag": "wall", "position": [8, 0], "BoxCollider": {"size": [2, 9]}})");
     Listener& head = MakeHead();
     Step();
-    const std::pair<float, Notices> moves[] = {
-        {1.9f, {}}, {2.1f, {"+food"}}, {3, {}}, {6.4f, {"-food"}}, {6.6f, {"hit wall"}}, {6.9f, {}}};
+    const std::pair<float, Notices> moves[] = {{1.9f, {}},        {2.1f, {"+food"}},    {3, {}},
+                                               {6.4f, {"-food"}}, {6.6f, {"hit wall"}}, {6.9f, {}}};
     for (const auto& [x, expected] : moves) {
         head.object().SetPosition({x, 0, 0});
         Step();
