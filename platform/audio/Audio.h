@@ -38,7 +38,7 @@ std::string currentMusic();
 void PauseAll();
 void ResumeAll();
 
-/// Reads the recipes, and has templates check their "sound" names against them.
-void Install();
+/// Has templates check their "sound" names against the recipes.
+void InstallNameCheck();
 
 } // namespace Engine::Audio
