@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Fields.h"
 #include "platform/base/Math.h"
 
 namespace Tavrin {
@@ -11,6 +12,8 @@ namespace Tavrin {
 template <class T>
 struct ListWrapper {
     std::vector<T> items;
+
+    void Describe(Engine::Fields& fields) { ENGINE_FIELDS(fields, items); }
 };
 
 using Vector2List = ListWrapper<Engine::Vec2>;
