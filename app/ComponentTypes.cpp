@@ -1,5 +1,8 @@
 #include "app/ComponentTypes.h"
 
+#include "framework/core/CoreTypes.h"
 #include "platform/assets/Types.h"
 
-void RegisterComponentTypes() {}
+void RegisterComponentTypes() {
+    Tavrin::RegisterCoreTypes();
+}

@@ -10,14 +10,10 @@
 #include <type_traits>
 #include <variant>
 
+#include "framework/storage/convert/ObjectExtension.h"
 #include "platform/base/text/Format.h"
 
 namespace Tavrin {
-
-/// Integers, floating-point numbers and enumerations, but neither flags nor characters.
-template <class T>
-concept Numeric = std::is_enum_v<T> || (std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                                        !std::same_as<T, char16_t> && !std::same_as<T, char32_t>);
 
 class NumericTypeExpectedException : public std::logic_error {
 public:
@@ -30,8 +26,9 @@ template <class T = void>
 class NumericType {
 public:
     explicit NumericType(T obj) : value(std::move(obj)) {
-        if (!Numeric<T>)
-            throw NumericTypeExpectedException("The type inputted into the NumericType generic must be a numeric type.");
+        if (!ObjectExtension::IsNumbericType<T>())
+            throw NumericTypeExpectedException(
+                "The type inputted into the NumericType generic must be a numeric type.");
     }
 
     T GetValue() const { return value; }
@@ -41,7 +38,9 @@ public:
     size_t GetHashCode() const { return std::hash<T>()(value); }
     std::string ToString() const { return Engine::ToText(value); }
 
-    std::weak_ordering operator<=>(const NumericType& other) const { return (value > other.value) <=> (value < other.value); }
+    std::weak_ordering operator<=>(const NumericType& other) const {
+        return (value > other.value) <=> (value < other.value);
+    }
     bool operator==(const NumericType& other) const { return *this <=> other == 0; }
 
 private:
@@ -81,7 +80,7 @@ private:
     static Number AsNumber(const T& obj) {
         if constexpr (std::is_enum_v<T>)
             return std::underlying_type_t<T>(obj);
-        else if constexpr (Numeric<T> || std::same_as<T, Number>)
+        else if constexpr (ObjectExtension::IsNumbericType<T>() || std::same_as<T, Number>)
             return obj;
         else
             throw NumericTypeExpectedException("The type of object in the NumericType constructor must be numeric.");

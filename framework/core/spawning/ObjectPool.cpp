@@ -190,7 +190,8 @@ bool ObjectPool::HasPool(SceneObject& original) {
 
 SceneObject* ObjectPool::TakeWaiting(const SceneObject& original) {
     std::erase_if(pooledObjects, [](const Copy& copy) { return !copy.object; });
-    const auto first = std::ranges::find(pooledObjects, &original, [](const Copy& copy) { return copy.original.get(); });
+    const auto first =
+        std::ranges::find(pooledObjects, &original, [](const Copy& copy) { return copy.original.get(); });
     if (first == pooledObjects.end()) return nullptr;
     SceneObject* copy = first->object.get();
     pooledObjects.erase(first);

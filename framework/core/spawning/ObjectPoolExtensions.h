@@ -7,10 +7,10 @@
 /// The operations of `ObjectPool` that start from a template or a copy, as free functions with the same arguments.
 namespace Tavrin::ObjectPoolExtensions {
 
-#define FORWARD_TO_POOL(Operation)                                         \
-    template <class... Args>                                               \
-    decltype(auto) Operation(Engine::SceneObject& obj, Args&&... args) {   \
-        return ObjectPool::Operation(obj, std::forward<Args>(args)...);    \
+#define FORWARD_TO_POOL(Operation)                                       \
+    template <class... Args>                                             \
+    decltype(auto) Operation(Engine::SceneObject& obj, Args&&... args) { \
+        return ObjectPool::Operation(obj, std::forward<Args>(args)...);  \
     }
 
 FORWARD_TO_POOL(CreatePool)

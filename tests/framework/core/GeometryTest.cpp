@@ -39,8 +39,8 @@ TEST(GeomUtil, FindsPointsInTrianglesOfEitherWinding) {
 
 TEST(GeomUtil, IntersectsSegments) {
     const std::tuple<Vec2, Vec2, std::optional<Vec2>> cases[] = {
-        {{1, -1}, {1, 1}, Vec2(1, 0)}, {{2, 0}, {5, 5}, Vec2(2, 0)}, {{3, -1}, {3, 1}, {}},
-        {{3, 0}, {1, 0}, Vec2(1.5f, 0)}, {{3, 0}, {4, 0}, {}}, {{0, 1}, {2, 1}, {}}};
+        {{1, -1}, {1, 1}, Vec2(1, 0)},   {{2, 0}, {5, 5}, Vec2(2, 0)}, {{3, -1}, {3, 1}, {}},
+        {{3, 0}, {1, 0}, Vec2(1.5f, 0)}, {{3, 0}, {4, 0}, {}},         {{0, 1}, {2, 1}, {}}};
     for (auto [b1, b2, expected] : cases) {
         Vec2 point(9);
         EXPECT_EQ(GeomUtil::IntersectLineSegments2D({0, 0}, {2, 0}, b1, b2, point), expected.has_value());
@@ -98,8 +98,8 @@ TEST(VectorExtension, SnapsAnglesWithHalvesToEven) {
         EXPECT_EQ(Vector3Extension::ToDirIndex(point, {1, 9, 2}), side);
     EXPECT_EQ(Vector3Extension::ToPositive(Vec3(-90, 720, 370)), Vec3(270, 0, 10));
     EXPECT_EQ(Vector2Extension::ToQuaternion(Vec2(10, 20), COORDINATE_SYSTEM::toTavrin), FromEuler({-10, 200, 0}));
-    EXPECT_TRUE(Vector3Extension::SafeEquals(Vector3Extension::LookRotationY({}, {10, 0, 20}, {-5, 0, 0}),
-                                             Vec3(10, 90, 20)));
+    EXPECT_TRUE(
+        Vector3Extension::SafeEquals(Vector3Extension::LookRotationY({}, {10, 0, 20}, {-5, 0, 0}), Vec3(10, 90, 20)));
 }
 
 TEST(VectorExtension, CodesAreAlikeInEveryCulture) {

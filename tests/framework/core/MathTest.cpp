@@ -59,13 +59,30 @@ TEST(SinLookup, ReadsTheNearestTruncatedEntry) {
 
 TEST(EasingUtil, CurvesPassThroughTheirKnownPoints) {
     using namespace EasingUtil;
-    const std::tuple<Equation*, float, float> cases[] = {
-        {Linear, 2, 2}, {QuadIn, 0.5f, 0.25f}, {QuadOut, 0.5f, 0.75f}, {QuadInOut, 0.75f, 0.875f},
-        {QuadOutIn, 0.25f, 0.375f}, {QuadOutIn, 0.75f, 0.625f}, {CubicOut, 0.5f, 0.875f}, {QuartInOut, 0.25f, 0.03125f},
-        {QuintIn, 0.5f, 0.03125f}, {SineIn, 0.5f, 0.29289f}, {SineOut, 1, 1}, {SineInOut, 0.25f, 0.14645f},
-        {ExpoIn, 0, 1.f / 1024}, {ExpoInOut, 1, 1 - 1.f / 2048}, {CircOut, 0.4f, 0.8f}, {BackOut, 0.5f, 1.0877f},
-        {BackInOut, 0.25f, -0.09968f}, {BounceOut, 0.5f, 0.765625f}, {BounceIn, 0, 0}, {BounceInOut, 0.75f, 0.88281f},
-        {ElasticIn, 0, -0.00049f}, {ElasticOut, 0.15f, 1.35355f}, {ElasticOut, 1, 1}, {ElasticInOut, 0.6125f, 1.10511f}};
+    const std::tuple<Equation*, float, float> cases[] = {{Linear, 2, 2},
+                                                         {QuadIn, 0.5f, 0.25f},
+                                                         {QuadOut, 0.5f, 0.75f},
+                                                         {QuadInOut, 0.75f, 0.875f},
+                                                         {QuadOutIn, 0.25f, 0.375f},
+                                                         {QuadOutIn, 0.75f, 0.625f},
+                                                         {CubicOut, 0.5f, 0.875f},
+                                                         {QuartInOut, 0.25f, 0.03125f},
+                                                         {QuintIn, 0.5f, 0.03125f},
+                                                         {SineIn, 0.5f, 0.29289f},
+                                                         {SineOut, 1, 1},
+                                                         {SineInOut, 0.25f, 0.14645f},
+                                                         {ExpoIn, 0, 1.f / 1024},
+                                                         {ExpoInOut, 1, 1 - 1.f / 2048},
+                                                         {CircOut, 0.4f, 0.8f},
+                                                         {BackOut, 0.5f, 1.0877f},
+                                                         {BackInOut, 0.25f, -0.09968f},
+                                                         {BounceOut, 0.5f, 0.765625f},
+                                                         {BounceIn, 0, 0},
+                                                         {BounceInOut, 0.75f, 0.88281f},
+                                                         {ElasticIn, 0, -0.00049f},
+                                                         {ElasticOut, 0.15f, 1.35355f},
+                                                         {ElasticOut, 1, 1},
+                                                         {ElasticInOut, 0.6125f, 1.10511f}};
     int row = 0;
     for (auto [curve, time, value] : cases) EXPECT_NEAR(curve(time * 4, 3, 2, 4), 3 + 2 * value, 1e-4) << row++;
     EXPECT_EQ(Punch(1, 5, 1, 1), 1);

@@ -17,10 +17,18 @@ using Engine::PowerOfTen;
 
 TEST(NumericExtension, ShortensAmountsFromOneMillionUp) {
     Engine::Culture::SetCurrent(Engine::Culture::Invariant());
-    const std::pair<BigInt, const char*> cases[] = {
-        {0, "0"}, {999'999, "999,999"}, {-5'000'000, "-5,000,000"}, {1'000'000, "1,000M"}, {1'234'567, "1,235M"},
-        {123'456'789, "123,457M"}, {999'499'999, "999,500M"}, {999'999'999, "1,000B"}, {PowerOfTen(12), "1,000T"},
-        {PowerOfTen(15), "1,000aa"}, {PowerOfTen(94), "10,000ba"}, {PowerOfTen(246), "1,000cz"}};
+    const std::pair<BigInt, const char*> cases[] = {{0, "0"},
+                                                    {999'999, "999,999"},
+                                                    {-5'000'000, "-5,000,000"},
+                                                    {1'000'000, "1,000M"},
+                                                    {1'234'567, "1,235M"},
+                                                    {123'456'789, "123,457M"},
+                                                    {999'499'999, "999,500M"},
+                                                    {999'999'999, "1,000B"},
+                                                    {PowerOfTen(12), "1,000T"},
+                                                    {PowerOfTen(15), "1,000aa"},
+                                                    {PowerOfTen(94), "10,000ba"},
+                                                    {PowerOfTen(246), "1,000cz"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(NumericExtension::FormatNumber(amount), text);
     EXPECT_EQ(NumericExtension::FormatNumber(1'234'567), "1,234,567");
     EXPECT_THROW(NumericExtension::FormatNumber(PowerOfTen(249)), std::out_of_range);
@@ -45,8 +53,12 @@ TEST(NumericExtension, RoundsMappedIntegersToEvenAndMultiplesTowardZero) {
 }
 
 TEST(BigNumber, ReadsAndWritesDecimalTexts) {
-    for (auto [text, written] : {std::pair{"0.10", ".1"}, {"-100", "-100"}, {"2.5E3", "2500"}, {"-5e-3", "-.005"},
-                                 {"012.340", "12.34"}, {"-", "0"}})
+    for (auto [text, written] : {std::pair{"0.10", ".1"},
+                                 {"-100", "-100"},
+                                 {"2.5E3", "2500"},
+                                 {"-5e-3", "-.005"},
+                                 {"012.340", "12.34"},
+                                 {"-", "0"}})
         EXPECT_EQ(BigNumber(text).ToString(), written);
     for (const char* text : {"", "1.2.3", "1 2", "+5", "1e", "1e1.5", "--1"})
         EXPECT_THROW(BigNumber{text}, std::invalid_argument) << text;

@@ -40,14 +40,10 @@ TEST(TimeUtil, DaysAreGregorianUtcDaysInEveryCultureAndZone) {
 TEST(TimeUtil, WritesDurations) {
     Culture::SetCurrent(Culture::Invariant());
     const std::tuple<int, const char*, const char*, const char*> cases[] = {
-        {0, "00:00", "", " less than a minute ago"},
-        {59, "00:59", "59S", " less than a minute ago"},
-        {60, "01:00", "1M", " less than a minute ago"},
-        {65, "01:05", "1M", " about a minute ago"},
-        {3600, "01:00:00", "1H", " 60 minutes ago"},
-        {86400, "24:00:00", "1D", " about 24 hours ago"},
-        {360000, "100:00:00", "4D", " 4 days ago"},
-        {-75, "-01:-15", "", " about a minute from now"}};
+        {0, "00:00", "", " less than a minute ago"},    {59, "00:59", "59S", " less than a minute ago"},
+        {60, "01:00", "1M", " less than a minute ago"}, {65, "01:05", "1M", " about a minute ago"},
+        {3600, "01:00:00", "1H", " 60 minutes ago"},    {86400, "24:00:00", "1D", " about 24 hours ago"},
+        {360000, "100:00:00", "4D", " 4 days ago"},     {-75, "-01:-15", "", " about a minute from now"}};
     for (auto [seconds, clock, unit, phrase] : cases) {
         EXPECT_EQ(TimeUtil::ConvertTime_HHMMSS(seconds), clock);
         EXPECT_EQ(TimeUtil::ConvertTime_Short(seconds), unit);
