@@ -1,0 +1,125 @@
+#include "tests/backend/ServerTest.h"
+
+#include "PlayLog_generated.h"
+#include "platform/base/WallClock.h"
+#include "platform/base/text/Format.h"
+#include "platform/io/Base64.h"
+#include "platform/io/HttpForm.h"
+
+using namespace Engine;
+using namespace std::chrono;
+
+ServerTest::ServerTest() {
+    WallClock::Freeze(sys_days(2026y / January / 7) + 12h);
+    Restart(Settings());
+}
+
+Backend::ServerSettings ServerTest::Settings(const Json& rules, const std::string& database) {
+    return {.database = database, .cipherKey = KEY, .rules = Backend::Rules::Load(rules), .acceptTestReceipts = true};
+}
+
+void ServerTest::Restart(const Backend::ServerSettings& settings) {
+    server.reset();
+    server = std::make_unique<Backend::Server>(settings);
+    token = SignIn(PLAYER_ID);
+}
+
+void ServerTest::Skip(seconds time) {
+    WallClock::Advance(time);
+}
+
+std::string ServerTest::Encipher(const std::string& text) {
+    return Base64::ToWebSafe(Base64::Encode(Rijndael256(KEY).Encrypt(text)));
+}
+
+std::string ServerTest::Form(const std::string& params, const std::string& version) {
+    HttpForm form;
+    return form.AddField("cv", version).AddField("_u", Encipher("market=1")).AddField("_p", Encipher(params)).body();
+}
+
+Json ServerTest::Open(const std::string& envelope) {
+    const Json reply = Json::parse(envelope);
+    if (reply.at("c") != 0) return {{"code", reply.at("c")}};
+    return Json::parse(Rijndael256(KEY).Decrypt(Base64::Decode(Base64::FromWebSafe(reply.at("b"))).value()).c_str());
+}
+
+std::string ServerTest::SignIn(const std::string& playerId, const std::string& name) {
+    return Open(server->Handle("/api/token", Form("playerId=" + playerId + "&playerName=" + name))).at("token");
+}
+
+Json ServerTest::Try(const std::string& path, const std::string& params) {
+    return Open(server->Handle("/api/" + path, Form("token=" + token + (params.empty() ? "" : "&") + params)));
+}
+
+Json ServerTest::Ask(const std::string& path, const std::string& params) {
+    Json body = Try(path, params);
+    if (body.contains("code")) throw std::runtime_error(path + " was refused: " + body.dump());
+    return body;
+}
+
+int ServerTest::CodeOf(const std::string& path, const std::string& params) {
+    return Try(path, params).value("code", 0);
+}
+
+std::string ServerTest::Log(int food, int clearTime, int turns) {
+    using namespace Tavrin::PLOG;
+    flatbuffers::FlatBufferBuilder builder;
+    std::vector<flatbuffers::Offset<Tavrin::PLOG::Log>> events;
+    for (int i = 0; i < turns; ++i) events.push_back(CreateLog(builder, 1, i, i, -i));
+    for (int i = 0; i < food; ++i) events.push_back(CreateLog(builder, 11, i));
+    events.push_back(CreateLog(builder, clearTime ? 32 : 31, clearTime / 10));
+    FinishPlayLogBuffer(builder, CreatePlayLogDirect(builder, &events));
+    return Base64::ToWebSafe(Base64::Encode({reinterpret_cast<char*>(builder.GetBufferPointer()), builder.GetSize()}));
+}
+
+std::string ServerTest::Clear(int stage, int food, int time) {
+    return FormatInvariant("clear=1&stage={0}&score={1}&food={2}&logd={3}", stage, time, food, Log(food, time));
+}
+
+std::string ServerTest::Death(int stage, int food, int score) {
+    return FormatInvariant("clear=0&stage={0}&score={1}&food={2}&logd={3}", stage, score, food, Log(food));
+}
+
+Json ServerTest::ClearStage(int stage, int food) {
+    Ask("game/start", "stage=" + std::to_string(stage));
+    return Ask("game/finish", Clear(stage, food));
+}
+
+Json ServerTest::PlayEndless(int score) {
+    Arrange({{"cleared", 3}, {"tickets", 3}});
+    Ask("endless/start", "stage=0");
+    return Ask("endless/finish", Death(0, (score + 9) / 10, score));
+}
+
+void ServerTest::WatchVideo(int pid) {
+    const std::string product = "pid=" + std::to_string(pid);
+    Ask("ads/verify", product + "&payload=" + Ask("ads/prepare", product)["payload"].get<std::string>());
+}
+
+int ServerTest::coins() {
+    return Ask("ping")["money"]["coin"];
+}
+
+int ServerTest::rubies() {
+    return Ask("ping")["money"]["ruby"];
+}
+
+int ServerTest::lives() {
+    return Ask("ping")["items"]["20100"]["amount"];
+}
+
+int ServerTest::tickets() {
+    return Ask("ping")["items"]["20200"]["amount"];
+}
+
+std::string ServerTest::Everything() {
+    std::string text;
+    server->WithStore([&](Backend::Store& store) {
+        auto column = store.db.Query(
+            "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_info(t.name) AS c WHERE t.type = 'table'");
+        while (column.Next())
+            for (auto row = store.db.Query("SELECT " + column.Text(1) + " FROM " + column.Text(0)); row.Next();)
+                text += row.Text(0) + '\n';
+    });
+    return text;
+}
