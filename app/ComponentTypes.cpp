@@ -1,8 +1,12 @@
 #include "app/ComponentTypes.h"
 
 #include "framework/core/CoreTypes.h"
+#include "framework/services/ServiceTypes.h"
 #include "platform/assets/Types.h"
+#include "platform/services/StandInTypes.h"
 
 void RegisterComponentTypes() {
     Tavrin::RegisterCoreTypes();
+    Engine::RegisterStandInTypes();
+    Tavrin::RegisterServiceTypes();
 }

@@ -60,8 +60,8 @@ public:
     void RegistLoginHandle(Engine::Action onStartLogin, Callback onFinishLogin);
     void ClearLoginHandle();
 
-    /// The sign-in at start, which asks the player nothing. It is tried on the first launch, after a successful
-    /// sign-in, or when forced.
+    /// The sign-in at start. It is tried on the first launch and after a successful sign-in, and asks the player
+    /// nothing unless it is forced.
     void Check(Callback callback, bool forceRetry = false);
     /// Gives up after 13 seconds unless `ignoreTimeout`. A second call takes the place of the first one's callback.
     void Login(Callback callback, bool ignoreTimeout = false);

@@ -5,7 +5,7 @@
 namespace Engine {
 
 void LocalStoreCatalog::Listing::Describe(Fields& fields) {
-    fields.Add("title", title).Required().Names("text");
+    fields.Add("title", title).Required().Names("text key");
     fields.Add("icon", icon).Required().Names("sprite");
     fields.Add("price", price).Required();
 }
