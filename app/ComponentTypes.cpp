@@ -2,6 +2,7 @@
 
 #include "framework/core/CoreTypes.h"
 #include "framework/services/ServiceTypes.h"
+#include "framework/runtime/RuntimeTypes.h"
 #include "platform/assets/Types.h"
 #include "platform/services/StandInTypes.h"
 
@@ -9,4 +10,5 @@ void RegisterComponentTypes() {
     Tavrin::RegisterCoreTypes();
     Engine::RegisterStandInTypes();
     Tavrin::RegisterServiceTypes();
+    Tavrin::RegisterRuntimeTypes();
 }

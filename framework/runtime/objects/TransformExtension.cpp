@@ -1,5 +1,8 @@
 #include "framework/runtime/objects/TransformExtension.h"
 
+#include "platform/motion/ClipPlayer.h"
+#include "platform/physics/Volume.h"
+
 namespace Tavrin::TransformExtension {
 namespace {
 
@@ -25,6 +28,17 @@ void ToggleActive(Receiver tf) {
 void Flush(Receiver tf) {
     ToggleActive(tf, false);
     ToggleActive(tf, true);
+}
+
+std::vector<std::string> GetAnimationNames(Receiver tf) {
+    const auto* player = tf->GetComponent<Engine::ClipPlayer>();
+    return player ? player->clipNames() : std::vector<std::string>();
+}
+
+Vec3 GetCenterPosition(Receiver tf) {
+    const Engine::Volume* volume = tf->GetComponent<Engine::SphereVolume>();
+    if (!volume) volume = tf->GetComponent<Engine::BoxVolume>();
+    return tf->position() + (volume ? volume->center : Vec3());
 }
 
 Engine::Quat LookRotation(Receiver tf, Vec3 targetPos) {

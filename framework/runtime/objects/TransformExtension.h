@@ -32,6 +32,11 @@ void ToggleItems(const Items& items, int index, bool onlyOne = false, bool rever
         ToggleActive(item, SceneObjectExtension::IsItemShown(position++, index, onlyOne, reversed));
 }
 
+/// The clips of the object's own clip player; none without one.
+std::vector<std::string> GetAnimationNames(Receiver tf);
+/// The position plus the centre of the object's sphere volume, or else of its box volume, unturned and unscaled.
+Engine::Vec3 GetCenterPosition(Receiver tf);
+
 /// The rotation that faces `targetPos`; no rotation for a target that is very near.
 Engine::Quat LookRotation(Receiver tf, Engine::Vec3 targetPos);
 /// Scales about a point of the parent's space. The object's x scale must not be 0.

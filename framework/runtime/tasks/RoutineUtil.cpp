@@ -1,12 +1,22 @@
 #include "framework/runtime/tasks/RoutineUtil.h"
 
 #include "platform/base/Math.h"
+#include "platform/motion/ClipStateMachine.h"
 #include "platform/scene/Time.h"
 
 namespace Tavrin::RoutineUtil {
 
 Engine::Wait WaitForNull(Engine::Ref<const Engine::Object> target) {
     return Engine::While([target] { return bool(target); });
+}
+
+Engine::Wait WaitForAnimator(const Engine::ClipStateMachine& animator, int layerNo) {
+    const Engine::Ref<const Engine::ClipStateMachine> machine = animator;
+    return Engine::While([machine, layerNo, lastStateHash = animator.CurrentState(layerNo).fullPathHash] {
+        if (!machine) return false;
+        const auto state = machine->CurrentState(layerNo);
+        return state.fullPathHash == lastStateHash && state.normalizedTime < 1;
+    });
 }
 
 bool ExecuteForSeconds::keepWaiting() {

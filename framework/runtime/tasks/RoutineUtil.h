@@ -3,6 +3,10 @@
 #include "platform/base/Delegate.h"
 #include "platform/scene/Async.h"
 
+namespace Engine {
+class ClipStateMachine;
+}
+
 /// Ready-made waits: `co_await RoutineUtil::waitForEndOfFrame;`. Any number of routines may share one.
 namespace Tavrin::RoutineUtil {
 
@@ -22,6 +26,9 @@ template <class T>
 Engine::Wait WaitForNotNull(const Engine::Ref<T>& target) {
     return Engine::While([&target] { return !target; });
 }
+
+/// Until the state that the layer is now in has played through, or is left.
+Engine::Wait WaitForAnimator(const Engine::ClipStateMachine& animator, int layerNo);
 
 /// While `keepWaitingFunc` holds for the getters' answers. They are asked afresh, from left to right, on every poll.
 template <class Condition, class... Getters>

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "framework/runtime/objects/ColliderEventProxy.h"
 #include "framework/runtime/objects/Finder.h"
 #include "framework/runtime/objects/LayerExtension.h"
 #include "framework/runtime/objects/SceneObjectUtil.h"
 #include "framework/runtime/objects/TransformExtension.h"
 #include "platform/assets/Templates.h"
+#include "tests/support/Frames.h"
 
 using namespace Engine;
 using namespace Tavrin;
@@ -68,4 +70,21 @@ TEST(TransformExtension, MovesScalesAndAims) {
 
     EXPECT_EQ(LookRotation(object, {2.3f, 2, 0}), Quat(1, 0, 0, 0));
     EXPECT_NEAR((LookRotation(object, {2.4f, 2, 0}) * Vec3(0, 0, 1)).x, 1, 1e-5);
+}
+
+TEST(ColliderEventProxy, RunsItsListsAsAVolumeComesAndGoes) {
+    SceneObject& gate = SceneObject::Create("gate");
+    gate.AddComponent<BoxVolume>().isTrigger = true;
+    std::string heard;
+    auto& proxy = gate.AddComponent<ColliderEventProxy>();
+    proxy.onTriggerEnter.Add([&] { heard += "in "; });
+    proxy.onTriggerExit.Add([&] { heard += "out"; });
+
+    SceneObject& ball = SceneObject::Create("ball");
+    ball.AddComponent<SphereVolume>().center = {0.5f, 0, 0};
+    Frames::RunFor(0.1);
+    TransformExtension::SetPositionX(ball, 10);
+    Frames::RunFor(0.1);
+    EXPECT_EQ(heard, "in out");
+    EXPECT_EQ(TransformExtension::GetCenterPosition(ball).x, 10.5f);
 }
