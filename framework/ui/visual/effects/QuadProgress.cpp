@@ -1,0 +1,68 @@
+#include "framework/ui/visual/effects/QuadProgress.h"
+
+#include "platform/assets/Fields.h"
+
+using namespace Engine;
+
+namespace Tavrin {
+
+void QuadProgress::Describe(Fields& fields) {
+    ENGINE_FIELDS(fields, mr, baseColor, fillColor);
+    fields.Add("progress", fill);
+}
+
+void QuadProgress::SetProgress(float value) {
+    fill = value;
+    UpdateProps();
+}
+
+void QuadProgress::Init() {
+    if (!mr) mr = object().GetComponent<MeshRenderer>();
+}
+
+void QuadProgress::UpdateColors() {
+    mr->overrides.SetColor("_BaseColor", baseColor);
+    mr->overrides.SetColor("_FillColor", fillColor);
+}
+
+void QuadProgress::UpdateProgress() {
+    mr->overrides.SetFloat("_Fill", fill);
+}
+
+void QuadProgress::OnCreate() {
+    QuadProgress::Init(); // The progress may be set before the first frame.
+}
+
+void QuadProgress::OnFirstFrame() {
+    Init();
+    UpdateColors();
+    UpdateProgress();
+}
+
+void QuadProgress::OnFrame() {
+    mr->SetEnabled(fill < 1);
+    if (fill < 1) UpdateProps();
+}
+
+void QuadProgressBillboard::Describe(Fields& fields) {
+    QuadProgress::Describe(fields);
+    ENGINE_FIELDS(fields, cam);
+}
+
+void QuadProgressBillboard::Init() {
+    if (!cam) cam = Camera::main();
+    QuadProgress::Init();
+}
+
+void QuadProgressBillboard::UpdateProps() {
+    AlignCamera();
+    UpdateProgress();
+}
+
+void QuadProgressBillboard::AlignCamera() {
+    if (!cam) return;
+    const Vec3 forward = Normalized(object().position() - cam->object().position());
+    object().SetRotation(LookRotation(forward, glm::cross(forward, cam->object().right())));
+}
+
+} // namespace Tavrin
