@@ -5,10 +5,16 @@
 #include "framework/runtime/RuntimeTypes.h"
 #include "platform/assets/Types.h"
 #include "platform/services/StandInTypes.h"
+#include "framework/ui/visual/VisualTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 
 void RegisterComponentTypes() {
+    Engine::RegisterRenderTypes();
+    Engine::RegisterPhysicsTypes();
     Tavrin::RegisterCoreTypes();
     Engine::RegisterStandInTypes();
     Tavrin::RegisterServiceTypes();
     Tavrin::RegisterRuntimeTypes();
+    Tavrin::RegisterVisualTypes();
 }

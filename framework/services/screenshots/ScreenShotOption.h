@@ -36,8 +36,8 @@ namespace ScreenShotOptionExtension {
 /// The window inside a picture of `w` by `h`. Offsets are fractions of the whole picture, and `Top` means the first
 /// rows, which are the lowest.
 PixelWindow Crop(const ScreenShotOption& option, int w, int h);
-/// Where an overlay of `iw` by `ih` goes on a picture of `bw` by `bh`. Offsets are fractions of the free space, and lead
-/// away from the anchored edge.
+/// Where an overlay of `iw` by `ih` goes on a picture of `bw` by `bh`. Offsets are fractions of the free space, and
+/// lead away from the anchored edge.
 PixelWindow Place(const ScreenShotOption& option, int bw, int bh, int iw, int ih);
 
 } // namespace ScreenShotOptionExtension

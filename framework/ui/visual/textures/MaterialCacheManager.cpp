@@ -67,7 +67,8 @@ void MaterialCacheManager::SetAlpha(SceneObject& target, float alpha) {
 }
 
 MaterialCacheManager::Record* MaterialCacheManager::Find(const SceneObject& target) {
-    const auto found = std::ranges::find_if(records, [&](const Record& record) { return record.target.get() == &target; });
+    const auto found =
+        std::ranges::find_if(records, [&](const Record& record) { return record.target.get() == &target; });
     return found == records.end() ? nullptr : &*found;
 }
 

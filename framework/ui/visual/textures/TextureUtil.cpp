@@ -14,15 +14,16 @@ TexturePtr TextureUtil::ScaleTexture(const Texture& source, int targetWidth, int
     TexturePtr scaled = Texture::Create({targetWidth, targetHeight});
     for (int y = 0; y < targetHeight; ++y)
         for (int x = 0; x < targetWidth; ++x)
-            scaled->SetPixel(x, y, source.GetPixelBilinear(float(x) / float(targetWidth), float(y) / float(targetHeight)));
+            scaled->SetPixel(x, y,
+                             source.GetPixelBilinear(float(x) / float(targetWidth), float(y) / float(targetHeight)));
     return scaled;
 }
 
 MaterialPtr TextureUtil::ChangeColorIntoGray(SceneObject& target) {
     const std::vector<Renderer*> renderers = target.GetComponentsInChildren<Renderer>();
     if (renderers.empty()) return nullptr;
-    const MaterialPtr grey =
-        MaterialCacheManager::CloneWithShader(renderers[0]->sharedMaterial, MaterialCacheManager::SHADER_GRAY_SCALE_VERT);
+    const MaterialPtr grey = MaterialCacheManager::CloneWithShader(renderers[0]->sharedMaterial,
+                                                                   MaterialCacheManager::SHADER_GRAY_SCALE_VERT);
     for (Renderer* renderer : renderers) renderer->sharedMaterial = grey;
     return grey;
 }

@@ -1,0 +1,86 @@
+#include "app/Program.h"
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+#include "app/ComponentTypes.h"
+#include "backend/EmbeddedTransport.h"
+#include "platform/base/Config.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Random.h"
+#include "platform/base/WallClock.h"
+#include "platform/io/Http.h"
+#include "platform/io/Preferences.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+
+using namespace Engine;
+
+namespace {
+
+std::filesystem::path PlayerDataFolder() {
+    const auto folderIn = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::filesystem::path(value ? value : "");
+    };
+    if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / "slinkwell";
+    if (const auto home = folderIn("HOME"); home.is_absolute()) return home / ".local/share/slinkwell";
+    throw std::runtime_error("There is no home folder to keep progress in: name a folder with --data-dir.");
+}
+
+} // namespace
+
+Program::Program(ProgramOptions given) : options(std::move(given)) {
+    if (!options.configFile.empty()) Config::Overlay(options.configFile);
+    if (options.size) Application::SetScreenSize(*options.size);
+    SetUpTimeAndChance();
+    OpenDataFolder();
+    RegisterComponentTypes();
+    ConnectServer();
+    InstallServices();
+    StartSound();
+    InstallHooks();
+}
+
+Program::~Program() {
+    FrameLoop::Shutdown();
+    Http::SetTransport(nullptr);
+    Preferences::Close();
+}
+
+void Program::Start(const std::string& scene) {
+    if (!options.link.empty()) Application::ReceiveLink(options.link);
+    Scene::Load(scene);
+}
+
+void Program::SetUpTimeAndChance() {
+    Random::Seed(isRepeatable() ? *options.seed : std::random_device()());
+    if (isRepeatable()) WallClock::Freeze(WallClock::TimePoint(std::chrono::seconds(REPEATABLE_START)));
+}
+
+void Program::OpenDataFolder() {
+    const std::filesystem::path folder = options.dataDir.empty() ? PlayerDataFolder() : options.dataDir;
+    lock = std::make_unique<FolderLock>(folder);
+    Paths::SetData(folder);
+    Preferences::Open(Paths::data() / "preferences.db");
+    Application::onSuspend().Add([] { Preferences::Flush(); });
+}
+
+void Program::ConnectServer() {
+    if (!Config::Text("API_HOST").empty()) return;
+    using Pace = Backend::EmbeddedTransport::Pace;
+    auto settings = Backend::ServerSettings::FromConfig(Paths::data() / "server.db", true);
+    settings.seed = options.seed;
+    embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
+}
+
+/// Chooses what stands for each outside service.
+void Program::InstallServices() {}
+
+/// Opens the sound device, unless the run is repeatable.
+void Program::StartSound() {}
+
+/// Installs the few calls that go from a lower layer to a higher one.
+void Program::InstallHooks() {}

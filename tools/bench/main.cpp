@@ -1,0 +1,24 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/Program.h"
+#include "platform/render/Graphics.h"
+#include "platform/sdl/SdlDevice.h"
+
+/// Every benchmark finds the game wired and able to draw, on a fresh data folder, with no scene loaded.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    std::string dataDir = std::filesystem::temp_directory_path() / "slinkwell-bench-XXXXXX";
+    if (!mkdtemp(dataDir.data())) return 1;
+    Engine::Graphics::SetDevice(std::make_unique<Engine::SdlDevice>());
+    {
+        const Program program({.dataDir = dataDir, .size = Engine::Vec2i(720, 1280), .seed = 1});
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    std::filesystem::remove_all(dataDir);
+}
