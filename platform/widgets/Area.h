@@ -55,6 +55,7 @@ protected:
 private:
     Rect TargetRect(const Area& target) const;
     void CoverScreen();
+    void ApplyAxis(int axis, const Rect& target);
 
     Anchors anchor;
     std::optional<float> placedAt[2];

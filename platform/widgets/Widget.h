@@ -27,6 +27,10 @@ public:
 
     virtual void Draw(Painter&) {}
 
+protected:
+    /// The largest rectangle of that shape in the middle of the box.
+    static Rect FitInside(const Rect& box, Vec2 shape);
+
 private:
     friend class WidgetRoot;
     std::optional<int> queue;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "platform/render/DrawQueue.h"
 #include "platform/widgets/Panel.h"
 
 namespace Engine {
@@ -43,8 +45,11 @@ public:
 
     /// Applies anchors and layouts, and works out the drawing order. It happens once a frame, before drawing.
     void Refresh();
-    /// What a touch at that pixel reaches, as of the last `Refresh`. With `backdropsOnly`, controls are passed over.
-    HitArea* HitTest(Vec2 pixel, bool backdropsOnly = false) const;
+    /// What a touch at that pixel reaches, as of the last `Refresh`. The object that the touch already
+    /// holds counts as a little larger.
+    HitArea* HitTest(Vec2 pixel, const SceneObject* held = nullptr) const;
+    /// The front one of the hit areas that are backdrops or cover the screen.
+    HitArea* topBackdrop() const;
 
 protected:
     void OnCreate() override;
@@ -65,11 +70,20 @@ private:
         std::optional<Rect> clip;
     };
 
+    /// The entries of one panel, which the camera draws in one go.
+    struct Batch final : Drawable {
+        void Draw(DrawList& list) override;
+
+        const WidgetRoot* root = nullptr;
+        std::span<const Entry> entries;
+    };
+
     void Collect(SceneObject& at, Entry inherited, int& panelCount);
-    void Draw();
+    void Queue(const Camera& looking, DrawQueue& queue);
 
     Ref<Camera> viewer;
     std::vector<Entry> entries;
+    std::vector<Batch> batches;
 };
 
 } // namespace Engine

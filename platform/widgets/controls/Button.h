@@ -45,10 +45,12 @@ protected:
     void OnDisable() override;
 
 private:
+    void OnFrame() override;
     void Squash(float scale);
 
     State current = State::Normal;
     float squash = 1;
+    Vec3 restingScale;
 };
 ENGINE_ENUM(Button::State, Normal, Hover, Pressed, Disabled)
 

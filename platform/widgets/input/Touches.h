@@ -31,7 +31,7 @@ Camera* currentCamera();
 SceneObject* selected();
 void Select(SceneObject* object);
 
-/// For the roots alone: starts the listening, once.
+/// Starts the listening, once. A root and a fall-through receiver do so by themselves.
 void Install();
 
 } // namespace Touches

@@ -50,6 +50,9 @@ public:
     float scrollFraction() const;
     void SetScrollFraction(float fraction);
 
+    /// How far the present glide would still carry the content.
+    Vec2 glideDistance() const;
+
     /// For `Touches` alone.
     bool canDrag() const;
     bool isGliding() const;
@@ -66,6 +69,11 @@ private:
     void OnLateFrame() override;
     Vec2 Along(float amount) const;
     void Glide(float seconds);
+    int axis() const { return AxisOf(movement); }
+    /// How much longer the content is than the view.
+    float slack() const;
+    bool isSpringing() const;
+    void FollowBar();
 
     bool dragging = false;
     bool gliding = false;

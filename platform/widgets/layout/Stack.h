@@ -6,7 +6,8 @@
 namespace Engine {
 
 /// Lines up the active children that have an area, closing the gaps that hidden ones leave. A child anchored along
-/// the line stays out of it; one anchored across it keeps that anchor.
+/// the line stays out of it; one anchored across it keeps that anchor. In a row of fixed width, the first label
+/// whose width follows its text gives way when the row would overflow.
 class Stack : public Component, public LayoutHandler {
 public:
     void Describe(Fields& fields) override;

@@ -40,7 +40,8 @@ protected:
 private:
     void Arrange(std::vector<SceneObject*> sorted);
     void AlignWithView();
-    void Report(int place);
+    /// Moves a child to a row, counted from the start of the list, and reports it.
+    void Put(int place, int row);
 
     std::vector<Ref<SceneObject>> items;
 };

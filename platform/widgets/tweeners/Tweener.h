@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/ActionList.h"
+#include "platform/motion/Ease.h"
 
 namespace Engine {
 
@@ -8,7 +9,6 @@ namespace Engine {
 class Tweener : public Component {
 public:
     enum class Style { Once, Loop, PingPong };
-    enum class Curve { Linear, In, Out, InOut, Overshoot, Bounce };
 
     /// Finds or adds a `T` on the object and starts it afresh: once, linear, with no finish callbacks.
     template <class T>
@@ -22,14 +22,14 @@ public:
     void Describe(Fields& fields) override;
 
     Style style = Style::Once;
-    Curve curve = Curve::Linear;
+    Ease ease = Ease::Linear;
     float duration = 1;
-    /// Waited out whenever it is enabled or rewound, but not in reverse.
+    /// Waited out before each play forward, and before the first round of a loop.
     float delay = 0;
     bool ignoreTimeScale = true;
     ActionList onFinished;
 
-    /// From 0 to 1, before the curve.
+    /// From 0 to 1, before the ease.
     float progress() const { return factor; }
     /// Clamps it. The target follows at the next step.
     void SetProgress(float value) { factor = Clamp01(value); }
@@ -53,21 +53,20 @@ public:
     virtual void SetEndToCurrentValue() {}
 
 protected:
-    /// Gets the progress after the curve, which may lie outside 0 to 1.
+    /// Gets the progress after the ease, which may lie outside 0 to 1.
     virtual void Apply(float eased, bool finished) = 0;
 
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDisable() override;
 
 private:
     void Restart(float newDuration, float newDelay);
+    void Finish();
 
     float factor = 0;
     float waited = 0;
     bool reversed = false;
 };
 ENGINE_ENUM(Tweener::Style, Once, Loop, PingPong)
-ENGINE_ENUM(Tweener::Curve, Linear, In, Out, InOut, Overshoot, Bounce)
 
 } // namespace Engine

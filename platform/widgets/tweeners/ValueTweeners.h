@@ -46,6 +46,15 @@ public:
     void SetValue(Vec3 value) override;
 };
 
+/// Scales and fades in at once, so that one tweener opens and closes a dialog.
+class PopTweener : public ScaleTweener {
+public:
+    PopTweener();
+
+protected:
+    void Apply(float eased, bool finished) override;
+};
+
 /// Between two sets of local angles, so that it can make whole turns.
 class RotationTweener : public ValueTweener<Vec3> {
 public:

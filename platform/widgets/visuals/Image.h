@@ -11,7 +11,6 @@ namespace Engine {
 /// to (1, 1).
 struct Quads {
     void Add(Vec2 position, Vec2 uv, Color color);
-    void AddRect(const Rect& place, const Rect& uv, Color color);
 
     std::vector<Vec2> positions;
     std::vector<Vec2> uvs;
@@ -32,8 +31,8 @@ public:
 
     std::string sprite;
     Type type = Type::Simple;
-    /// Left, bottom, right and top edge of a sliced sprite, in its own units. Zero takes the sprite's own.
-    Vec4 border;
+    /// Scales the borders of a sliced sprite, and tiles.
+    float pixelSize = 1;
     FillFrom fillFrom = FillFrom::Left;
     float fillAmount = 1;
     bool flipX = false;
@@ -47,7 +46,7 @@ public:
     Vec2 spriteSize() const;
     void SizeToSprite();
 
-    /// Adds the geometry, in the object's space.
+    /// Adds geometry, in the object's space, to be drawn in place of the rectangle that `type` fills.
     virtual void Fill(Quads& quads) const;
 
 protected:

@@ -15,6 +15,9 @@ public:
     enum class Align { Left, Center, Right };
     enum class VerticalAlign { Top, Middle, Bottom };
 
+    /// Makes the labels whose `font` is `name` use another face, as a language may need.
+    static void RedirectFont(const std::string& name, const std::string& face);
+
     Label();
     ~Label() override;
     void Describe(Fields& fields) override;
@@ -30,6 +33,8 @@ public:
     float fittedFontSize();
     /// The extent of the text as it is drawn.
     Vec2 printedSize();
+    /// For a stack: limits a width that follows the text. Answers false when the width is fixed.
+    bool SqueezeInto(float width);
 
     /// Empty for the default font.
     std::string font;
@@ -55,7 +60,9 @@ private:
     const Fitted& Fit();
 
     std::string source;
-    bool followsText[2] = {};
+    /// 1 on each axis whose size follows the text. It is a field so that a copy of a live label keeps it.
+    Vec2i followsText;
+    float squeezedWidth = 0;
     std::unique_ptr<Fitted> fitted;
 };
 ENGINE_ENUM(Label::Align, Left, Center, Right)
