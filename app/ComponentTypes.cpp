@@ -12,6 +12,10 @@
 void RegisterComponentTypes() {
     Engine::RegisterRenderTypes();
     Engine::RegisterPhysicsTypes();
+#include "platform/widgets/WidgetTypes.h"
+
+void RegisterComponentTypes() {
+    Engine::RegisterWidgetTypes();
     Tavrin::RegisterCoreTypes();
     Engine::RegisterStandInTypes();
     Tavrin::RegisterServiceTypes();

@@ -25,18 +25,27 @@ void FieldType<Anchors>::Read(const FieldReader& reader, Anchors& anchors) {
         anchors.coversScreen = form == "screen";
         return;
     }
-    anchors = reader.Has("fill") && !reader["fill"].IsNull() ? Anchors::Fill(float(reader["fill"].AsNumber())) : Anchors();
+    anchors =
+        reader.Has("fill") && !reader["fill"].IsNull() ? Anchors::Fill(float(reader["fill"].AsNumber())) : Anchors();
     for (const std::string& key : reader.Keys()) {
         const FieldReader value = reader[key];
         if (key == "fill" || value.IsNull()) continue;
-        if (key == "left") anchors.left = ReadAnchorLine(value, 0, 1);
-        else if (key == "right") anchors.right = ReadAnchorLine(value, 1, -1);
-        else if (key == "bottom") anchors.bottom = ReadAnchorLine(value, 0, 1);
-        else if (key == "top") anchors.top = ReadAnchorLine(value, 1, -1);
-        else if (key == "x") anchors.x = ReadAnchorLine(value, 0.5f, 1);
-        else if (key == "y") anchors.y = ReadAnchorLine(value, 0.5f, 1);
-        else if (key == "to") FieldType<Ref<SceneObject>>::Read(value, anchors.target);
-        else value.Fail("unknown anchor");
+        if (key == "left")
+            anchors.left = ReadAnchorLine(value, 0, 1);
+        else if (key == "right")
+            anchors.right = ReadAnchorLine(value, 1, -1);
+        else if (key == "bottom")
+            anchors.bottom = ReadAnchorLine(value, 0, 1);
+        else if (key == "top")
+            anchors.top = ReadAnchorLine(value, 1, -1);
+        else if (key == "x")
+            anchors.x = ReadAnchorLine(value, 0.5f, 1);
+        else if (key == "y")
+            anchors.y = ReadAnchorLine(value, 0.5f, 1);
+        else if (key == "to")
+            FieldType<Ref<SceneObject>>::Read(value, anchors.target);
+        else
+            value.Fail("unknown anchor");
     }
 }
 

@@ -42,9 +42,12 @@ void Area::ApplyAxis(int axis, const Rect& target) {
     const auto& middle = axis == 0 ? anchor.x : anchor.y;
 
     if (low && high) size[axis] = std::max(at(high) - at(low), 0.f);
-    if (low) PlaceEdge(axis, at(low));
-    else if (high) PlaceEdge(axis, at(high) - size[axis]);
-    else if (middle) PlaceEdge(axis, at(middle) - size[axis] / 2);
+    if (low)
+        PlaceEdge(axis, at(low));
+    else if (high)
+        PlaceEdge(axis, at(high) - size[axis]);
+    else if (middle)
+        PlaceEdge(axis, at(middle) - size[axis] / 2);
 }
 
 Rect Area::TargetRect(const Area& target) const {

@@ -105,7 +105,8 @@ void WidgetRoot::Refresh() {
     entries.clear();
     int panelCount = 0;
     Collect(object(), {.panelDepth = std::numeric_limits<int>::min()}, panelCount);
-    std::ranges::stable_sort(entries, {}, [](const Entry& e) { return std::tuple(e.panelDepth, e.panelIndex, e.depth); });
+    std::ranges::stable_sort(entries, {},
+                             [](const Entry& e) { return std::tuple(e.panelDepth, e.panelIndex, e.depth); });
 
     batches.clear();
     for (auto begin = entries.begin(), end = begin; begin != entries.end(); begin = end) {

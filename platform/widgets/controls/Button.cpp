@@ -52,7 +52,9 @@ void Button::SetState(State state, bool immediate) {
 
     if (!target || (pressedSprite.empty() && disabledSprite.empty())) return;
     if (normalSprite.empty()) normalSprite = target->sprite;
-    const std::string& own = state == State::Pressed ? pressedSprite : state == State::Disabled ? disabledSprite : normalSprite;
+    const std::string& own = state == State::Pressed    ? pressedSprite
+                             : state == State::Disabled ? disabledSprite
+                                                        : normalSprite;
     target->sprite = own.empty() ? normalSprite : own;
 }
 

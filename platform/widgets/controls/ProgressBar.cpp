@@ -21,7 +21,8 @@ void ProgressBar::OnLayout() {
     if (auto* image = dynamic_cast<Image*>(foreground.get()); image && image->type == Image::Type::Filled)
         image->fillAmount = amount;
     else
-        foreground->drawRegion = direction == Direction::Horizontal ? Rect{least, 0, length, 1} : Rect{0, least, 1, length};
+        foreground->drawRegion =
+            direction == Direction::Horizontal ? Rect{least, 0, length, 1} : Rect{0, least, 1, length};
 
     if (!thumb) return;
     const Rect track = foreground->rect();

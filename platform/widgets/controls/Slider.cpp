@@ -10,7 +10,9 @@ void Slider::OnCreate() {
     for (Widget* part : {foreground.get(), background.get()}) {
         if (!part) continue;
         TouchListener& listener = TouchListener::Of(part->object());
-        listener.onPress.Add({this, [this](bool pressed) { if (pressed) FollowTouch(); }});
+        listener.onPress.Add({this, [this](bool pressed) {
+                                  if (pressed) FollowTouch();
+                              }});
         listener.onDrag.Add({this, [this](Vec2) { FollowTouch(); }});
     }
 }

@@ -81,22 +81,23 @@ private:
     void Handle(const InputEvent& event) {
         using enum InputEvent::Type;
         switch (event.type) {
-        case TouchDown: return Press(event.touchId, event.position);
-        case TouchMove: return Move(event.touchId, event.position);
-        case TouchUp: Move(event.touchId, event.position, false); return Release(event.touchId, true);
-        case TouchCancel: return Release(event.touchId, false);
-        case FieldDown:
-            if (!selected || !selected->GetComponent<TextInput>()) Press(KEY_TOUCH, Vec2(Application::screenSize()) / 2.f);
-            return;
-        case FieldUp: return Release(KEY_TOUCH, true);
-        case Wheel: return Scroll(event.position, event.wheel);
-        case Text: return Send(keyTarget(), &TouchHandler::OnInput, event.text);
-        case Back: return Send(keyTarget(), &TouchHandler::OnKey, Key::Escape);
-        case Backspace: return Send(keyTarget(), &TouchHandler::OnKey, Key::Backspace);
-        case Submit:
-            Send(keyTarget(), &TouchHandler::OnKey, Key::Return);
-            return Send(keyTarget(), &TouchHandler::OnSubmit);
-        default: return;
+            case TouchDown: return Press(event.touchId, event.position);
+            case TouchMove: return Move(event.touchId, event.position);
+            case TouchUp: Move(event.touchId, event.position, false); return Release(event.touchId, true);
+            case TouchCancel: return Release(event.touchId, false);
+            case FieldDown:
+                if (!selected || !selected->GetComponent<TextInput>())
+                    Press(KEY_TOUCH, Vec2(Application::screenSize()) / 2.f);
+                return;
+            case FieldUp: return Release(KEY_TOUCH, true);
+            case Wheel: return Scroll(event.position, event.wheel);
+            case Text: return Send(keyTarget(), &TouchHandler::OnInput, event.text);
+            case Back: return Send(keyTarget(), &TouchHandler::OnKey, Key::Escape);
+            case Backspace: return Send(keyTarget(), &TouchHandler::OnKey, Key::Backspace);
+            case Submit:
+                Send(keyTarget(), &TouchHandler::OnKey, Key::Return);
+                return Send(keyTarget(), &TouchHandler::OnSubmit);
+            default: return;
         }
     }
 

@@ -126,7 +126,8 @@ void ScrollView::OnLayout() {
     // At rest, the content is kept in bounds as it or the view changes size. A centred child may lie beyond them.
     const bool first = !std::exchange(laidOut, true);
     const bool resting = !dragging && !gliding && !isSpringing();
-    if (restrictWithinPanel && resting && (first || !OnDirectChild<CenterOnChild>(object()))) RestrictWithinBounds(true);
+    if (restrictWithinPanel && resting && (first || !OnDirectChild<CenterOnChild>(object())))
+        RestrictWithinBounds(true);
 
     if (!scrollBar) return;
     const float view = panel().size[axis()];

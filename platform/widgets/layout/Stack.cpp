@@ -28,7 +28,8 @@ void Stack::OnLayout() {
     std::vector<Area*> line;
     float length = 0;
     for (SceneObject* child : object().children())
-        if (Area* area = child->activeSelf() ? child->GetComponent<Area>() : nullptr; area && !area->anchors().Holds(along)) {
+        if (Area* area = child->activeSelf() ? child->GetComponent<Area>() : nullptr;
+            area && !area->anchors().Holds(along)) {
             length += area->size[along] + (line.empty() ? 0 : spacing);
             line.push_back(area);
         }

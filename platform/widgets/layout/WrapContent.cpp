@@ -28,7 +28,8 @@ void WrapContent::AlignWithView() {
     if (!view) return;
     const Rect start = view->panel().rect();
     const float half = float(itemSize) / 2;
-    const Vec2 place = view->isVertical() ? Vec2(start.center().x, start.max().y - half) : Vec2(start.x + half, start.center().y);
+    const Vec2 place =
+        view->isVertical() ? Vec2(start.center().x, start.max().y - half) : Vec2(start.x + half, start.center().y);
     if (place != Vec2(object().localPosition())) object().SetLocalPosition2D(place);
 }
 

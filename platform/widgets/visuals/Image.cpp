@@ -11,10 +11,10 @@ namespace {
 
 Rect FilledPart(Image::FillFrom from, float amount) {
     switch (from) {
-    case Image::FillFrom::Right: return {1 - amount, 0, amount, 1};
-    case Image::FillFrom::Bottom: return {0, 0, 1, amount};
-    case Image::FillFrom::Top: return {0, 1 - amount, 1, amount};
-    default: return {0, 0, amount, 1};
+        case Image::FillFrom::Right: return {1 - amount, 0, amount, 1};
+        case Image::FillFrom::Bottom: return {0, 0, 1, amount};
+        case Image::FillFrom::Top: return {0, 1 - amount, 1, amount};
+        default: return {0, 0, amount, 1};
     }
 }
 
@@ -23,7 +23,8 @@ void DrawQuads(Painter& painter, const Quads& quads, const Sprite* art, Vec2 art
     std::vector<int> indices;
     for (size_t i = 0; i < quads.positions.size(); ++i)
         vertices.push_back({quads.positions[i], quads.uvs[i], painter.Faded(quads.colors[i])});
-    for (int i = 0; i + 3 < int(vertices.size()); i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    for (int i = 0; i + 3 < int(vertices.size()); i += 4)
+        indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
     painter.list.AddMesh(vertices, indices, art, artSize);
 }
 
@@ -88,8 +89,11 @@ void Image::Draw(Painter& painter) {
     Quads quads;
     Fill(quads);
     if (quads.positions.empty() && art) {
-        const SpriteMode mode = type == Type::Sliced ? SpriteMode::Sliced : type == Type::Tiled ? SpriteMode::Tiled : SpriteMode::Simple;
-        painter.list.AddSprite(*art, box, painter.Faded(WHITE), {mode, flipX, flipY, pixelSize, visible, bottom, color});
+        const SpriteMode mode = type == Type::Sliced  ? SpriteMode::Sliced
+                                : type == Type::Tiled ? SpriteMode::Tiled
+                                                      : SpriteMode::Simple;
+        painter.list.AddSprite(*art, box, painter.Faded(WHITE),
+                               {mode, flipX, flipY, pixelSize, visible, bottom, color});
         return;
     }
     if (quads.positions.empty())

@@ -97,7 +97,8 @@ void Label::Draw(Painter& painter) {
         Vec2 pen(0, firstBaseline);
         for (const std::string& line : block.lines) {
             pen.x = box.x + (box.width - face.Measure(line, block.fontSize)) * float(align) / 2;
-            painter.list.AddText(face, line, pen + offset, {.size = block.fontSize, .color = painter.Faded(ink), .thicken = thicken});
+            painter.list.AddText(face, line, pen + offset,
+                                 {.size = block.fontSize, .color = painter.Faded(ink), .thicken = thicken});
             pen.y -= block.lineStep;
         }
     };

@@ -29,7 +29,8 @@ void Motes::Draw(Painter& painter) {
         const auto sway = float(std::sin(now * 0.4 + phase));
         const auto glow = float(0.7 + 0.3 * std::sin(now * 1.1 + 3 * phase));
         const Vec2 middle = box.min() + box.size() * Vec2(across, risen) + Vec2(sway * 2 * radius, 0);
-        painter.AddRounded(Rect::FromCorners(middle - radius, middle + radius), radius, color.WithAlpha(color.a * glow));
+        painter.AddRounded(Rect::FromCorners(middle - radius, middle + radius), radius,
+                           color.WithAlpha(color.a * glow));
     }
 }
 

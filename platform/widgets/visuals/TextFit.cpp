@@ -48,7 +48,8 @@ public:
     size_t lineLimit() const {
         size_t limit = room.maxLines > 0 ? room.maxLines : SIZE_MAX;
         if (room.box.y > 0 && lineStep() > 0)
-            limit = std::min<size_t>(limit, std::max(FloorToInt((room.box.y + FIT_TOLERANCE - size) / lineStep()) + 1, 0));
+            limit =
+                std::min<size_t>(limit, std::max(FloorToInt((room.box.y + FIT_TOLERANCE - size) / lineStep()) + 1, 0));
         return limit;
     }
 
@@ -65,7 +66,8 @@ public:
 FittedText FitText(const TextRoom& room) {
     LineBreaker breaker(room, room.fontSize);
     std::vector<std::string> lines = breaker.Wrap();
-    for (float share = 1 - SHRINK_STEP; room.shrink && share >= LEAST_SHRINK && !breaker.AllFit(lines); share -= SHRINK_STEP) {
+    for (float share = 1 - SHRINK_STEP; room.shrink && share >= LEAST_SHRINK && !breaker.AllFit(lines);
+         share -= SHRINK_STEP) {
         breaker.size = room.fontSize * share;
         lines = breaker.Wrap();
     }
