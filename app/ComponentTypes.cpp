@@ -4,6 +4,7 @@
 #include "framework/services/ServiceTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "platform/assets/Types.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/services/StandInTypes.h"
 #include "framework/ui/visual/VisualTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -16,6 +17,7 @@ void RegisterComponentTypes() {
 
 void RegisterComponentTypes() {
     Engine::RegisterWidgetTypes();
+    Engine::RegisterAudioTypes();
     Tavrin::RegisterCoreTypes();
     Engine::RegisterStandInTypes();
     Tavrin::RegisterServiceTypes();
