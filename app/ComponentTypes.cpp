@@ -1,26 +1,26 @@
 #include "app/ComponentTypes.h"
 
 #include "framework/core/CoreTypes.h"
-#include "framework/services/ServiceTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
+#include "framework/services/ServiceTypes.h"
+#include "framework/ui/visual/VisualTypes.h"
 #include "platform/assets/Types.h"
 #include "platform/audio/AudioTypes.h"
-#include "platform/services/StandInTypes.h"
-#include "framework/ui/visual/VisualTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/services/StandInTypes.h"
 
 void RegisterComponentTypes() {
     Engine::RegisterRenderTypes();
     Engine::RegisterPhysicsTypes();
 #include "platform/widgets/WidgetTypes.h"
 
-void RegisterComponentTypes() {
-    Engine::RegisterWidgetTypes();
-    Engine::RegisterAudioTypes();
-    Tavrin::RegisterCoreTypes();
-    Engine::RegisterStandInTypes();
-    Tavrin::RegisterServiceTypes();
-    Tavrin::RegisterRuntimeTypes();
-    Tavrin::RegisterVisualTypes();
-}
+    void RegisterComponentTypes() {
+        Engine::RegisterWidgetTypes();
+        Engine::RegisterAudioTypes();
+        Tavrin::RegisterCoreTypes();
+        Engine::RegisterStandInTypes();
+        Tavrin::RegisterServiceTypes();
+        Tavrin::RegisterRuntimeTypes();
+        Tavrin::RegisterVisualTypes();
+    }

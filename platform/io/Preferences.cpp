@@ -5,6 +5,7 @@
 
 #include "platform/base/Mailbox.h"
 #include "platform/io/PreferenceFile.h"
+#include "platform/scene/Application.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -58,6 +59,7 @@ void Open(const std::filesystem::path& file) {
     Close();
     store().file = std::make_unique<PreferenceFile>(file, store().values);
     [[maybe_unused]] static const int once = std::atexit(Close);
+    Application::onSuspend().Add(&Flush);
 }
 
 void Close() {

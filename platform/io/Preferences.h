@@ -7,8 +7,8 @@
 /// The device's key/value store, for the main thread. A key holds one text, integer or float.
 ///
 /// Values live in memory, so reading and writing cost no more than a map. Once a file is open the store saves by
-/// itself: what a frame changed is written in one transaction, on another thread. Without a file it works all the same
-/// and forgets at exit.
+/// itself: what a frame changed is written in one transaction, on another thread, and going to the background or
+/// quitting waits for that. Without a file it works all the same and forgets at exit.
 namespace Engine::Preferences {
 
 /// Replaces what is in memory by the file's contents, creating the file when it is missing. A damaged file is renamed

@@ -22,8 +22,8 @@ char ToChar(Delimiter delimiter);
 
 /// Reads separated values into rows of texts: no header, no trimming, no conversion.
 ///
-/// Every line is a row, and an empty line one without cells. A cell in double quotes may hold separators, but not a line
-/// break; two quotes in a row are one. Malformed quoting is read as plain text, never refused.
+/// Every line is a row, and an empty line one without cells. A cell in double quotes may hold separators, but not a
+/// line break; two quotes in a row are one. Malformed quoting is read as plain text, never refused.
 namespace CSVParser {
 
 using Row = std::vector<std::string>;

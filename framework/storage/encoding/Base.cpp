@@ -74,7 +74,8 @@ int Base::Lcm(int a, int b) {
     return std::min(a, b) <= 0 ? std::min(a, b) : std::lcm(a, b);
 }
 
-int Base::GetOptimalBitsCount2(uint32_t charsCount, uint32_t& charsCountInBits, uint32_t maxBitsCount, bool base2BitsCount) {
+int Base::GetOptimalBitsCount2(uint32_t charsCount, uint32_t& charsCountInBits, uint32_t maxBitsCount,
+                               bool base2BitsCount) {
     return SearchBlock(FloorLog(charsCount, 2), maxBitsCount, base2BitsCount ? 8 : 1, charsCountInBits,
                        [&](size_t bits) { return DigitsFor(bits, charsCount); });
 }
@@ -122,7 +123,8 @@ void Base::ForRanges(size_t count, bool parallel, const std::function<void(size_
     if (ranges <= 1) return work(0, count);
     std::vector<std::future<void>> running;
     for (size_t i = 0; i < ranges; ++i)
-        running.push_back(std::async(std::launch::async, std::cref(work), i * count / ranges, (i + 1) * count / ranges));
+        running.push_back(
+            std::async(std::launch::async, std::cref(work), i * count / ranges, (i + 1) * count / ranges));
     for (std::future<void>& range : running) range.get();
 }
 

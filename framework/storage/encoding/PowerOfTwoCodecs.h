@@ -29,7 +29,8 @@ public:
     static constexpr std::string_view DefaultAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
     static constexpr char32_t DefaultSpecial = '=';
 
-    explicit Base32(std::string_view alphabet = DefaultAlphabet, char32_t special = DefaultSpecial, TextEncoding textEncoding = {})
+    explicit Base32(std::string_view alphabet = DefaultAlphabet, char32_t special = DefaultSpecial,
+                    TextEncoding textEncoding = {})
         : PowerOfTwoCodec(32, alphabet, special, std::move(textEncoding)) {}
 
     bool HasSpecial() const override { return true; }
@@ -41,7 +42,8 @@ public:
     static constexpr std::string_view DefaultAlphabet = "ybndrfg8ejkmcpqxot1uwisza345h769";
     static constexpr char32_t DefaultSpecial = 0;
 
-    explicit ZBase32(std::string_view alphabet = DefaultAlphabet, char32_t special = DefaultSpecial, TextEncoding textEncoding = {})
+    explicit ZBase32(std::string_view alphabet = DefaultAlphabet, char32_t special = DefaultSpecial,
+                     TextEncoding textEncoding = {})
         : PowerOfTwoCodec(32, alphabet, special, std::move(textEncoding)) {}
 
     std::string Decode(std::string_view text) const override { return Pack(SpacedDigitsOf(text)); }
@@ -50,10 +52,12 @@ public:
 /// Base 64 of RFC 4648, padded.
 class Base64 : public PowerOfTwoCodec {
 public:
-    static constexpr std::string_view DefaultAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static constexpr std::string_view DefaultAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     static constexpr char32_t DefaultSpecial = '=';
 
-    explicit Base64(std::string_view alphabet = DefaultAlphabet, char32_t special = DefaultSpecial, TextEncoding textEncoding = {}, bool parallel = false)
+    explicit Base64(std::string_view alphabet = DefaultAlphabet, char32_t special = DefaultSpecial,
+                    TextEncoding textEncoding = {}, bool parallel = false)
         : PowerOfTwoCodec(64, alphabet, special, std::move(textEncoding), parallel) {}
 
     bool HasSpecial() const override { return true; }
@@ -66,7 +70,8 @@ public:
     static std::string DefaultAlphabet();
     static constexpr char32_t DefaultSpecial = 0;
 
-    explicit Base256(std::string_view alphabet = DefaultAlphabet(), char32_t special = DefaultSpecial, TextEncoding textEncoding = {})
+    explicit Base256(std::string_view alphabet = DefaultAlphabet(), char32_t special = DefaultSpecial,
+                     TextEncoding textEncoding = {})
         : PowerOfTwoCodec(256, alphabet, special, std::move(textEncoding)) {}
 };
 

@@ -66,7 +66,9 @@ struct RadixCodec::Layout {
 RadixCodec::RadixCodec(std::string_view alphabet, uint32_t blockMaxBitsCount, TextEncoding encoding, bool reverseOrder,
                        bool parallel, bool maxCompression)
     : Base(Engine::Text::ToCodePoints(alphabet).size(), alphabet, 0, std::move(encoding), parallel),
-      maxCompression(maxCompression), blockMaxBitsCount(blockMaxBitsCount), reverseOrder(reverseOrder) {
+      maxCompression(maxCompression),
+      blockMaxBitsCount(blockMaxBitsCount),
+      reverseOrder(reverseOrder) {
     uint32_t chars = 0;
     blockBitsCount = GetOptimalBitsCount(CharsCount(), chars, blockMaxBitsCount);
     blockCharsCount = static_cast<int>(chars);
@@ -131,8 +133,8 @@ RadixCodec::Layout RadixCodec::LayoutOf(const Digits& digits) const {
     return layout;
 }
 
-BaseN::BaseN(std::string_view alphabet, uint32_t blockMaxBitsCount, TextEncoding encoding, bool reverseOrder, bool parallel)
-    : RadixCodec(alphabet, AtMost64(blockMaxBitsCount),
-                 std::move(encoding), reverseOrder, parallel, false) {}
+BaseN::BaseN(std::string_view alphabet, uint32_t blockMaxBitsCount, TextEncoding encoding, bool reverseOrder,
+             bool parallel)
+    : RadixCodec(alphabet, AtMost64(blockMaxBitsCount), std::move(encoding), reverseOrder, parallel, false) {}
 
 } // namespace Tavrin::BaseEncoding

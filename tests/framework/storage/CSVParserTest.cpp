@@ -12,14 +12,10 @@ using namespace std::string_literals;
 
 TEST(CSVParser, CutsLinesIntoCells) {
     const std::pair<const char*, Row> cases[] = {
-        {"a,,b,", {"a", "", "b"}},
-        {", a ", {"", " a "}},
-        {R"("x,y",z)", {"x,y", "z"}},
-        {R"("say ""hi""")", {R"(say "hi")"}},
-        {R"("","b","")", {"", "b", ""}},
-        {R"("""",""a)", {R"(")", R"("a)"}},
-        {R"("ab"cd,e)", {"ab", "cd", "e"}},
-        {R"("ab,c)", {R"("ab)", "c"}},
+        {"a,,b,", {"a", "", "b"}},          {", a ", {"", " a "}},
+        {R"("x,y",z)", {"x,y", "z"}},       {R"("say ""hi""")", {R"(say "hi")"}},
+        {R"("","b","")", {"", "b", ""}},    {R"("""",""a)", {R"(")", R"("a)"}},
+        {R"("ab"cd,e)", {"ab", "cd", "e"}}, {R"("ab,c)", {R"("ab)", "c"}},
     };
     for (const auto& [line, cells] : cases) EXPECT_EQ(LoadFromString(line), Table{cells}) << line;
 

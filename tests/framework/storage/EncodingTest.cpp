@@ -55,7 +55,12 @@ TEST(BaseEncoding, CodecsWriteTheKnownTexts) {
             EXPECT_EQ(codec.Decode(text), bytes);
         }
     };
-    check(Base32(), {{"", ""}, {"f", "MY======"}, {"fo", "MZXQ===="}, {"foo", "MZXW6==="}, {"foob", "MZXW6YQ="}, {"fooba", "MZXW6YTB"}});
+    check(Base32(), {{"", ""},
+                     {"f", "MY======"},
+                     {"fo", "MZXQ===="},
+                     {"foo", "MZXW6==="},
+                     {"foob", "MZXW6YQ="},
+                     {"fooba", "MZXW6YTB"}});
     check(Base64(), {{"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}});
     check(ZBase32(), {{"\xf0\xbf\xc7", "6n9hq"}, {"\xd4\x7a\x04", "4t7ye"}});
     check(Base256(), {{"\0\1\2\x5c\x5d\xff"s, "!#$~\u00a0\u0142"}});
@@ -125,7 +130,8 @@ TEST(BaseEncoding, TextsPassThroughTheChosenEncoding) {
 TEST(BaseEncoding, BadAlphabetsAndBlockSizesAreRefused) {
     using Refusal = std::invalid_argument;
     EXPECT_THAT([] { Base32("AA="); }, ThrowsMessage<Refusal>("Base string should contain 32 chars"));
-    EXPECT_THAT([] { Base32(std::string(32, '=')); }, ThrowsMessage<Refusal>("Base string should contain distinct chars"));
+    EXPECT_THAT([] { Base32(std::string(32, '=')); },
+                ThrowsMessage<Refusal>("Base string should contain distinct chars"));
     EXPECT_THAT([] { Base32(GetAlphabet(32)); }, ThrowsMessage<Refusal>("Base string should not contain special char"));
     EXPECT_THROW(Base85(GetAlphabet(84) + "z"), Refusal);
     EXPECT_THROW(BaseN("a"), Refusal);

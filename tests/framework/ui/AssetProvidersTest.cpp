@@ -51,8 +51,9 @@ TEST(FileProviders, ShareTheDataFolderAndNeverLeaveIt) {
 TEST(ResourceAssetProvider, MakesObjectsSoundsAndTextures) {
     using namespace ResourceAssetProvider;
     RegisterAudioTypes();
-    const AssetOverlay package({{"templates/Test/Bell.json", R"({"position": [1, 0], "SoundSource": {"sound": "coin"}})"},
-                                {"art/test/dot.png", Texture::Create({3, 2})->EncodePng()}});
+    const AssetOverlay package(
+        {{"templates/Test/Bell.json", R"({"position": [1, 0], "SoundSource": {"sound": "coin"}})"},
+         {"art/test/dot.png", Texture::Create({3, 2})->EncodePng()}});
     SceneObject& parent = SceneObject::Create("parent");
 
     SoundSource* source = CreateAudioSource(&parent, "Bell", "Test");
@@ -80,8 +81,9 @@ TEST(ResourceAssetProvider, FailuresAreLoggedAndAnsweredWithNull) {
     EXPECT_FALSE(CreateAudioSource(nullptr, "Mute", "Test"));
 
     const std::string tag = "[QUORL::ResourceAssetProvider] ";
-    EXPECT_THAT(log.lines(), testing::ElementsAre(tag + "Load:: name=", tag + "Load:: path=Test, name=",
-        tag + "Load:: not loaded, name=Missing", testing::HasSubstr("Broken.json"),
-        tag + "Load:: not loaded, path=Test, name=Broken",
-        tag + "CreateAudioSource:: the object's sound source is missing, path=Test, name=Mute"));
+    EXPECT_THAT(log.lines(),
+                testing::ElementsAre(
+                    tag + "Load:: name=", tag + "Load:: path=Test, name=", tag + "Load:: not loaded, name=Missing",
+                    testing::HasSubstr("Broken.json"), tag + "Load:: not loaded, path=Test, name=Broken",
+                    tag + "CreateAudioSource:: the object's sound source is missing, path=Test, name=Mute"));
 }

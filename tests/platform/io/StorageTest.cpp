@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "platform/base/Mailbox.h"
 #include "platform/base/Paths.h"
 #include "platform/io/Files.h"
 #include "platform/io/FolderLock.h"
 #include "platform/io/Preferences.h"
 #include "platform/io/Sqlite.h"
+#include "platform/scene/Application.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
@@ -79,6 +79,13 @@ TEST_F(PreferencesOnDisk, AFramesChangesAreSavedUnaskedOnceItIsOver) {
     EXPECT_EQ(SavedCount(), 0);
     EXPECT_TRUE(DeliverUntil([&] { return SavedCount() != 0; }));
     EXPECT_EQ(SavedCount(), 2);
+}
+
+TEST_F(PreferencesOnDisk, GoingToTheBackgroundSaves) {
+    Preferences::Open(file);
+    Preferences::SetInt("best", 9);
+    Application::SetPaused(true);
+    EXPECT_EQ(SavedCount(), 1);
 }
 
 TEST_F(PreferencesOnDisk, TheEndOfTheProcessSaves) {
