@@ -12,7 +12,7 @@ namespace DRUV {
 
 /// Listens for links, beginning with the one that started the program. Further calls do nothing.
 void Init();
-/// After each link whose query could be read.
+/// After each link, once its query has been read.
 Tavrin::Relays::IRelayLink<>& onLinkActivated();
 
 /// The last link and two of its query's values; each is empty when there is none.

@@ -1,0 +1,63 @@
+#include "game/server/wire/Api.h"
+
+#include "framework/storage/device/DeviceUtil.h"
+#include "game/server/GameService.h"
+#include "game/server/wire/ApiException.h"
+#include "game/server/wire/Protocol.h"
+#include "platform/base/Config.h"
+#include "platform/base/Log.h"
+#include "platform/io/Http.h"
+#include "platform/io/Url.h"
+
+namespace GameService {
+namespace {
+
+using namespace Engine;
+
+constexpr float API_TIMEOUT_SECONDS = 27;
+
+/// The response in one of the three shapes that a completion handler understands.
+Json Interpret(const HttpResponse& response) {
+    if (!response.ok()) {
+        requestLog.AppendResponse("TransferError:\n" + response.error);
+        return nullptr;
+    }
+    try {
+        return ReadEnvelope(response.body, requestLog);
+    } catch (const ApiException& refusal) {
+        return {{"code", refusal.code}};
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void Complete(const Json& received, const std::string& cacheKey, const Completion& onComplete) {
+    const bool isGood = received.contains("body");
+    if (isGood && !cacheKey.empty()) cache.insert_or_assign(cacheKey, ResponseCache(received.at("body")));
+    if (!Log::Guard([&] { onComplete(received); }) && isGood) {
+        // Or the caller's next attempt would be handed the body that it has just failed on.
+        ClearCache(cacheKey);
+        Log::Guard([&] { onComplete(nullptr); });
+    }
+    isBusy = false;
+}
+
+} // namespace
+
+void Api(const std::string& path, const std::string& cacheKey, const HttpForm& form, Completion onComplete) {
+    if (!Tavrin::DeviceUtil::CanUseInternet()) return onComplete(nullptr);
+
+    isBusy = true;
+    HttpRequest request = HttpRequest::Post(Config::Text("API_HOST") + path, form, API_TIMEOUT_SECONDS);
+    requestLog.Create(request.url, Url::Unescape(request.body));
+    ClearCache(cacheKey);
+    Http::Send(std::move(request), [cacheKey, onComplete](const HttpResponse& response) {
+        Complete(Interpret(response), cacheKey, onComplete);
+    }).Detach();
+}
+
+void ClearCache(const std::string& key) {
+    cache.erase(key);
+}
+
+} // namespace GameService
