@@ -9,6 +9,14 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/services/StandInTypes.h"
+#include "framework/ui/localization/LocalizationTypes.h"
+#include "framework/ui/navigation/NavigationTypes.h"
+#include "framework/ui/visual/VisualTypes.h"
+#include "platform/assets/Types.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/services/StandInTypes.h"
+#include "platform/widgets/WidgetTypes.h"
 
 void RegisterComponentTypes() {
     Engine::RegisterRenderTypes();
@@ -24,3 +32,12 @@ void RegisterComponentTypes() {
         Tavrin::RegisterRuntimeTypes();
         Tavrin::RegisterVisualTypes();
     }
+    Engine::RegisterWidgetTypes();
+    Tavrin::RegisterCoreTypes();
+    Engine::RegisterStandInTypes();
+    Tavrin::RegisterServiceTypes();
+    Tavrin::RegisterRuntimeTypes();
+    Tavrin::RegisterVisualTypes();
+    Tavrin::RegisterLocalizationTypes();
+    Tavrin::RegisterNavigationTypes();
+}

@@ -6,6 +6,8 @@
 
 #include "app/ComponentTypes.h"
 #include "backend/EmbeddedTransport.h"
+#include "framework/core/time/TimeUtil.h"
+#include "framework/ui/localization/Localization2.h"
 #include "platform/base/Config.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
@@ -83,4 +85,6 @@ void Program::InstallServices() {}
 void Program::StartSound() {}
 
 /// Installs the few calls that go from a lower layer to a higher one.
-void Program::InstallHooks() {}
+void Program::InstallHooks() {
+    Tavrin::TimeUtil::SetLocalizer(Tavrin::Localization2::Get);
+}

@@ -8,6 +8,7 @@
 #include "framework/storage/convert/ConvertUtil.h"
 #include "framework/storage/device/DeviceUtil.h"
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
+#include "framework/ui/navigation/UINavigationController.h"
 
 namespace Tavrin {
 namespace {
@@ -58,6 +59,7 @@ std::string SocialControl::userName() const {
 }
 
 void SocialControl::RegistLoginHandle(Engine::Action onStart, Callback onFinish) {
+    UINavigationController::onSceneChangeRequested().Add({this, &SocialControl::ClearLoginHandle});
     sceneName = Engine::Scene::name();
     onStartLogin = std::move(onStart);
     onFinishLogin = std::move(onFinish);

@@ -1,0 +1,255 @@
+#include "framework/ui/navigation/UIPanelController.h"
+
+#include "framework/runtime/objects/TransformExtension.h"
+#include "framework/runtime/tasks/RoutineUtil.h"
+#include "framework/ui/navigation/PanelTemplates.h"
+#include "framework/ui/navigation/UINavigationController.h"
+#include "framework/ui/providers/TemplateUtil.h"
+#include "platform/base/text/Format.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Widget.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/input/HitArea.h"
+#include "platform/widgets/input/TouchListener.h"
+#include "platform/widgets/tweeners/Tweener.h"
+
+namespace Tavrin {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Tweener;
+
+namespace {
+
+constexpr float BACKDROP_OVERHANG = 10;
+
+Engine::Routine CallAfterFrameEnds(Engine::Action handle, int frames) {
+    for (int i = 0; i < frames; ++i) co_await RoutineUtil::waitForEndOfFrame;
+    handle();
+}
+
+/// A looping tweener is decoration: it has no end that an opening could wait for.
+Tweener* OpeningTweenerOf(const SceneObject& object) {
+    for (Tweener* tweener : object.GetComponents<Tweener>())
+        if (tweener->style == Tweener::Style::Once) return tweener;
+    return nullptr;
+}
+
+} // namespace
+
+void UIPanelController::Describe(Engine::Fields& fields) {
+    ENGINE_FIELDS(fields, uiPanel, config, autoHideTargets, onStart, onClose, onClosed);
+    fields.AddAction("Close", {this, [this] { Close(); }});
+    fields.AddAction("GoBack", {this, &UIPanelController::GoBack});
+}
+
+void UIPanelController::OnCreate() {
+    Awaken();
+}
+
+void UIPanelController::Awaken() {
+    if (std::exchange(awake, true)) return;
+    if (!uiPanel) uiPanel = SceneObjectExtension::GetOrAddComponent<Engine::Panel>(*this);
+    Prepare();
+    OnAwake();
+}
+
+void UIPanelController::Prepare() {
+    for (SceneObject* child : object().children()) {
+        if (!child->activeSelf()) continue;
+        visiableChildren.emplace_back(child);
+        if (Tweener* tweener = OpeningTweenerOf(*child)) uiTweeners.emplace_back(tweener);
+        if (config.deactivateOnStart) child->SetActive(false);
+    }
+    if (!config.deactivateOnStart) return;
+    for (Engine::Area* area : object().GetComponentsInChildren<Engine::Area>())
+        uiRectOriginAlphas.emplace_back(area, std::exchange(area->alpha, 0));
+}
+
+void UIPanelController::OnFirstFrame() {
+    if (!config.manuallyStart) Open();
+}
+
+void UIPanelController::OnDestroy() {
+    isDestroyed = true;
+    openningTask.Stop();
+}
+
+Task UIPanelController::StartAfterDelay(Engine::Action handle, int frame) {
+    return Task(this, CallAfterFrameEnds(std::move(handle), frame));
+}
+
+void UIPanelController::Open() {
+    if (!std::exchange(openning, true)) openningTask = StartAfterDelay({this, &UIPanelController::DoOpen});
+}
+
+void UIPanelController::DoOpen() {
+    if (config.deactivateOnStart) {
+        for (const auto& [area, alpha] : uiRectOriginAlphas)
+            if (area) area->alpha = alpha;
+        for (const Ref<SceneObject>& child : std::vector(visiableChildren))
+            if (child) child->SetActive(true);
+    }
+    OnBeforeOpenning();
+
+    std::erase(uiTweeners, nullptr);
+    if (uiTweeners.empty()) return CompleteOpening();
+    for (const Ref<Tweener>& tweener : uiTweeners) tweener->Replay();
+    uiTweeners.front()->onFinished.AddOnce({this, &UIPanelController::CompleteOpening});
+}
+
+void UIPanelController::CompleteOpening() {
+    if (closed) return;
+    if (!config.disableBlockerPanel && navigationController) navigationController->ToggleBlockerPanel(false);
+    OnStart();
+    onStart.Invoke();
+    opened = true;
+}
+
+void UIPanelController::Close(bool closeImmediate) {
+    isDestroyed = true;
+    if (std::exchange(closing, true)) return;
+    OnBeforeClosing();
+
+    // The tweeners of a hidden panel stand still, so it cannot wait for them.
+    std::erase(uiTweeners, nullptr);
+    if (closeImmediate || uiTweeners.empty() || !object().activeInHierarchy()) return CompleteClosing();
+    for (const Ref<Tweener>& tweener : uiTweeners) tweener->PlayReverse();
+    if (Tweener* fade = backdropWidget ? OpeningTweenerOf(backdropWidget->object()) : nullptr) fade->PlayReverse();
+    uiTweeners.front()->onFinished.AddOnce({this, &UIPanelController::CompleteClosing});
+}
+
+void UIPanelController::CompleteClosing() {
+    OnClose();
+    visiableChildren.clear();
+    uiTweeners.clear();
+    uiRectOriginAlphas.clear();
+    backdropWidget = nullptr;
+    backdropTouch = nullptr;
+
+    if (navigationController) navigationController->PopPanel(*this);
+    onClose.Invoke();
+    onClosed.Invoke();
+    OnAfterClosing();
+    closed = true;
+}
+
+void UIPanelController::OnAfterClosing() {
+    onStart.Clear();
+    onClose.Clear();
+    onClosed.Clear();
+}
+
+void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPanelConfig) {
+    if (&topPanelConfig == &config) {
+        BeforeShow(object().activeSelf());
+        Show();
+        AfterShow(object().activeSelf());
+    } else {
+        BeforeHide(object().activeSelf());
+        if (topPanelConfig.hidePreviousPanels) Hide();
+        AfterHide(object().activeSelf());
+    }
+}
+
+void UIPanelController::Show() {
+    const bool wasHidden = !object().activeSelf();
+    object().SetActive(true);
+    OnShow(wasHidden);
+}
+
+void UIPanelController::Hide() {
+    if (config.alwaysShow) return;
+    const bool wasVisible = object().activeSelf();
+    object().SetActive(false);
+    OnHide(wasVisible);
+}
+
+void UIPanelController::BeforeShow(bool) {
+    for (const Ref<SceneObject>& target : std::exchange(disabledTargets, {}))
+        if (target) target->SetActive(true);
+}
+
+void UIPanelController::BeforeHide(bool) {
+    if (!disabledTargets.empty()) return;
+    for (const Ref<SceneObject>& target : autoHideTargets) {
+        if (!target || !target->activeSelf()) continue;
+        disabledTargets.push_back(target);
+        target->SetActive(false);
+    }
+}
+
+void UIPanelController::OnPanelPushed(const std::string& type, UINavigationController& owner, int panelDepth,
+                                      int panelZ, std::optional<PanelBackdropType> backdropType) {
+    // A scene wakes from the top down, so a static root may be pushed before its own creation step.
+    Awaken();
+    panelType = type;
+    navigationController = owner;
+    SetDepth(panelDepth);
+    TransformExtension::SetLocalPositionZ(uiPanel, float(panelZ));
+    SetBackdrop(backdropType.value_or(config.backdropType));
+    if (!config.disableBlockerPanel) owner.ToggleBlockerPanel(true);
+}
+
+void UIPanelController::SetDepth(int newDepth) {
+    const int shift = newDepth - uiPanel->depth;
+    if (config.fixChildPanelDepth)
+        for (Engine::Panel* panel : uiPanel->object().GetComponentsInChildren<Engine::Panel>(true))
+            panel->depth += shift;
+    uiPanel->depth = depth = newDepth;
+}
+
+void UIPanelController::SetBackdrop(PanelBackdropType type) {
+    const SceneObject* original = type == PanelBackdropType::None ? nullptr : PanelBackdropTemplates::instance()[type];
+    if (!original) return;
+    SceneObject& backdrop = TemplateUtil::AddChild(object(), *original);
+    backdropWidget = backdrop.GetComponent<Engine::Widget>();
+    backdropTouch = backdrop.GetComponent<Engine::Button>();
+    backdropWidget->SetAnchors(Engine::Anchors::Fill(-BACKDROP_OVERHANG));
+    SetBackdrop(backdrop);
+
+    if (const auto* hitArea = backdrop.GetComponent<Engine::HitArea>(); hitArea && config.fixBackdropSize) {
+        const Engine::Vec2 size = glm::trunc(hitArea->rect().size());
+        backdropWidget->SetAnchors({});
+        backdropWidget->size = size;
+    }
+}
+
+void UIPanelController::SetBackdrop(SceneObject& backdrop, bool) {
+    if (auto* widget = backdrop.GetComponent<Engine::Widget>()) widget->depth = BACKDROP_DEPTH_2D;
+    TransformExtension::SetLocalPositionZ(backdrop, BACKDROP_DEPTH_3D);
+}
+
+Ref<Engine::Widget> UIPanelController::GetBackdrop() const {
+    return backdropWidget;
+}
+
+void UIPanelController::CatchFallThroughTouchEvent(Engine::Action callback, bool onClick) {
+    if (!backdropTouch) return;
+    if (onClick) return backdropTouch->onClick.Set(std::move(callback));
+    Engine::TouchListener::Of(backdropTouch->object()).onPress.Set([callback](bool pressed) {
+        if (pressed) callback();
+    });
+}
+
+UINavigationController& UIPanelController::navigation() const {
+    return navigationController ? *navigationController : *UINavigationController::instance();
+}
+
+Ref<UIPanelController> UIPanelController::PushOnOwner(const std::string& type,
+                                                      std::optional<PanelBackdropType> backdropType) {
+    return navigation().PushPanel(type, backdropType);
+}
+
+Engine::Wait Closed(Ref<UIPanelController> panel) {
+    return Engine::While([panel] { return panel && !panel->isClosed(); });
+}
+
+Engine::Async<bool> ResultOf(Ref<UIPanelController> panel) {
+    const auto result = std::make_shared<bool>(false);
+    if (panel) panel->onClose.AddForResult([result](bool value) { *result = value; });
+    co_await Closed(panel);
+    co_return *result;
+}
+
+} // namespace Tavrin
