@@ -3,16 +3,11 @@
 #include "framework/core/CoreTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "framework/services/ServiceTypes.h"
-#include "framework/ui/visual/VisualTypes.h"
-#include "platform/assets/Types.h"
-#include "platform/audio/AudioTypes.h"
-#include "platform/physics/PhysicsTypes.h"
-#include "platform/render/RenderTypes.h"
-#include "platform/services/StandInTypes.h"
 #include "framework/ui/localization/LocalizationTypes.h"
 #include "framework/ui/navigation/NavigationTypes.h"
 #include "framework/ui/visual/VisualTypes.h"
-#include "platform/assets/Types.h"
+#include "framework/ui/widgets/UIWidgetTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/services/StandInTypes.h"
@@ -21,23 +16,21 @@
 void RegisterComponentTypes() {
     Engine::RegisterRenderTypes();
     Engine::RegisterPhysicsTypes();
-#include "platform/widgets/WidgetTypes.h"
-
-    void RegisterComponentTypes() {
-        Engine::RegisterWidgetTypes();
-        Engine::RegisterAudioTypes();
-        Tavrin::RegisterCoreTypes();
-        Engine::RegisterStandInTypes();
-        Tavrin::RegisterServiceTypes();
-        Tavrin::RegisterRuntimeTypes();
-        Tavrin::RegisterVisualTypes();
-    }
     Engine::RegisterWidgetTypes();
-    Tavrin::RegisterCoreTypes();
+    Engine::RegisterAudioTypes();
     Engine::RegisterStandInTypes();
+    Engine::RegisterWidgetTypes();
+    Engine::RegisterStandInTypes();
+    Tavrin::RegisterCoreTypes();
+    Tavrin::RegisterServiceTypes();
+    Tavrin::RegisterRuntimeTypes();
+    Tavrin::RegisterVisualTypes();
+    Tavrin::RegisterCoreTypes();
     Tavrin::RegisterServiceTypes();
     Tavrin::RegisterRuntimeTypes();
     Tavrin::RegisterVisualTypes();
     Tavrin::RegisterLocalizationTypes();
     Tavrin::RegisterNavigationTypes();
+    Tavrin::RegisterUIWidgetTypes();
+    void RegisterComponentTypes() {}
 }

@@ -3,16 +3,6 @@
 #include "platform/widgets/layout/Spring.h"
 
 namespace Engine {
-namespace {
-
-/// How far the view must scroll to have the child in its middle.
-Vec2 ScrollToCenter(const ScrollView& view, const SceneObject& child) {
-    Vec2 offset = view.panel().viewRect().center() - Vec2(view.object().InverseTransformPoint(child.position()));
-    offset[1 - AxisOf(view.movement)] = 0;
-    return offset;
-}
-
-} // namespace
 
 void CenterOnChild::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, strength);
@@ -33,7 +23,7 @@ void CenterOnChild::OnDisable() {
 void CenterOnChild::CenterOn(SceneObject& child) {
     if (!view) return;
     chosen = child;
-    const Vec3 target = view->object().localPosition() + Vec3(ScrollToCenter(*view, child), 0);
+    const Vec3 target = view->object().localPosition() + Vec3(view->OffsetToCenter(child.position()), 0);
     Spring::Begin(view->object(), target, strength).onFinished.Add({this, [this] { onFinished(); }});
     onCenter(child);
 }
@@ -42,7 +32,7 @@ void CenterOnChild::Recenter() {
     if (!view) return;
     // A flick chooses the child at which its glide would have ended.
     const auto distance = [this](const SceneObject* child) {
-        return glm::distance(ScrollToCenter(*view, *child), view->glideDistance());
+        return glm::distance(view->OffsetToCenter(child->position()), view->glideDistance());
     };
     std::vector<SceneObject*> children = object().children();
     std::erase_if(children, [](const SceneObject* child) { return !child->activeSelf(); });

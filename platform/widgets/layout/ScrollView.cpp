@@ -70,6 +70,10 @@ Vec2 ScrollView::OffsetToConstrain() const {
     return content ? Along(panel().OffsetToConstrain(*content, contentPivot)[axis()]) : Vec2();
 }
 
+Vec2 ScrollView::OffsetToCenter(Vec3 point) const {
+    return Along(panel().viewRect().center()[axis()] - object().InverseTransformPoint(point)[axis()]);
+}
+
 float ScrollView::slack() const {
     const std::optional<Rect> content = contentBounds();
     return content ? content->size()[axis()] - panel().size[axis()] : 0;

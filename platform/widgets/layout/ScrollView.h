@@ -40,6 +40,8 @@ public:
     std::optional<Rect> contentBounds() const;
     /// How far the content must move along the axis to be within its limits.
     Vec2 OffsetToConstrain() const;
+    /// How far it must move along the axis to have that point of the world in the middle of the view.
+    Vec2 OffsetToCenter(Vec3 point) const;
 
     void MoveRelative(Vec2 offset);
     /// Brings content that is past its limits back. Answers whether it was.

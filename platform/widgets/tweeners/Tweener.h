@@ -10,7 +10,7 @@ class Tweener : public Component {
 public:
     enum class Style { Once, Loop, PingPong };
 
-    /// Finds or adds a `T` on the object and starts it afresh: once, linear, with no finish callbacks.
+    /// Finds or adds a `T` on the object and restarts it.
     template <class T>
     static T& Begin(SceneObject& object, float duration, float delay = 0) {
         T* found = object.GetComponent<T>();
@@ -44,6 +44,8 @@ public:
     void Rewind();
     /// Rewinds and plays forward.
     void Replay();
+    /// Starts it afresh: once, linear, with no finish callbacks.
+    void Restart(float newDuration, float newDelay);
     /// Shows the value at that progress, which it does not store.
     void Sample(float progress, bool finished);
     /// Shows the end and stops, without the finish callbacks.
@@ -60,7 +62,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void Restart(float newDuration, float newDelay);
     void Finish();
 
     float factor = 0;
