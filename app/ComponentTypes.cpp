@@ -19,12 +19,6 @@ void RegisterComponentTypes() {
     Engine::RegisterWidgetTypes();
     Engine::RegisterAudioTypes();
     Engine::RegisterStandInTypes();
-    Engine::RegisterWidgetTypes();
-    Engine::RegisterStandInTypes();
-    Tavrin::RegisterCoreTypes();
-    Tavrin::RegisterServiceTypes();
-    Tavrin::RegisterRuntimeTypes();
-    Tavrin::RegisterVisualTypes();
     Tavrin::RegisterCoreTypes();
     Tavrin::RegisterServiceTypes();
     Tavrin::RegisterRuntimeTypes();
@@ -32,5 +26,4 @@ void RegisterComponentTypes() {
     Tavrin::RegisterLocalizationTypes();
     Tavrin::RegisterNavigationTypes();
     Tavrin::RegisterUIWidgetTypes();
-    void RegisterComponentTypes() {}
 }
