@@ -5,6 +5,7 @@
 #include "framework/ui/navigation/PanelTemplates.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "framework/ui/providers/TemplateUtil.h"
+#include "framework/ui/widgets/RenderQueueModifier.h"
 #include "platform/base/text/Format.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
@@ -38,7 +39,7 @@ Tweener* OpeningTweenerOf(const SceneObject& object) {
 } // namespace
 
 void UIPanelController::Describe(Engine::Fields& fields) {
-    ENGINE_FIELDS(fields, uiPanel, config, autoHideTargets, onStart, onClose, onClosed);
+    ENGINE_FIELDS(fields, uiPanel, config, renderQueueModifiers, autoHideTargets, onStart, onClose, onClosed);
     fields.AddAction("Close", {this, [this] { Close(); }});
     fields.AddAction("GoBack", {this, &UIPanelController::GoBack});
 }
@@ -213,6 +214,11 @@ void UIPanelController::SetBackdrop(PanelBackdropType type) {
         backdropWidget->SetAnchors({});
         backdropWidget->size = size;
     }
+    for (size_t i = 0; i < renderQueueModifiers.size(); ++i)
+        if (renderQueueModifiers[i])
+            renderQueueModifiers[i]->target = backdropWidget;
+        else
+            Engine::Log::Warning(Engine::Format("renderQueueModifiers[{0}] is NULL", i));
 }
 
 void UIPanelController::SetBackdrop(SceneObject& backdrop, bool) {
