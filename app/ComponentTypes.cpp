@@ -3,6 +3,7 @@
 #include "framework/core/CoreTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "framework/services/ServiceTypes.h"
+#include "framework/ui/binding/BindingTypes.h"
 #include "framework/ui/localization/LocalizationTypes.h"
 #include "framework/ui/navigation/NavigationTypes.h"
 #include "framework/ui/visual/VisualTypes.h"
@@ -26,4 +27,5 @@ void RegisterComponentTypes() {
     Tavrin::RegisterLocalizationTypes();
     Tavrin::RegisterNavigationTypes();
     Tavrin::RegisterUIWidgetTypes();
+    Tavrin::RegisterBindingTypes();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavrin {
+
+/// Makes the bound widgets known to templates.
+void RegisterBindingTypes();
+
+} // namespace Tavrin
