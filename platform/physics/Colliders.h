@@ -44,6 +44,7 @@ public:
 
     const std::vector<Vec2>& points() const { return outline; }
     void SetPoints(std::vector<Vec2> points) { Reshape(outline, std::move(points)); }
+    void SetRadius(float thickening) { Reshape(radius, thickening); }
 
 protected:
     float worldRadius() const;

@@ -93,6 +93,8 @@ public:
     /// Redraws what is under the rectangle in blocks, `blocks` of them across and down the target.
     void AddPixelation(Rect rect, Vec2 blocks);
 
+    /// Whether any of a local rectangle could show.
+    bool IsVisible(Rect rect) const;
     /// The pixels that one local unit covers, along its two axes.
     Vec2 pixelScale() const { return scale; }
     const Picture& picture() const { return built; }
@@ -105,7 +107,6 @@ private:
 
     Vec2 ToPixels(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
     Rect PixelBox(Rect rect) const;
-    bool IsVisible(Rect rect) const;
     Color32 Shade(Color color) const;
     Region RegionOf(const Sprite& sprite, Vec2 localSize, SpriteMode mode);
     Region SolidRegion() const;
