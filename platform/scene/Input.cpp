@@ -22,6 +22,10 @@ bool backPressed() {
     return std::ranges::count(frameEvents, InputEvent::Type::Back, &InputEvent::type) > 0;
 }
 
+bool TakeBack() {
+    return std::erase_if(frameEvents, [](const InputEvent& event) { return event.type == InputEvent::Type::Back; }) > 0;
+}
+
 void BeginFrame() {
     frameEvents = std::exchange(postedEvents, {});
 }

@@ -38,6 +38,8 @@ void Post(InputEvent event);
 const std::vector<InputEvent>& events();
 /// True during the frame in which the back key went down.
 bool backPressed();
+/// The same, but whoever asks later in the frame no longer sees the key.
+bool TakeBack();
 
 /// For the frame loop alone.
 void BeginFrame();

@@ -16,7 +16,6 @@
 namespace Engine {
 namespace {
 
-constexpr float INTERFACE_CAMERA_DEPTH = 100;
 /// How far a finger may slip off what it holds.
 constexpr float HELD_SLACK = 40;
 
@@ -48,13 +47,14 @@ Camera* WidgetRoot::CameraForLayer(int layer) {
 void WidgetRoot::Describe(Fields& fields) {
     Panel::Describe(fields);
     fields.Add("uiCamera", viewer);
+    ENGINE_FIELDS(fields, cameraDepth);
 }
 
 void WidgetRoot::OnCreate() {
     if (object().layer == 0) object().layer = LAYER;
     if (!viewer) {
         viewer = SceneObject::Create("uiCamera", &object()).AddComponent<Camera>();
-        viewer->depth = INTERFACE_CAMERA_DEPTH;
+        viewer->depth = cameraDepth;
     }
     viewer->layerMask = 1u << object().layer;
     Touches::Install();
@@ -62,7 +62,7 @@ void WidgetRoot::OnCreate() {
 }
 
 void WidgetRoot::OnEnable() {
-    EnabledRoots().push_back(this);
+    EnabledRoots().insert(std::ranges::upper_bound(EnabledRoots(), cameraDepth, {}, &WidgetRoot::cameraDepth), this);
     FrameLoop::On(FrameLoop::Phase::Layout).Add({this, &WidgetRoot::Refresh});
     Graphics::onCollect().Add({this, &WidgetRoot::Queue});
 }

@@ -24,7 +24,7 @@ public:
     /// The layer that a root gives to everything below it that is still on layer 0.
     static constexpr int LAYER = 5;
 
-    /// The enabled roots, oldest first.
+    /// The enabled roots from back to front: by `cameraDepth`, and then oldest first.
     static const std::vector<WidgetRoot*>& all();
     static WidgetRoot* first();
     /// The camera of the root on that layer, or else of the first root.
@@ -32,6 +32,9 @@ public:
 
     void Describe(Fields& fields) override;
     void ApplyAnchors() override;
+
+    /// A root with a greater one is drawn over the others and touched before them. It is read on creation.
+    float cameraDepth = 100;
 
     Camera& camera() const { return *viewer; }
     /// The whole window, in canvas units.
