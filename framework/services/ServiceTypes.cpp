@@ -2,6 +2,13 @@
 
 #include "framework/services/achievements/AchievePropertyKeys.h"
 #include "framework/services/achievements/AchieveSettings.h"
+#include "framework/services/haptics/VibrationPlayUI.h"
+#include "framework/services/achievements/AchieveControl.h"
+#include "framework/services/ads/AdControl.h"
+#include "framework/services/http/RequestManager.h"
+#include "framework/services/review/RateControl.h"
+#include "framework/services/social/SocialControl.h"
+#include "framework/services/store/IAPControl.h"
 #include "framework/services/store/StoreSettings.h"
 #include "platform/assets/Types.h"
 
@@ -12,7 +19,15 @@ void RegisterServiceTypes() {
     Register<Achievement::AchieveItems>();
     Register<Achievement::AchievePropertyKeys>();
     Register<Achievement::AchieveSettings>();
+    Register<Achievement::AchieveControl>();
+    Register<AdControl>();
+    Register<IAPControl>();
+    Register<RateControl>();
+    Register<Request>();
+    Register<RequestManager>();
+    Register<SocialControl>();
     Register<StoreSettings>();
+    Register<VibrationPlayUI>();
 }
 
 } // namespace Tavrin

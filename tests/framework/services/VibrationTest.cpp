@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "framework/services/haptics/VibrationPlayUI.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/device/StillHaptics.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/Toggle.h"
+#include "tests/support/Frames.h"
+
+using namespace Tavrin;
+
+namespace {
+
+class Vibration : public testing::Test {
+protected:
+    Engine::StillHaptics& haptics = Engine::Haptics::Install<Engine::StillHaptics>();
+    Engine::SceneObject& widget = Engine::SceneObject::Create("widget");
+    VibrationPlayUI& player = widget.AddComponent<VibrationPlayUI>();
+};
+
+} // namespace
+
+TEST_F(Vibration, RepeatsItsCountOrUntilDisabled) {
+    player.repeat = true;
+    player.repeatDuration = 0.2f;
+    player.repeatAmount = 3;
+    player.OnClick();
+    Frames::RunFor(2);
+    EXPECT_EQ(haptics.playCount, 3);
+
+    player.repeatAmount = 0;
+    player.OnClick();
+    Frames::RunFor(0.95);
+    player.SetEnabled(false);
+    Frames::RunFor(1);
+    EXPECT_EQ(haptics.playCount, 8);
+}
+
+TEST_F(Vibration, NeedsAnEnabledButtonAndThePlayersSwitch) {
+    widget.AddComponent<Engine::Button>().SetEnabled(false);
+    player.OnClick();
+    player.passCheckEnabled = true;
+    player.OnClick();
+    VibrationControl::enabled = false;
+    player.OnClick();
+    EXPECT_EQ(haptics.playCount, 1);
+    VibrationControl::Cancel();
+    EXPECT_FALSE(haptics.playing);
+}
+
+TEST_F(Vibration, FollowsAToggleOnlyToTheChosenValueAndNotAtItsStart) {
+    auto& toggle = widget.AddComponent<Engine::Toggle>();
+    player.trigger = VibrationPlayUI::Trigger::OnChange;
+    player.checkChangedValue = true;
+    player.changedValueBool = false;
+    Frames::Run(2);
+    for (bool value : {true, false, true}) toggle.SetValue(value);
+    EXPECT_EQ(haptics.playCount, 1);
+}
