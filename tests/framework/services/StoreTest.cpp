@@ -1,0 +1,145 @@
+#include "framework/services/store/IAPControl.h"
+#include "framework/services/store/StoreSettings.h"
+#include "platform/services/store/LocalStore.h"
+#include "tests/framework/services/ServiceTest.h"
+#include "tests/support/LoopbackServer.h"
+
+using namespace Tavrin;
+
+namespace {
+
+class Purchases : public ServiceTest {
+protected:
+    static IAPControl& iap() { return IAPControl::instance(); }
+
+    /// A new launch: the wrapper and the store forget all that is not in the preferences.
+    void Launch(Mode mode = Mode::Succeed) {
+        iap().object().DestroyNow();
+        store = Engine::Store::Install<Engine::LocalStore>();
+        store->startUp.SetMode(mode);
+        iap().Init(nullptr, onRestored);
+        Frames::Run(2);
+    }
+
+    void Buy(const std::string& id, IAPControl::Confirmation confirmation = IAPControl::Confirmation::AtOnce) {
+        iap().Purchase(id, Note(), confirmation);
+        Frames::Run(3);
+    }
+
+    void ListenForRestored() {
+        onRestored = [this](const std::string& id) { restored.push_back(id); };
+    }
+
+    Engine::Ref<Engine::LocalStore> store = Engine::Store::Install<Engine::LocalStore>();
+    IAPControl::RestoredCallback onRestored;
+    std::vector<std::string> restored;
+};
+
+} // namespace
+
+TEST_F(Purchases, StartUpReportsFailureThenSilenceAndStillTakesALateAnswer) {
+    store->startUp.SetMode(Mode::Fail);
+    iap().Init(Note());
+    Frames::Run(2);
+    EXPECT_TRUE(iap().isInitialized);
+
+    store->startUp.SetMode(Mode::Stall);
+    iap().Init(Note());
+    Frames::RunFor(12.9);
+    EXPECT_EQ(answers, Answers{false});
+    Frames::RunFor(0.2);
+    EXPECT_EQ(answers, (Answers{false, false}));
+    EXPECT_FALSE(iap().canUse());
+
+    store->startUp.SetMode(Mode::Succeed);
+    Frames::Run(2);
+    iap().Init(Note());
+    EXPECT_EQ(answers, (Answers{false, false, true}));
+}
+
+TEST_F(Purchases, PricesAreRememberedForALaunchWithoutTheStore) {
+    Launch();
+    Launch(Mode::Fail);
+    EXPECT_EQ(iap().GetLocalizedPrice("coinpack_01"), "$0.99");
+    EXPECT_EQ(iap().GetLocalizedPrice("moon"), "");
+    Buy("coinpack_01");
+    EXPECT_EQ(answers, Answers{false});
+}
+
+TEST_F(Purchases, SucceedOnlyForAKnownProductThatIsAgreedToAndPaid) {
+    Launch();
+    Buy("coinpack_01");
+    Buy("moon");
+    store->purchases.SetMode(Mode::Fail);
+    Buy("coinpack_01");
+    store->purchases.SetMode(Mode::Succeed);
+    store->face = [](auto&, auto onAnswer) { onAnswer(false); };
+    Buy("coinpack_01");
+    EXPECT_EQ(answers, (Answers{true, false, false, false}));
+    EXPECT_TRUE(iap().unconfirmedPurchases().empty());
+}
+
+TEST_F(Purchases, ALateOneDoesNotCompleteAnotherAndIsDeliveredAgain) {
+    Launch();
+    store->purchases.SetMode(Mode::Stall);
+    Buy("coinpack_01");
+    store->face = [](auto&, auto) {};
+    Buy("coinpack_04");
+    store->purchases.SetMode(Mode::Succeed);
+    Frames::Run(3);
+    EXPECT_TRUE(answers.empty());
+
+    ListenForRestored();
+    Launch();
+    Launch();
+    EXPECT_EQ(restored, std::vector<std::string>{"coinpack_01"});
+}
+
+TEST_F(Purchases, AReceiptIsKeptUntilSomebodyHasIt) {
+    Launch();
+    Buy("coinpack_02", IAPControl::Confirmation::ByCaller);
+    {
+        const Engine::Object closedShop;
+        iap().Purchase("coinpack_03", {&closedShop, [this](bool) { answers.clear(); }});
+    }
+    Frames::Run(3);
+    EXPECT_EQ(answers, Answers{true});
+
+    Launch();
+    ASSERT_EQ(iap().unconfirmedPurchases().size(), 2u);
+    iap().ConfirmPurchase(iap().unconfirmedPurchases()[0].receipt);
+    EXPECT_EQ(iap().unconfirmedPurchases().at(0).productId, "coinpack_03");
+}
+
+TEST_F(Purchases, OnlyLastingOnesAreRestoredAndOnlyWhereTheStoreCan) {
+    ListenForRestored();
+    Launch();
+    Buy("no_ads");
+    Buy("coinpack_01");
+    answers.clear();
+
+    iap().RestorePurchases(Note());
+    store->restoresOnRequest = true;
+    for (Mode mode : {Mode::Succeed, Mode::Stall}) {
+        store->restores.SetMode(mode);
+        iap().RestorePurchases(Note());
+        Frames::RunFor(14);
+    }
+    EXPECT_EQ(answers, (Answers{false, true, false}));
+    EXPECT_EQ(restored, std::vector<std::string>{"no_ads"});
+}
+
+TEST_F(Purchases, AFailureIsReportedBeforeTheCallerHearsOfIt) {
+    LoopbackServer server;
+    StoreSettings::instance().useServer = true;
+    StoreSettings::instance().reportErrorUri = server.url("/report");
+    Launch();
+    store->purchases.SetMode(Mode::Fail);
+    Buy("no_ads");
+    Await([&] { return !answers.empty(); });
+
+    EXPECT_EQ(answers, Answers{false});
+    const auto report = server.requests().at(0).fields;
+    EXPECT_EQ(report.at("pid"), "no_ads");
+    EXPECT_EQ(report.at("reason"), "PaymentDeclined");
+}
