@@ -7,6 +7,10 @@
 #include "app/ComponentTypes.h"
 #include "backend/EmbeddedTransport.h"
 #include "framework/core/time/TimeUtil.h"
+#include "framework/services/analytics/AnalyticControl.h"
+#include "framework/storage/device/DeviceUtil.h"
+#include "framework/storage/device/StreamingAssetUtil.h"
+#include "framework/storage/prefs/EncryptedPlayerPrefs.h"
 #include "framework/ui/localization/Localization2.h"
 #include "platform/base/Config.h"
 #include "platform/base/Paths.h"
@@ -17,6 +21,14 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/services/ads/LocalAdNetwork.h"
+#include "platform/services/analytics/LocalAnalytics.h"
+#include "platform/services/faces/StandInFaces.h"
+#include "platform/services/games/LocalGamesService.h"
+#include "platform/services/startup/LocalServicesCore.h"
+#include "platform/services/startup/LocalSocialNetwork.h"
+#include "platform/services/store/LocalStore.h"
 
 using namespace Engine;
 
@@ -79,12 +91,27 @@ void Program::ConnectServer() {
 }
 
 /// Chooses what stands for each outside service.
-void Program::InstallServices() {}
+void Program::InstallServices() {
+    StandInFaces::Attach(AdNetwork::Install<LocalAdNetwork>());
+    StandInFaces::Attach(Store::Install<LocalStore>());
+    StandInFaces::Attach(GamesService::Install<LocalGamesService>(),
+                         [] { return Tavrin::EncryptedPlayerPrefs::GetInt("_SCORE_BEST", 0); });
+    Tavrin::DeviceUtil::onLinkUnavailable().Add(StandInFaces::ShowLinkUnavailable);
+    Analytics::Install<LocalAnalytics>();
+    AppPlatform::Install<LocalAppPlatform>();
+    CrashReporter::Install<LocalCrashReporter>();
+    ServicesCore::Install<LocalServicesCore>();
+    SocialNetwork::Install<LocalSocialNetwork>();
+    if (!isRepeatable()) Haptics::Install<SdlHaptics>();
+}
 
 /// Opens the sound device, unless the run is repeatable.
 void Program::StartSound() {}
 
 /// Installs the few calls that go from a lower layer to a higher one.
 void Program::InstallHooks() {
+    Tavrin::StreamingAssetUtil::SetFailureRecorder(
+        [](auto&... failure) { Tavrin::AnalyticControl::RecordCustomException(failure...); });
+
     Tavrin::TimeUtil::SetLocalizer(Tavrin::Localization2::Get);
 }

@@ -1,10 +1,10 @@
 #include "framework/services/ServiceTypes.h"
 
+#include "framework/services/achievements/AchieveControl.h"
 #include "framework/services/achievements/AchievePropertyKeys.h"
 #include "framework/services/achievements/AchieveSettings.h"
-#include "framework/services/haptics/VibrationPlayUI.h"
-#include "framework/services/achievements/AchieveControl.h"
 #include "framework/services/ads/AdControl.h"
+#include "framework/services/haptics/VibrationPlayUI.h"
 #include "framework/services/http/RequestManager.h"
 #include "framework/services/review/RateControl.h"
 #include "framework/services/social/SocialControl.h"

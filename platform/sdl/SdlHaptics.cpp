@@ -15,15 +15,15 @@ struct Rumble {
 Rumble RumbleOf(Haptics::Pattern pattern) {
     switch (pattern) {
         using enum Haptics::Pattern;
-    case Selection: return {0.2f, 15};
-    case Light: return {0.3f, 20};
-    case Medium: return {0.6f, 40};
-    case Heavy: return {1, 80};
-    case Success: return {0.45f, 60};
-    case Warning: return {0.7f, 120};
-    case Failure: return {1, 220};
-    case Plain: return {0.8f, 300};
-    default: return {0.6f, 100};
+        case Selection: return {0.2f, 15};
+        case Light: return {0.3f, 20};
+        case Medium: return {0.6f, 40};
+        case Heavy: return {1, 80};
+        case Success: return {0.45f, 60};
+        case Warning: return {0.7f, 120};
+        case Failure: return {1, 220};
+        case Plain: return {0.8f, 300};
+        default: return {0.6f, 100};
     }
 }
 

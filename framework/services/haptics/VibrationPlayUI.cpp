@@ -45,8 +45,10 @@ Engine::Routine VibrationPlayUI::ListenToWidgets() {
     // A toggle announces its value in its first frame, which is no change.
     co_await Engine::EndOfFrame();
     if (auto* toggle = object().GetComponent<Toggle>()) toggle->onChange.Add({this, &VibrationPlayUI::OnChangeBool});
-    if (auto* counter = object().GetComponent<TweenLabelCounter>()) counter->onChange.Add({this, &VibrationPlayUI::OnChangeFloat});
-    if (trigger == Trigger::OnUITweenEnd && FindTween()) uiTween->onFinished.Add({this, &VibrationPlayUI::OnTweenFinished});
+    if (auto* counter = object().GetComponent<TweenLabelCounter>())
+        counter->onChange.Add({this, &VibrationPlayUI::OnChangeFloat});
+    if (trigger == Trigger::OnUITweenEnd && FindTween())
+        uiTween->onFinished.Add({this, &VibrationPlayUI::OnTweenFinished});
 }
 
 void VibrationPlayUI::OnEnable() {

@@ -81,6 +81,7 @@ private:
     Task delayCall;
     int repeatCount = 0;
 };
-ENGINE_ENUM(VibrationPlayUI::Trigger, None, OnClick, OnMouseOver, OnMouseOut, OnPress, OnRelease, OnChange, OnAwake, OnStart, OnEnable, OnDisable, OnUITweenEnd)
+ENGINE_ENUM(VibrationPlayUI::Trigger, None, OnClick, OnMouseOver, OnMouseOut, OnPress, OnRelease, OnChange, OnAwake,
+            OnStart, OnEnable, OnDisable, OnUITweenEnd)
 
 } // namespace Tavrin

@@ -20,7 +20,8 @@ TEST_F(Reports, ReachTheJournalAsNamedEventsWithoutTheKey) {
     RecordCustomException("IOError", "boom", StackTrace{{{"Saves", "Write", "Saves.cpp", 12}}});
 
     std::vector<std::string> lines;
-    for (Engine::Json& entry : Journal("analytics.jsonl")) lines.push_back(entry["name"].dump() + entry["parameters"].dump());
+    for (Engine::Json& entry : Journal("analytics.jsonl"))
+        lines.push_back(entry["name"].dump() + entry["parameters"].dump());
     const std::vector<std::string> expected{
         "nullnull",
         R"("BUY"{"cid":"coin","amount":"100"})",
@@ -36,7 +37,8 @@ TEST_F(Reports, ReachTheJournalAsNamedEventsWithoutTheKey) {
 TEST_F(Reports, NeverFillTheDisk) {
     Init({});
     for (int i = 0; i < 100; ++i) TrackView(std::to_string(i), std::string(10'000, 'x'));
-    for (const auto& file : std::filesystem::directory_iterator(data.path())) EXPECT_LE(file.file_size(), Engine::Journal::SIZE_LIMIT);
+    for (const auto& file : std::filesystem::directory_iterator(data.path()))
+        EXPECT_LE(file.file_size(), Engine::Journal::SIZE_LIMIT);
     EXPECT_EQ(Journal("analytics.jsonl").back()["parameters"]["cid"], "99");
 }
 

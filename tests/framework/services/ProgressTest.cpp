@@ -19,7 +19,8 @@ protected:
     Achievements() {
         using enum AchieveCondition;
         AchieveItems::instance().items = {{1, "food", "STAGE"}, {2, "food"}};
-        AchieveSettings::instance().items = {{10, {{1, GreaterOrEquals, 5}}}, {11, {{2, Greater, 9}}}, {12, {{2, Less, 99}}}};
+        AchieveSettings::instance().items = {
+            {10, {{1, GreaterOrEquals, 5}}}, {11, {{2, Greater, 9}}}, {12, {{2, Less, 99}}}};
         control.Init();
     }
 
@@ -62,7 +63,8 @@ TEST(ReviewPrompt, CountsChecksAndTimeAfreshForEachVersion) {
     const auto ask = [&](RatePromptRepeatType repeat, int times) {
         std::string due;
         while (times-- > 0)
-            due += "-x"[rate.ShouldPrompt(RatePromptType::ConditionPassed, repeat, {{RateCondition::LaunchTime, 60}, {RateCondition::Count, 3}})];
+            due += "-x"[rate.ShouldPrompt(RatePromptType::ConditionPassed, repeat,
+                                          {{RateCondition::LaunchTime, 60}, {RateCondition::Count, 3}})];
         return due;
     };
     rate.Init(5);

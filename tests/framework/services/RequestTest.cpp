@@ -104,7 +104,8 @@ TEST_F(Requests, ASecureFormAndItsReplyTravelEnciphered) {
     server.On("/", LoopbackServer::Reply{.body = ConvertUtil::EncryptData(R"({"ok":true})", {}, false)});
     server.On("/plain", LoopbackServer::Reply{.body = R"({"ok":true})"});
     const HttpForm form = HttpForm().AddField("word", "a&b");
-    EXPECT_EQ(Outcome({.url = server.url("/"), .data = form, .headers = {{"X-Game", "7"}}, .secure = true}), R"({"ok":true})");
+    EXPECT_EQ(Outcome({.url = server.url("/"), .data = form, .headers = {{"X-Game", "7"}}, .secure = true}),
+              R"({"ok":true})");
 
     const auto sent = server.requests().at(0);
     EXPECT_EQ(sent.headers.at("x-game"), "7");
@@ -148,7 +149,8 @@ TEST_F(Requests, TextsAndBundlesAreDownloadedOnce) {
     for (size_t round = 1; round <= 2; ++round) {
         RequestUtil::Text(server.url("/"), [&](const auto& text) { received.push_back(text.value_or("none")); });
         Await([&] { return received.size() == round * 2 - 1; });
-        RequestManager::GetAssetBundle(server.url("/"), 4, [&](const AssetBundle& bundle) { received.push_back(bundle.bytes); });
+        RequestManager::GetAssetBundle(server.url("/"), 4,
+                                       [&](const AssetBundle& bundle) { received.push_back(bundle.bytes); });
         Await([&] { return received.size() == round * 2; });
     }
     EXPECT_EQ(received, (std::vector<std::string>{"hello", " hello\n", "hello", " hello\n"}));
@@ -181,9 +183,14 @@ TEST(QueryStrings, AreSplitAndUnescaped) {
 }
 
 TEST_F(Requests, APromotionFeedWithOneBadEntryOrOnlyThisAppIsNoFeed) {
-    const std::string feeds[] = {"<html>", "[]", R"({"p":[{"i":"a"},null]})", R"({"p":[{"w":"many"}]})", R"({"p":[{"n":null}]})",
+    const std::string feeds[] = {"<html>",
+                                 "[]",
+                                 R"({"p":[{"i":"a"},null]})",
+                                 R"({"p":[{"w":"many"}]})",
+                                 R"({"p":[{"n":null}]})",
                                  R"({"p":[{"a":")" + Engine::Config::Text("APP_ID") + R"("}]})"};
-    for (int day = 0; const std::string& feed : feeds) EXPECT_FALSE(CheckFeed("/" + std::to_string(++day), feed)) << feed;
+    for (int day = 0; const std::string& feed : feeds)
+        EXPECT_FALSE(CheckFeed("/" + std::to_string(++day), feed)) << feed;
     EXPECT_FALSE(PromotionControl::Get());
 }
 
