@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/screens/common/PanelBase.h"
+
+/// "error": says why a call to the server failed. Only its button closes it, and an outdated game never gets past it.
+class PanelError : public PanelBase {
+public:
+    /// Opens the dialog, and takes the usual step once the player has read it: a lost session leads to the title, a
+    /// refused request runs `giveUp`, and a network or server fault runs `retry`, or without one `giveUp`.
+    static void Show(ResponseState state, Engine::Action retry, Engine::Action giveUp);
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// `onNext` runs once, as the dialog starts to close.
+    void Init(ResponseState state, Engine::Action onNext);
+    void GoBack() override {}
+
+    /// What the copy button puts on the clipboard. It never holds the session's token.
+    static std::string SupportText();
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnClick_Close();
+    void OnClick_Copy();
+
+    Engine::Ref<Engine::Button> btnClose, btnCopy;
+    Engine::Ref<Engine::SceneObject> widAccessDenied, widNetworkError, widRequestError, widServerError, widUpdateClient;
+    ResponseState state = ResponseState::OK;
+    Engine::Action onNext;
+};
