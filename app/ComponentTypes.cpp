@@ -3,12 +3,16 @@
 #include "framework/core/CoreTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "framework/services/ServiceTypes.h"
+#include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/binding/BindingTypes.h"
 #include "framework/ui/localization/LocalizationTypes.h"
 #include "framework/ui/navigation/NavigationTypes.h"
+#include "framework/ui/sound/SoundTypes.h"
 #include "framework/ui/visual/VisualTypes.h"
+#include "framework/ui/visual/particles/ParticleTypes.h"
 #include "framework/ui/widgets/UIWidgetTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/motion/MotionTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/services/StandInTypes.h"
@@ -17,6 +21,7 @@
 void RegisterComponentTypes() {
     Engine::RegisterRenderTypes();
     Engine::RegisterPhysicsTypes();
+    Engine::RegisterMotionTypes();
     Engine::RegisterWidgetTypes();
     Engine::RegisterAudioTypes();
     Engine::RegisterStandInTypes();
@@ -24,6 +29,9 @@ void RegisterComponentTypes() {
     Tavrin::RegisterServiceTypes();
     Tavrin::RegisterRuntimeTypes();
     Tavrin::RegisterVisualTypes();
+    Tavrin::RegisterParticleTypes();
+    Tavrin::RegisterAnimationTypes();
+    Tavrin::RegisterSoundTypes();
     Tavrin::RegisterLocalizationTypes();
     Tavrin::RegisterNavigationTypes();
     Tavrin::RegisterUIWidgetTypes();

@@ -139,6 +139,14 @@ bool HasItem(const std::string& item) {
     return SoundLibrary::Find(item) != nullptr;
 }
 
+std::string CategoryOf(const std::string& item) {
+    return HasItem(item) ? SoundLibrary::Find(item)->category : "";
+}
+
+bool Loops(const std::string& item) {
+    return HasItem(item) && SoundLibrary::Find(item)->recipe.loops();
+}
+
 float GetCategoryVolume(const std::string& category) {
     return Jukebox::instance().categoryVolumes.try_emplace(category, 1).first->second;
 }

@@ -16,6 +16,10 @@ std::vector<std::string> CategoryNames();
 /// Throws `std::out_of_range` for an unknown category.
 std::vector<std::string> ItemNames(const std::string& category);
 bool HasItem(const std::string& item);
+/// Empty for an unknown item.
+std::string CategoryOf(const std::string& item);
+/// True of an item that plays until it is stopped.
+bool Loops(const std::string& item);
 
 /// 1 until it is set. A change is heard at once in what is playing.
 float GetCategoryVolume(const std::string& category);

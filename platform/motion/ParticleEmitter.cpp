@@ -65,15 +65,15 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::DrawParticles(DrawList& list, Color tint) const {
     const Mat4 space = localSpace ? object().localToWorld() : Mat4(1);
-    const float aspect = sprite ? sprite->size().y / sprite->size().x : 1;
+    const Vec2 unit = Vec2(1, sprite ? sprite->size().y / sprite->size().x : 1) * glm::length(Vec3(space[0]));
     for (const Particle& particle : live) {
         if (particle.remainingLifetime <= 0) continue;
         const float age = 1 - particle.remainingLifetime / particle.startLifetime;
-        const Vec2 extent = Vec2(1, aspect) * particle.size * FactorAt(sizeOverLife, age);
+        const Vec2 extent = unit * particle.size * FactorAt(sizeOverLife, age);
         const Rect rect = Rect::FromCorners(-extent / 2.f, extent / 2.f);
         const Color color = particle.color * tint * WHITE.WithAlpha(FactorAt(alphaOverLife, age));
-        list.SetTransform(glm::rotate(glm::translate(space, Vec3(Vec2(particle.position), 0)),
-                                      particle.rotation * DEG_TO_RAD, Vec3(0, 0, 1)));
+        const Mat4 placed = glm::translate(Mat4(1), Vec3(space * Vec4(particle.position, 1)));
+        list.SetTransform(glm::rotate(placed, particle.rotation * DEG_TO_RAD, Vec3(0, 0, 1)));
         sprite ? list.AddSprite(*sprite, rect, color) : list.AddRect(rect, color);
     }
     list.SetTransform(object().localToWorld());
@@ -104,6 +104,7 @@ void ParticleEmitter::Advance() {
     const float seconds = ignoreTimeScale ? Time::unscaledDelta() : Time::delta();
     const float slowing = std::exp(-drag * seconds);
     for (Particle& particle : live) {
+        expired += particle.remainingLifetime > 0 && particle.remainingLifetime <= seconds;
         particle.remainingLifetime -= seconds;
         particle.velocity = particle.velocity * slowing + Vec3(gravity, 0) * seconds;
         particle.position += particle.velocity * seconds;

@@ -82,8 +82,10 @@ public:
     /// Oldest first. They may be changed.
     std::vector<Particle>& particles() { return live; }
     int particleCount() const { return int(live.size()); }
+    /// How many have ever died of age. Those that were cleared, or whose time was set to 0, do not count.
+    int64_t expiredCount() const { return expired; }
 
-    /// Adds the particles to a list whose transform is the object's.
+    /// The sprites face the camera, however the object is turned.
     void DrawParticles(DrawList& list, Color tint) const;
 
 protected:
@@ -103,6 +105,7 @@ private:
     bool emitting = false;
     float time = 0;
     float owed = 0;
+    int64_t expired = 0;
 };
 
 } // namespace Engine

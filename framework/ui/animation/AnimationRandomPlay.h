@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/runtime/tasks/Task.h"
+#include "platform/motion/ClipPlayer.h"
+
+namespace Tavrin {
+
+/// Replays the default clip of `anim` after random pauses. A ping-pong clip goes there and back before each pause.
+class AnimationRandomPlay : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    Engine::Ref<Engine::ClipPlayer> anim;
+    bool autoStart = true;
+    /// The wait before a play that `Play` starts, in seconds.
+    float startDelayRangeMin = 0;
+    float startDelayRangeMax = 0;
+    /// The pause between plays.
+    float delayRangeMin = 2;
+    float delayRangeMax = 5;
+
+    /// Null without a player or clips.
+    Engine::Clip* clip() const { return anim ? anim->defaultClip() : nullptr; }
+    void Play();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { TakeOverClip(); }
+    void OnFirstFrame() override { TakeOverClip(); }
+    void OnDisable() override;
+
+private:
+    void TakeOverClip();
+    void SetDirection(int value);
+    void PlayAfter(float leastDelay, float mostDelay);
+    void OnEnd();
+
+    Engine::ClipWrap wrapMode = Engine::ClipWrap::Once;
+    int direction = 1;
+    Task delayCall;
+};
+
+} // namespace Tavrin

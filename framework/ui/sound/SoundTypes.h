@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavrin {
+
+/// Makes the sound components known to templates.
+void RegisterSoundTypes();
+
+} // namespace Tavrin
