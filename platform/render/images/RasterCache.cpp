@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr int WHITE_SPOT = 4;
+/// A soft quad takes in one texel around its picture, and smoothing reaches into the next.
+constexpr int PADDING = 2;
 /// A picture of more pixels than this gets a page of its own.
 constexpr int LARGE_AREA = 640 * 640;
 constexpr float SHORTEST_SHARED_SIDE = 8;
@@ -38,16 +40,16 @@ bool HasClearCorners(const std::vector<Color32>& pixels, Vec2i size) {
     return !(pixels.front().a | pixels[size.x - 1].a | pixels[pixels.size() - size.x].a | pixels.back().a);
 }
 
-/// The pixels inside a frame one pixel wide.
+/// The pixels inside their padding.
 std::vector<Color32> Padded(const std::vector<Color32>& pixels, Vec2i size, bool soft) {
-    std::vector<Color32> padded(size_t(size.x + 2) * (size.y + 2));
-    for (int y = soft ? 0 : -1; y < size.y + !soft; ++y) {
+    const Vec2i outer = size + 2 * PADDING;
+    std::vector<Color32> padded(size_t(outer.x) * outer.y);
+    const int repeated = soft ? 0 : PADDING;
+    for (int y = -repeated; y < size.y + repeated; ++y) {
         const Color32* from = &pixels[size_t(std::clamp(y, 0, size.y - 1)) * size.x];
-        Color32* to = &padded[size_t(y + 1) * (size.x + 2)];
-        std::copy_n(from, size.x, to + 1);
-        if (soft) continue;
-        to[0] = from[0];
-        to[size.x + 1] = from[size.x - 1];
+        Color32* to = &padded[size_t(y + PADDING) * outer.x + PADDING];
+        std::fill_n(to - repeated, repeated, from[0]);
+        std::fill_n(std::copy_n(from, size.x, to), repeated, from[size.x - 1]);
     }
     return padded;
 }
@@ -169,7 +171,7 @@ Raster RasterCache::Place(std::vector<Color32> pixels, Vec2i size, Effect effect
     for (Color32& pixel : pixels)
         if (pixel.a < 255 || effect != Effect::Tint) pixel = WithEffect(pixel, effect).Premultiplied();
 
-    const Vec2i padded = size + 2;
+    const Vec2i padded = size + 2 * PADDING;
     std::optional<Vec2i> at = Vec2i(0);
     if (shared) {
         OpenPage();
@@ -182,7 +184,7 @@ Raster RasterCache::Place(std::vector<Color32> pixels, Vec2i size, Effect effect
     raster.page = shared ? open : NewPage(padded);
     raster.page->image->Upload(at.value(), padded, Padded(pixels, size, raster.soft).data());
     const Vec2 pageSize = shared ? Vec2i(PAGE_SIZE) : padded;
-    raster.uv = Rect::FromCorners(Vec2(*at + 1) / pageSize, Vec2(*at + 1 + size) / pageSize);
+    raster.uv = Rect::FromCorners(Vec2(*at + PADDING) / pageSize, Vec2(*at + PADDING + size) / pageSize);
     return raster;
 }
 
