@@ -1,0 +1,75 @@
+#include "tools/drive/Commands.h"
+
+#include <cctype>
+#include <optional>
+#include <sstream>
+
+#include "platform/base/text/Culture.h"
+#include "platform/base/text/NumberText.h"
+
+namespace Drive {
+namespace {
+
+std::optional<Arguments> Fit(const std::string& pattern, const std::string& step) {
+    std::istringstream wanted(pattern), given(step);
+    Arguments arguments;
+    std::string word;
+    for (std::string part; wanted >> part;) {
+        const bool takesRest = part.ends_with("...");
+        if (takesRest ? !std::getline(given >> std::ws, word) : !(given >> word)) return std::nullopt;
+        if (takesRest && part != "JSON..." && word.size() >= 2 && word.front() == '"' && word.back() == '"')
+            word = word.substr(1, word.size() - 2);
+        if (std::isupper(part[0]))
+            arguments.words.push_back(word);
+        else if (word != part)
+            return std::nullopt;
+    }
+    if (given >> word) return std::nullopt;
+    return arguments;
+}
+
+} // namespace
+
+double Arguments::Number(size_t index) const {
+    const std::optional<double> number = Engine::TryParse<double>(words.at(index), Engine::Culture::Invariant());
+    if (!number) throw Failure("\"" + words[index] + "\" is not a number");
+    return *number;
+}
+
+Commands::Commands() {
+    AddScreenCommands(*this);
+    AddPanelCommands(*this);
+    AddGameCommands(*this);
+    AddInputCommands(*this);
+    AddFlowCommands(*this);
+}
+
+void Commands::Add(const std::string& pattern, Run run) {
+    AddSetUp(pattern, [run](Driver& driver, const Arguments& arguments) {
+        if (!driver.isLaunched()) driver.Launch();
+        run(driver, arguments);
+    });
+}
+
+void Commands::AddSetUp(const std::string& pattern, Run run) {
+    table.emplace_back(pattern, std::move(run));
+}
+
+void Commands::AddCondition(const std::string& pattern, Check check) {
+    const auto within = [&check](double limit) {
+        return [check, limit](Driver& driver, const Arguments& arguments) {
+            driver.RunUntil([&] { return check(arguments); }, limit);
+        };
+    };
+    Add("expect " + pattern, within(0));
+    Add("wait " + pattern, within(Driver::LONGEST_WAIT));
+}
+
+Commands::Bound Commands::Match(const std::string& step) const {
+    for (const auto& entry : table)
+        if (const std::optional<Arguments> arguments = Fit(entry.first, step))
+            return [run = entry.second, arguments](Driver& driver) { run(driver, *arguments); };
+    return nullptr;
+}
+
+} // namespace Drive

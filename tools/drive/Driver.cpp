@@ -1,0 +1,94 @@
+#include "tools/drive/Driver.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/base/Log.h"
+#include "platform/base/WallClock.h"
+#include "platform/base/text/NumberText.h"
+#include "platform/io/Files.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/sdl/SdlDevice.h"
+
+using namespace Engine;
+
+namespace Drive {
+namespace {
+
+constexpr const char* CLOCK_FILE = "journey-clock.txt";
+
+} // namespace
+
+Driver::Driver(ProgramOptions options, std::filesystem::path shotFolder)
+    : options(std::move(options)), shotFolder(std::move(shotFolder)) {
+    logHook = Log::AddHook([this](LogLevel level, const std::string& text) {
+        const std::lock_guard lock(mutex);
+        const auto allows = [&](const std::string& part) { return text.find(part) != std::string::npos; };
+        if (level >= LogLevel::Error && firstError.empty() && std::ranges::none_of(allowedErrors, allows))
+            firstError = text;
+    });
+    Graphics::SetDevice(std::make_unique<SdlDevice>());
+}
+
+Driver::~Driver() {
+    Log::RemoveHook(logHook);
+}
+
+void Driver::Launch(const std::string& scene) {
+    running = std::make_unique<Program>(options);
+    if (const auto kept = TryParse<int64_t>(Files::Read(options.dataDir / CLOCK_FILE).value_or("")))
+        WallClock::Freeze(WallClock::TimePoint(std::chrono::seconds(*kept)));
+    running->Start(scene);
+    RunFrames();
+}
+
+void Driver::Quit() {
+    if (!running) return;
+    Files::Write(CLOCK_FILE, std::to_string(WallClock::UnixSeconds() + 1));
+    running.reset();
+    FailOnLoggedError();
+}
+
+void Driver::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        WallClock::Advance(std::chrono::duration<double>(FRAME));
+        FrameLoop::Step(FRAME);
+        FailOnLoggedError();
+    }
+}
+
+void Driver::RunFor(double seconds) {
+    RunFrames(RoundToInt(seconds / FRAME));
+}
+
+void Driver::RunUntil(const std::function<Complaint()>& check, double limit) {
+    for (int framesLeft = RoundToInt(limit / FRAME);; --framesLeft) {
+        const Complaint complaint = check();
+        if (complaint.empty()) return;
+        if (framesLeft <= 0) throw Failure(complaint);
+        RunFrames();
+    }
+}
+
+void Driver::AllowError(std::string text) {
+    const std::lock_guard lock(mutex);
+    allowedErrors.push_back(std::move(text));
+}
+
+void Driver::TakeShot(const std::string& name) {
+    const TexturePtr shot = Graphics::CaptureFrame();
+    FailOnLoggedError();
+    if (shotFolder.empty()) return;
+    std::filesystem::create_directories(shotFolder);
+    const auto file = Files::Inside(shotFolder, name + ".png");
+    if (!file || !(std::ofstream(*file, std::ios::binary) << shot->EncodePng() << std::flush))
+        throw Failure("cannot write " + name + ".png in " + shotFolder.string());
+}
+
+void Driver::FailOnLoggedError() {
+    const std::lock_guard lock(mutex);
+    if (!firstError.empty()) throw Failure("the game logged an error: " + std::exchange(firstError, ""));
+}
+
+} // namespace Drive

@@ -1,0 +1,48 @@
+#include <iostream>
+
+#include "backend/EmbeddedTransport.h"
+#include "framework/ui/binding/DataContext.h"
+#include "platform/base/text/Format.h"
+#include "tools/drive/Commands.h"
+
+using namespace Engine;
+
+namespace Drive {
+namespace {
+
+/// A value of the game's data context, as text.
+std::optional<std::string> DataText(const std::string& key) {
+    const Tavrin::IDataProvider* data = Tavrin::DataContext<>::context ? Tavrin::DataContext<>::context->GetData(key) : nullptr;
+    if (!data) return std::nullopt;
+    return std::visit(
+        []<class T>(const T& value) -> std::string {
+            if constexpr (std::same_as<T, std::monostate>)
+                return "";
+            else
+                return ToInvariantText(value);
+        },
+        data->Value());
+}
+
+Backend::EmbeddedTransport& ServerOf(Driver& driver) {
+    if (!driver.program().embeddedServer()) throw Failure("this needs the embedded server");
+    return *driver.program().embeddedServer();
+}
+
+} // namespace
+
+void AddGameCommands(Commands& commands) {
+    commands.Add("fault PATH KIND",
+                 [](Driver& driver, const Arguments& fault) { ServerOf(driver).AddFault(fault[0], fault[1]); });
+    commands.AddCondition("data KEY VALUE...", [](const Arguments& arguments) -> Complaint {
+        const std::optional<std::string> text = DataText(arguments[0]);
+        return text == arguments[1] ? "" : arguments[0] + " is " + text.value_or("not a key of the game's data");
+    });
+    commands.Add("print data KEY", [](Driver&, const Arguments& key) {
+        const std::optional<std::string> text = DataText(key[0]);
+        if (!text) throw Failure(key[0] + " is not a key of the game's data");
+        std::cout << key[0] << ' ' << *text << '\n';
+    });
+}
+
+} // namespace Drive

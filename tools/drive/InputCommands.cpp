@@ -1,0 +1,133 @@
+#include <random>
+
+#include "platform/scene/Application.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/widgets/input/HitArea.h"
+#include "platform/widgets/input/Touches.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Screen.h"
+
+using namespace Engine;
+
+namespace Drive {
+namespace {
+
+using Type = InputEvent::Type;
+
+/// A player does not tap a button that is still flying in, but waits no longer than this for it.
+constexpr double SETTLING_TIME = 2;
+constexpr int DRAG_FRAMES = 20;
+
+void Send(Driver& driver, InputEvent event) {
+    Input::Post(std::move(event));
+    driver.RunFrames();
+}
+
+void Tap(Driver& driver, Vec2 pixel) {
+    Send(driver, {Type::TouchDown, pixel});
+    Send(driver, {Type::TouchUp, pixel});
+}
+
+void Drag(Driver& driver, Vec2 from, Vec2 to) {
+    Send(driver, {Type::TouchDown, from});
+    for (int i = 1; i <= DRAG_FRAMES; ++i) Send(driver, {Type::TouchMove, Lerp(from, to, float(i) / DRAG_FRAMES)});
+    Send(driver, {Type::TouchUp, to});
+}
+
+void PressFieldKey(Driver& driver) {
+    const Vec2 middle = Vec2(Application::screenSize()) / 2.f;
+    Send(driver, {Type::FieldDown, middle});
+    Send(driver, {Type::FieldUp, middle});
+}
+
+/// Finds the pixel at which a touch reaches an object of that name.
+Complaint Aim(const std::string& name, Vec2& pixel) {
+    Complaint complaint = name + " is not shown";
+    for (const SceneObject* object : Screen::FindShown(name)) {
+        pixel = Screen::CentreOf(*object);
+        if (!Rect::FromCorners({}, Application::screenSize()).Contains(pixel)) {
+            complaint = name + " is off the screen";
+            continue;
+        }
+        const SceneObject* hit = Touches::HitTest(pixel);
+        // A caption or an icon may stand for the control that it is on.
+        if (hit && (hit->IsInside(*object) || (!object->GetComponent<HitArea>() && object->IsInside(*hit)))) return "";
+        complaint = hit ? name + " is covered by " + hit->path() : name + " takes no touches";
+    }
+    return complaint;
+}
+
+void TapNamed(Driver& driver, const Arguments& name) {
+    Vec2 pixel;
+    driver.RunUntil([&] { return Aim(name[0], pixel); }, SETTLING_TIME);
+    Tap(driver, pixel);
+}
+
+/// Does what a player might, at random, for that many frames. Most taps go to something that takes them.
+void PlayMonkey(Driver& driver, const Arguments& frames) {
+    std::mt19937 chance(*driver.options.seed);
+    const auto below = [&](size_t limit) { return int(chance() % limit); };
+    const auto anywhere = [&] {
+        const int x = below(1080);
+        return Screen::FromScript(x, below(1920));
+    };
+    const auto onAControl = [&] {
+        std::vector<Vec2> reachable;
+        for (const HitArea* area : Scene::FindAll<HitArea>())
+            if (const Vec2 at = Screen::CentreOf(area->object()); Touches::HitTest(at) == &area->object())
+                reachable.push_back(at);
+        return reachable.empty() ? anywhere() : reachable[below(reachable.size())];
+    };
+
+    for (const int64_t end = Time::frameCount() + int64_t(frames.Number(0)); Time::frameCount() < end;) {
+        const int roll = below(100);
+        const Vec2 spot = anywhere();
+        if (roll < 55) {
+            Tap(driver, onAControl());
+        } else if (roll < 75) {
+            Tap(driver, spot);
+        } else if (roll < 83) {
+            Drag(driver, spot, anywhere());
+        } else if (roll < 88) {
+            PressFieldKey(driver);
+        } else if (roll < 92) {
+            Send(driver, {.type = Type::Wheel, .position = spot, .wheel = float(below(7) - 3)});
+        } else if (roll < 98) {
+            Send(driver, {Type::Back});
+        } else {
+            Application::SetPaused(true);
+            driver.RunFrames(below(30));
+            Application::SetPaused(false);
+        }
+        driver.RunFrames(below(4) ? below(8) : below(60));
+    }
+}
+
+Vec2 PointAt(const Arguments& arguments, size_t first) {
+    return Screen::FromScript(arguments.Number(first), arguments.Number(first + 1));
+}
+
+} // namespace
+
+void AddInputCommands(Commands& commands) {
+    commands.Add("tap NAME", TapNamed);
+    commands.Add("tap X Y", [](Driver& driver, const Arguments& at) { Tap(driver, PointAt(at, 0)); });
+    commands.Add("drag X Y X Y",
+                 [](Driver& driver, const Arguments& ends) { Drag(driver, PointAt(ends, 0), PointAt(ends, 2)); });
+    commands.Add("wheel X Y NOTCHES", [](Driver& driver, const Arguments& arguments) {
+        Send(driver, {.type = Type::Wheel, .position = PointAt(arguments, 0), .wheel = float(arguments.Number(2))});
+    });
+    commands.Add("type TEXT...",
+                 [](Driver& driver, const Arguments& text) { Send(driver, {.type = Type::Text, .text = text[0]}); });
+    commands.Add("space", [](Driver& driver, const Arguments&) { PressFieldKey(driver); });
+    commands.Add("back", [](Driver& driver, const Arguments&) { Send(driver, {Type::Back}); });
+    commands.Add("monkey FRAMES", PlayMonkey);
+    commands.AddCondition("tappable NAME", [](const Arguments& name) {
+        Vec2 pixel;
+        return Aim(name[0], pixel);
+    });
+}
+
+} // namespace Drive

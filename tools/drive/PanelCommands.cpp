@@ -1,0 +1,36 @@
+#include "framework/ui/navigation/UINavigationController.h"
+#include "tools/drive/Commands.h"
+
+using Tavrin::UINavigationController;
+
+namespace Drive {
+namespace {
+
+/// A panel is ready once it is on top, has opened and takes input.
+Complaint CheckPanel(const Arguments& type) {
+    const auto navigation = UINavigationController::instance();
+    const auto top = navigation ? navigation->topPanel() : nullptr;
+    if (!top) return "no panel is open";
+    if (top->GetPanelType() != type[0]) return "the top panel is " + top->GetPanelType();
+    if (!top->isOpened()) return type[0] + " is still opening";
+    if (top->isClosing()) return type[0] + " is closing";
+    if (navigation->isChangingScene()) return "the scene is changing";
+    return navigation->isOpenedBlocker() ? "input is blocked" : "";
+}
+
+void OpenPanel(Driver& driver, const Arguments& type) {
+    const auto navigation = UINavigationController::instance();
+    if (!navigation) throw Failure("the scene has no panel stack");
+    navigation->PushPanel(type[0]);
+    driver.RunFrames();
+    driver.RunUntil([&] { return CheckPanel(type); });
+}
+
+} // namespace
+
+void AddPanelCommands(Commands& commands) {
+    commands.AddCondition("panel TYPE", CheckPanel);
+    commands.Add("open TYPE", OpenPanel);
+}
+
+} // namespace Drive
