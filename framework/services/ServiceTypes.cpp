@@ -9,6 +9,7 @@
 #include "framework/services/review/RateControl.h"
 #include "framework/services/social/SocialControl.h"
 #include "framework/services/store/IAPControl.h"
+#include "framework/services/screenshots/ScreenShotMaker.h"
 #include "framework/services/store/StoreSettings.h"
 #include "platform/assets/Types.h"
 
@@ -26,6 +27,7 @@ void RegisterServiceTypes() {
     Register<Request>();
     Register<RequestManager>();
     Register<SocialControl>();
+    Register<ScreenShotMaker>();
     Register<StoreSettings>();
     Register<VibrationPlayUI>();
 }

@@ -20,8 +20,8 @@ public:
 
 /// The table of everything that a journey can say. docs/journeys.md describes each line of it.
 ///
-/// A pattern such as "wait scene NAME" has fixed words, then placeholders in capitals. The last may end in "..." to take
-/// the rest of the line, as it stands or in double quotes. The first pattern that fits a step is the one meant.
+/// A pattern such as "wait scene NAME" has fixed words, then placeholders in capitals. The last may end in "..." to
+/// take the rest of the line, as it stands or in double quotes. The first pattern that fits a step is the one meant.
 class Commands {
 public:
     using Run = std::function<void(Driver&, const Arguments&)>;

@@ -12,7 +12,8 @@ namespace {
 
 /// A value of the game's data context, as text.
 std::optional<std::string> DataText(const std::string& key) {
-    const Tavrin::IDataProvider* data = Tavrin::DataContext<>::context ? Tavrin::DataContext<>::context->GetData(key) : nullptr;
+    const Tavrin::IDataProvider* data =
+        Tavrin::DataContext<>::context ? Tavrin::DataContext<>::context->GetData(key) : nullptr;
     if (!data) return std::nullopt;
     return std::visit(
         []<class T>(const T& value) -> std::string {
