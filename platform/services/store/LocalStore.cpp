@@ -1,5 +1,6 @@
 #include "platform/services/store/LocalStore.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Mailbox.h"
@@ -27,10 +28,9 @@ void KeepReceipt(const char* key, const StorePurchase& purchase) {
 }
 
 StorePurchase IssueReceipt(const StoreProduct& product) {
-    for (const StorePurchase& owned : ReadReceipts(OWNED_KEY))
-        if (owned.productId == product.id) return owned;
     const StorePurchase purchase{product.id, StoredRecord::NewId()};
-    if (product.kind != ProductKind::Consumable) KeepReceipt(OWNED_KEY, purchase);
+    const bool isOwned = std::ranges::count(ReadReceipts(OWNED_KEY), product.id, &StorePurchase::productId) > 0;
+    if (product.kind != ProductKind::Consumable && !isOwned) KeepReceipt(OWNED_KEY, purchase);
     return purchase;
 }
 

@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// Stands in for an in-app store. It charges nothing, and keeps each receipt in the preferences until it is confirmed.
-/// Buying a lasting product again delivers it again.
+/// A lasting product can be bought again, under a new receipt, for another account.
 class LocalStore : public Store {
 public:
     /// Asks the player whether to buy.
