@@ -40,9 +40,6 @@ Engine::Ref<UINavigationController> UINavigationController::instance() {
 
 void UINavigationController::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, useManualAwake, isDynamicRoot, rootPanelType, transtionPanel, loadingPanel, blockerPanel);
-    fields.AddAction("PushPanel", {this, [this](const std::string& type) { PushPanel(type); }});
-    fields.AddAction("ShowToastMessage", {this, [this](const std::string& path) { ShowToastMessage(path); }});
-    fields.AddAction("ChangeScene", {this, [this](const std::string& type) { ChangeScene(type); }});
 }
 
 void UINavigationController::OnCreate() {

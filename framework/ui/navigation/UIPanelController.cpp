@@ -42,6 +42,9 @@ void UIPanelController::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, uiPanel, config, renderQueueModifiers, autoHideTargets, onStart, onClose, onClosed);
     fields.AddAction("Close", {this, [this] { Close(); }});
     fields.AddAction("GoBack", {this, &UIPanelController::GoBack});
+    fields.AddAction("PushPanel", {this, [this](const std::string& type) { PushPanel(type); }});
+    fields.AddAction("ChangeScene", {this, [this](const std::string& type) { navigation().ChangeScene(type); }});
+    fields.AddAction("ShowToastMessage", {this, [this](const std::string& path) { navigation().ShowToastMessage(path); }});
 }
 
 void UIPanelController::OnCreate() {
