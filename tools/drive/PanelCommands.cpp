@@ -1,3 +1,4 @@
+#include "framework/ui/localization/LanguageSettings.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "tools/drive/Commands.h"
 
@@ -26,11 +27,19 @@ void OpenPanel(Driver& driver, const Arguments& type) {
     driver.RunUntil([&] { return CheckPanel(type); });
 }
 
+void ChooseLanguage(Driver& driver, const Arguments& code) {
+    auto& settings = Tavrin::LanguageSettings::instance();
+    if (!settings[code[0]]) throw Failure(code[0] + " is not one of the game's languages");
+    settings.SetLanguageCode(code[0]);
+    driver.RunFrames();
+}
+
 } // namespace
 
 void AddPanelCommands(Commands& commands) {
     commands.AddCondition("panel TYPE", CheckPanel);
     commands.Add("open TYPE", OpenPanel);
+    commands.Add("language CODE", ChooseLanguage);
 }
 
 } // namespace Drive

@@ -95,7 +95,10 @@ int main(int argc, char** argv) {
     try {
         // A journey among the tests finds their assets by itself, so that it can be run by hand.
         for (fs::path folder = fs::absolute(script); folder.has_relative_path(); folder = folder.parent_path())
-            if (folder.filename() == "journeys") Engine::Assets::AddRoot(folder.parent_path() / "assets");
+            if (folder.filename() == "journeys") {
+                Engine::Assets::AddRoot(folder.parent_path() / "assets");
+                Engine::Assets::AddRoot(folder.parent_path() / "assets" / script.stem());
+            }
         for (const fs::path& folder : assetFolders) Engine::Assets::AddRoot(folder);
 
         const char* nextStep = std::getenv(NEXT_STEP_VARIABLE);

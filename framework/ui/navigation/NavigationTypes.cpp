@@ -2,7 +2,7 @@
 
 #include "framework/ui/navigation/LoadingController.h"
 #include "framework/ui/navigation/PanelTemplates.h"
-#include "framework/ui/navigation/ToastMessage.h"
+#include "framework/ui/navigation/ToastMessageAnim.h"
 #include "framework/ui/navigation/TranstionController.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "platform/assets/Types.h"
@@ -18,6 +18,7 @@ void RegisterNavigationTypes() {
     Register<PanelTemplates>();
     Register<SceneInfos>();
     Register<ToastMessage>();
+    Register<ToastMessageAnim>();
     Register<TranstionController>();
     Register<TranstionControllerBase>();
     Register<UINavigationController>();

@@ -44,7 +44,8 @@ void UIPanelController::Describe(Engine::Fields& fields) {
     fields.AddAction("GoBack", {this, &UIPanelController::GoBack});
     fields.AddAction("PushPanel", {this, [this](const std::string& type) { PushPanel(type); }});
     fields.AddAction("ChangeScene", {this, [this](const std::string& type) { navigation().ChangeScene(type); }});
-    fields.AddAction("ShowToastMessage", {this, [this](const std::string& path) { navigation().ShowToastMessage(path); }});
+    fields.AddAction("ShowToastMessage",
+                     {this, [this](const std::string& path) { navigation().ShowToastMessage(path); }});
 }
 
 void UIPanelController::OnCreate() {
