@@ -4,6 +4,8 @@
 #include "framework/services/promotion/PromotionControl.h"
 #include "framework/storage/convert/ConvertUtil.h"
 #include "platform/base/Config.h"
+#include "platform/render/images/Texture.h"
+#include "platform/widgets/visuals/TextureImage.h"
 #include "tests/framework/services/ServiceTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -156,6 +158,21 @@ TEST_F(Requests, TextsAndBundlesAreDownloadedOnce) {
     EXPECT_EQ(received, (std::vector<std::string>{"hello", " hello\n", "hello", " hello\n"}));
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_TRUE(RequestUtil::IsCached(server.url("/")));
+}
+
+TEST_F(Requests, APictureIsShownAndCachedButJunkIsNeither) {
+    server.On("/picture", LoopbackServer::Reply{.body = Engine::Texture::Create({3, 2})->EncodePng()});
+    server.On("/junk", LoopbackServer::Reply{.body = "<html>"});
+    auto& widget = Engine::SceneObject::Create("picture").AddComponent<Engine::TextureImage>();
+    for (size_t asked = 0; const char* path : {"/picture", "/picture", "/junk"}) {
+        RequestUtil::Texture(server.url(path), widget, Note());
+        ++asked;
+        Await([&] { return answers.size() == asked; });
+    }
+    EXPECT_EQ(answers, (Answers{true, true, false}));
+    EXPECT_EQ(widget.texture->width(), 3);
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_FALSE(RequestUtil::IsCached(server.url("/junk")));
 }
 
 TEST_F(Requests, AnAwaitedDownloadGivesBytesOrFailsOrIsCancelled) {
