@@ -5,6 +5,7 @@
 #include "framework/services/ServiceTypes.h"
 #include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/binding/BindingTypes.h"
+#include "framework/ui/lists/ListTypes.h"
 #include "framework/ui/localization/LocalizationTypes.h"
 #include "framework/ui/navigation/NavigationTypes.h"
 #include "framework/ui/sound/SoundTypes.h"
@@ -36,4 +37,5 @@ void RegisterComponentTypes() {
     Tavrin::RegisterNavigationTypes();
     Tavrin::RegisterUIWidgetTypes();
     Tavrin::RegisterBindingTypes();
+    Tavrin::RegisterListTypes();
 }

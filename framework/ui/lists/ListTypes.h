@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavrin {
+
+void RegisterListTypes();
+
+} // namespace Tavrin
