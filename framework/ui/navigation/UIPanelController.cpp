@@ -193,7 +193,8 @@ void UIPanelController::OnPanelPushed(const std::string& type, UINavigationContr
     SetDepth(panelDepth);
     TransformExtension::SetLocalPositionZ(uiPanel, float(panelZ));
     SetBackdrop(backdropType.value_or(config.backdropType));
-    if (!config.disableBlockerPanel) owner.ToggleBlockerPanel(true);
+    // A static root may have opened before a slow scene set-up pushes it, and would then never lift the blocker.
+    if (!config.disableBlockerPanel && !opened) owner.ToggleBlockerPanel(true);
 }
 
 void UIPanelController::SetDepth(int newDepth) {

@@ -181,6 +181,15 @@ TEST_F(Navigation, APanelThatNeverOpensLeavesNoBlockerBehind) {
     EXPECT_FALSE(nav().isOpenedBlocker());
 }
 
+TEST_F(Navigation, ARootThatOpenedBeforeItWasPushedIsNotBlocked) {
+    SceneObject::Instantiate(Templates::Parse(R"({"base": "Kit/Navigation",
+        "UINavigationController": {"useManualAwake": true}, "children": [{"name": "early", "StepPanel": {}}]})"));
+    Frames::Run(3);
+    nav().ManualAwake();
+    EXPECT_EQ(nav().topPanel()->object().name, "early");
+    EXPECT_FALSE(nav().isOpenedBlocker());
+}
+
 TEST_F(Navigation, APanelThatCannotBeMadeIsLoggedAndChangesNothing) {
     for (const std::string type : {"unheard_of", "lost"}) {
         const LogCapture log;
