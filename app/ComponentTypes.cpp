@@ -12,6 +12,8 @@
 #include "framework/ui/visual/VisualTypes.h"
 #include "framework/ui/visual/particles/ParticleTypes.h"
 #include "framework/ui/widgets/UIWidgetTypes.h"
+#include "game/model/ModelTypes.h"
+#include "game/play/PlayTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/motion/MotionTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -38,4 +40,6 @@ void RegisterComponentTypes() {
     Tavrin::RegisterUIWidgetTypes();
     Tavrin::RegisterBindingTypes();
     Tavrin::RegisterListTypes();
+    RegisterModelTypes();
+    RegisterPlayTypes();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/play/snake/PlayerSnake.h"
+#include "game/play/stage/Magnet.h"
+
+/// The snake of the stage mode. Its head template carries a `SnakeHeadT2`.
+class SnakeT2 : public PlayerSnake {
+public:
+    explicit SnakeT2(const SnakeRecipe& recipe);
+
+    /// As many steps as the accrued time holds, so its speed is the same at any frame rate.
+    void Update(float deltaTime);
+    void Move(float stepTime) override;
+    void CheckHit() override;
+
+    void SetMagnet(const std::vector<FoodT2*>& foods) { magnet.Start(foods); }
+    /// While it lasts, the snake cannot bite itself.
+    bool hasMomentaryShield() const { return momentaryShieldDuration > 0; }
+    void SetMomentaryShield(float duration) { momentaryShieldDuration = duration; }
+    void IncrMomentaryShield(float duration) { SetMomentaryShield(std::max(momentaryShieldDuration, 0.f) + duration); }
+
+    void Hide() { SetShown(false); }
+    /// Also updates it once.
+    void Show();
+    /// Destroys its objects.
+    void Dispose();
+
+private:
+    void SetShown(bool shown);
+    void PlaceGuides();
+
+    Magnet magnet;
+    float momentaryShieldDuration = 0;
+    /// In the first stages: the circle that it runs on, and the one that a tap leads to.
+    Engine::Ref<Engine::SpriteRenderer> sprGuideCurr, sprGuideNext;
+};

@@ -1,0 +1,48 @@
+#include "game/play/stage/behaviours/ObstacleBehaviours.h"
+
+#include "framework/core/math/MathUtil.h"
+#include "framework/runtime/objects/SceneObjectExtension.h"
+#include "game/model/Constants.h"
+#include "game/play/stage/ObstacleT2.h"
+#include "platform/assets/Fields.h"
+#include "platform/physics/Collider.h"
+
+using Engine::Vec3;
+
+namespace {
+
+bool HasLiveObstacle(Engine::SceneObject& object) {
+    const ObstacleT2* obstacle = Tavrin::SceneObjectExtension::GetFirst<ObstacleT2>(object);
+    return obstacle && obstacle->isLive();
+}
+
+} // namespace
+
+void ObstacleT2_MoveBounceBehaviour::Describe(Engine::Fields& fields) {
+    VBehaviour::Describe(fields);
+    ENGINE_FIELDS(fields, amount, randomDeg, startDeg);
+}
+
+bool ObstacleT2_MoveBounceBehaviour::isLive() const {
+    return HasLiveObstacle(object());
+}
+
+void ObstacleT2_MoveBounceBehaviour::OnReady() {
+    const float degrees = randomDeg ? float(20 * Tavrin::MathUtil::RandomRange(0, 18)) : startDeg;
+    direction = {std::cos(degrees * Engine::DEG_TO_RAD), std::sin(degrees * Engine::DEG_TO_RAD), 0};
+}
+
+void ObstacleT2_MoveBounceBehaviour::Update_(float deltaTime, float) {
+    object().SetPosition(object().position() + object().rotation() * direction * amount * deltaTime);
+}
+
+void ObstacleT2_MoveBounceBehaviour::OnCollisionBegin(const Engine::Collision& collision) {
+    if (collision.other.object().tag != Constants::TAG_OBSTACLE) return;
+    const Vec3 normal = glm::inverse(object().rotation()) * Vec3(collision.normal, 0);
+    // Reflecting one that is already leaving would send it through the wall.
+    if (glm::dot(direction, normal) < 0) direction = glm::reflect(direction, normal);
+}
+
+bool ObstacleT2_MoveToBehaviour::isLive() const {
+    return HasLiveObstacle(object());
+}
