@@ -48,7 +48,8 @@ void G::InitEngineSetting() {
 
     Tavrin::AnalyticControl::Init(Constants::ANALYTIC_OPTIONS());
     Tavrin::AppPlatformImpl::InitOnly();
-    Engine::Log::AddHook([](Engine::LogLevel level, const std::string& text) { OnLogMessageReceived(text, "", level); });
+    Engine::Log::AddHook(
+        [](Engine::LogLevel level, const std::string& text) { OnLogMessageReceived(text, "", level); });
     Tavrin::RateControl::instance().Init(GameSettings::instance().buildNumber);
     Tavrin::Achievement::AchieveControl::instance().Init();
     AchieveHelper::Init();

@@ -52,7 +52,8 @@ void DrawSnake(SvgWriter& svg, int id) {
         const Vec2 drop(0, lip ? 8 : 0);
         for (int segment = SEGMENTS; segment >= 0; --segment) {
             const float along = float(segment) / SEGMENTS;
-            svg.Disc(PointOnPose(along) + drop, segment ? RADIUS : HEAD_RADIUS, lip ? Shaded(look.At(along)) : look.At(along));
+            svg.Disc(PointOnPose(along) + drop, segment ? RADIUS : HEAD_RADIUS,
+                     lip ? Shaded(look.At(along)) : look.At(along));
         }
     }
     DrawFace(svg, PointOnPose(0), HEAD_RADIUS, look.At(0));

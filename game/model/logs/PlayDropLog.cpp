@@ -28,7 +28,8 @@ void PlayDropLog::Add(int column) {
 std::string PlayDropLog::ToBytes() const {
     static constexpr int COLUMN_BITS[] = {0, ONE, TWO, TWO | ONE, FOUR};
     std::string bytes((digits.size() + 1) / 2, 0);
-    for (size_t i = 0; i < digits.size(); ++i) bytes[i / 2] |= (FILLED | COLUMN_BITS[digits[i] - '0']) << ShiftOfEntry(i);
+    for (size_t i = 0; i < digits.size(); ++i)
+        bytes[i / 2] |= (FILLED | COLUMN_BITS[digits[i] - '0']) << ShiftOfEntry(i);
     return bytes;
 }
 

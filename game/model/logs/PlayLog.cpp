@@ -28,7 +28,8 @@ std::string PlayLog::ToBytes() {
 
     flatbuffers::FlatBufferBuilder builder(1024);
     std::vector<flatbuffers::Offset<Tavrin::PLOG::Log>> logs;
-    for (const Event& event : events) logs.push_back(Tavrin::PLOG::CreateLog(builder, event.type, event.time, event.x, event.y));
+    for (const Event& event : events)
+        logs.push_back(Tavrin::PLOG::CreateLog(builder, event.type, event.time, event.x, event.y));
     Tavrin::PLOG::FinishPlayLogBuffer(builder, Tavrin::PLOG::CreatePlayLog(builder, builder.CreateVector(logs)));
     return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
 }

@@ -47,9 +47,9 @@ void GameData::Init() {
     add("TIME_BEST", std::string("---"));
     add("TIME_NOW", std::string("---"));
     add("SEASON_DATES", std::string());
-    for (const char* name : {"PRICE_SNAKE_UNLOCK", "COIN", "RUBY", "ITEM_TKET", "SCORE_NOW", "COIN_BEFORE", "COIN_EARNED",
-                             "STAGE_NOW", "STAGE_FOOD_TOTAL", "STAGE_FOOD_EATED", "LIFE", "LIFE_TIME", "SEASON_ID",
-                             "SEASON_SCORE", "SEASON_LEVEL", "RESULT_AD_REWARD_AMOUNT"})
+    for (const char* name : {"PRICE_SNAKE_UNLOCK", "COIN", "RUBY", "ITEM_TKET", "SCORE_NOW", "COIN_BEFORE",
+                             "COIN_EARNED", "STAGE_NOW", "STAGE_FOOD_TOTAL", "STAGE_FOOD_EATED", "LIFE", "LIFE_TIME",
+                             "SEASON_ID", "SEASON_SCORE", "SEASON_LEVEL", "RESULT_AD_REWARD_AMOUNT"})
         add(name, 0);
 
     Tavrin::SoundUtil::useSFX = useSFX.Get();

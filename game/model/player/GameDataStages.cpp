@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "framework/services/achievements/AchieveControl.h"
+#include "framework/storage/device/StreamingAssetUtil.h"
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
 #include "framework/storage/prefs/PreferenceArrays.h"
-#include "framework/storage/device/StreamingAssetUtil.h"
 #include "game/model/GameData.h"
 #include "game/model/GameSettings.h"
 

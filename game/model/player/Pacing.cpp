@@ -43,9 +43,13 @@ Pacing::Pacing() {
     Prefs::SetInt(WAIT_INTERSTITIAL_COUNT, GameSettings::instance().interstitialInitialCount);
 }
 
-int Pacing::GetInterstitialCount() const { return Prefs::GetInt(WAIT_INTERSTITIAL_COUNT, 0); }
+int Pacing::GetInterstitialCount() const {
+    return Prefs::GetInt(WAIT_INTERSTITIAL_COUNT, 0);
+}
 
-int Pacing::IncrInterstitialCount() { return StoreCount(WAIT_INTERSTITIAL_COUNT, GetInterstitialCount() + 1); }
+int Pacing::IncrInterstitialCount() {
+    return StoreCount(WAIT_INTERSTITIAL_COUNT, GetInterstitialCount() + 1);
+}
 
 void Pacing::ResetInterstitial(int count) {
     Prefs::SetInt(WAIT_INTERSTITIAL_COUNT, count);
@@ -66,13 +70,21 @@ bool Pacing::CanShowInterstitial(bool ignoreCount) const {
     return ignoreCount || GetInterstitialCount() >= settings.interstitialCount;
 }
 
-bool Pacing::IsConfirmedReview() const { return Prefs::GetString(REVIEW_CONFIRMED_VERSION, "") == "Y"; }
+bool Pacing::IsConfirmedReview() const {
+    return Prefs::GetString(REVIEW_CONFIRMED_VERSION, "") == "Y";
+}
 
-void Pacing::SetConfirmedReview() { Prefs::SetString(REVIEW_CONFIRMED_VERSION, "Y"); }
+void Pacing::SetConfirmedReview() {
+    Prefs::SetString(REVIEW_CONFIRMED_VERSION, "Y");
+}
 
-int Pacing::GetReviewWaitCount() const { return Prefs::GetInt(REVIEW_COUNT, GameSettings::instance().reviewInitialCount); }
+int Pacing::GetReviewWaitCount() const {
+    return Prefs::GetInt(REVIEW_COUNT, GameSettings::instance().reviewInitialCount);
+}
 
-void Pacing::IncrReviewWaitCount() { Prefs::SetInt(REVIEW_COUNT, GetReviewWaitCount() + 1); }
+void Pacing::IncrReviewWaitCount() {
+    Prefs::SetInt(REVIEW_COUNT, GetReviewWaitCount() + 1);
+}
 
 void Pacing::ResetReviewWaitCount() {
     Prefs::SetInt(REVIEW_COUNT, 0);
@@ -85,45 +97,81 @@ bool Pacing::CanShowReview() const {
            GetReviewWaitCount() >= settings.reviewCount;
 }
 
-int Pacing::GetCrossPromotionCount(const std::string& location) const { return Prefs::GetInt(CROSSPROMOTION_COUNT + location, -1); }
+int Pacing::GetCrossPromotionCount(const std::string& location) const {
+    return Prefs::GetInt(CROSSPROMOTION_COUNT + location, -1);
+}
 
-void Pacing::IncrCrossPromotionCount(const std::string& location) { Prefs::SetInt(CROSSPROMOTION_COUNT + location, GetCrossPromotionCount(location) + 1); }
+void Pacing::IncrCrossPromotionCount(const std::string& location) {
+    Prefs::SetInt(CROSSPROMOTION_COUNT + location, GetCrossPromotionCount(location) + 1);
+}
 
-void Pacing::ResetCrossPromotionCount(const std::string& location) { Prefs::SetInt(CROSSPROMOTION_COUNT + location, 0); }
+void Pacing::ResetCrossPromotionCount(const std::string& location) {
+    Prefs::SetInt(CROSSPROMOTION_COUNT + location, 0);
+}
 
 bool Pacing::CanShowCrossPromotion(const std::string& location) const {
     return GameSettings::instance().alwaysShowCrossPromotion || GetCrossPromotionCount(location) > 0;
 }
 
-int Pacing::GetRewardAdViewCount(int productId) const { return Prefs::GetInt(AD_VIEW_PROD + std::to_string(productId), 0); }
+int Pacing::GetRewardAdViewCount(int productId) const {
+    return Prefs::GetInt(AD_VIEW_PROD + std::to_string(productId), 0);
+}
 
-int Pacing::IncrRewardAdViewCount(int productId) { return StoreCount(AD_VIEW_PROD + std::to_string(productId), GetRewardAdViewCount(productId) + 1); }
+int Pacing::IncrRewardAdViewCount(int productId) {
+    return StoreCount(AD_VIEW_PROD + std::to_string(productId), GetRewardAdViewCount(productId) + 1);
+}
 
-int Pacing::GetSnakeDirectBuyWaitCount() const { return Prefs::GetInt(WAIT_SNAKE_DIRECT_BUY_COUNT, 0); }
+int Pacing::GetSnakeDirectBuyWaitCount() const {
+    return Prefs::GetInt(WAIT_SNAKE_DIRECT_BUY_COUNT, 0);
+}
 
-void Pacing::IncrSnakeDirectBuyWaitCount(int amount) { Prefs::SetInt(WAIT_SNAKE_DIRECT_BUY_COUNT, GetSnakeDirectBuyWaitCount() + amount); }
+void Pacing::IncrSnakeDirectBuyWaitCount(int amount) {
+    Prefs::SetInt(WAIT_SNAKE_DIRECT_BUY_COUNT, GetSnakeDirectBuyWaitCount() + amount);
+}
 
-void Pacing::ResetSnakeDirectBuyWaitCount() { Prefs::SetInt(WAIT_SNAKE_DIRECT_BUY_COUNT, 0); }
+void Pacing::ResetSnakeDirectBuyWaitCount() {
+    Prefs::SetInt(WAIT_SNAKE_DIRECT_BUY_COUNT, 0);
+}
 
-bool Pacing::IsAgreementShow() const { return IsFlagSet(AGREEMENT_SHOW); }
+bool Pacing::IsAgreementShow() const {
+    return IsFlagSet(AGREEMENT_SHOW);
+}
 
-void Pacing::SetAgreementShow() { Prefs::SetInt(AGREEMENT_SHOW, 1); }
+void Pacing::SetAgreementShow() {
+    Prefs::SetInt(AGREEMENT_SHOW, 1);
+}
 
-bool Pacing::IsOpenedEndlessUnlockPanel() const { return IsFlagSet(ENDLESS_UNLOCK_SHOW); }
+bool Pacing::IsOpenedEndlessUnlockPanel() const {
+    return IsFlagSet(ENDLESS_UNLOCK_SHOW);
+}
 
-void Pacing::SetOpenedEndlessUnlockPanelFlag() { Prefs::SetInt(ENDLESS_UNLOCK_SHOW, 1); }
+void Pacing::SetOpenedEndlessUnlockPanelFlag() {
+    Prefs::SetInt(ENDLESS_UNLOCK_SHOW, 1);
+}
 
-bool Pacing::IsFirstClear() const { return IsFlagSet(FIRST_CLEAR); }
+bool Pacing::IsFirstClear() const {
+    return IsFlagSet(FIRST_CLEAR);
+}
 
-void Pacing::SetFirstClearFlag() { Prefs::SetInt(FIRST_CLEAR, 1); }
+void Pacing::SetFirstClearFlag() {
+    Prefs::SetInt(FIRST_CLEAR, 1);
+}
 
-bool Pacing::IsSecondStart() const { return IsFlagSet(SECOND_START); }
+bool Pacing::IsSecondStart() const {
+    return IsFlagSet(SECOND_START);
+}
 
-void Pacing::SetSecondStartFlag() { Prefs::SetInt(SECOND_START, 1); }
+void Pacing::SetSecondStartFlag() {
+    Prefs::SetInt(SECOND_START, 1);
+}
 
-bool Pacing::IsSetTutorialFlag(const std::string& flag) const { return IsFlagSet(TUTORIAL + flag); }
+bool Pacing::IsSetTutorialFlag(const std::string& flag) const {
+    return IsFlagSet(TUTORIAL + flag);
+}
 
-void Pacing::SetTutorialFlag(const std::string& flag, int value) { Prefs::SetInt(TUTORIAL + flag, value); }
+void Pacing::SetTutorialFlag(const std::string& flag, int value) {
+    Prefs::SetInt(TUTORIAL + flag, value);
+}
 
 void Pacing::ForgetEndlessIntroduction() {
     SetTutorialFlag("tutorial_endless", 0);

@@ -24,7 +24,8 @@ std::string AchieveStatus::ToString() const {
 }
 
 void Init() {
-    for (int id : AchieveSettings::instance().ids()) rewardIdToSettingId[AchieveSettings::instance()[id]->rewardId] = id;
+    for (int id : AchieveSettings::instance().ids())
+        rewardIdToSettingId[AchieveSettings::instance()[id]->rewardId] = id;
 }
 
 AchieveStatus GetAchieveStatus(int rewardId) {

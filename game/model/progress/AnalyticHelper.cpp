@@ -25,7 +25,8 @@ void ReportSplash(int id, bool isStart) {
     const auto now = float(Engine::Time::realNow());
     if (isStart) startTimes[id] = now;
     const int elapsed = startTimes.contains(id) ? Engine::RoundToInt((now - startTimes[id]) * 1000.f) : 0;
-    TrackCustomEvent("SPLASH" + to_string(id) + (isStart ? "_START" : "_END"), Tavrin::StringTable{{"elapsed", to_string(elapsed)}});
+    TrackCustomEvent("SPLASH" + to_string(id) + (isStart ? "_START" : "_END"),
+                     Tavrin::StringTable{{"elapsed", to_string(elapsed)}});
 }
 
 void ReportRewardAdClick(const Word& location) {

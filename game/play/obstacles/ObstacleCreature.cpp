@@ -71,7 +71,8 @@ void ObstacleCreature::SetRadius(float radius) {
     sprBodyA->SetRadius(radius);
     sprBodyB->SetRadius(radius * layerScale);
     for (const auto& animation : {animEyeOpen, animEyeClose, animPresent, animDead})
-        if (animation) animation->target()->object().GetComponent<Tavrin::SpriteObject>()->SetRadius(radius * layerScale);
+        if (animation)
+            animation->target()->object().GetComponent<Tavrin::SpriteObject>()->SetRadius(radius * layerScale);
     sprEyeW->SetRadius(radius * GameSettings::instance().obstacleEyeWScale);
     sprEyeB->SetRadius(radius * GameSettings::instance().obstacleEyeBScale);
     radiusB = sprEyeW->radius() - sprEyeB->radius() - 1;

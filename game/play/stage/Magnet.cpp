@@ -41,5 +41,6 @@ void Magnet::Pull(FoodT2& food) {
     const auto move = [this, &object = food.object(), from = food.object().position()](float share) {
         if (head) object.SetPosition(Slerp(from, head->object().position(), share));
     };
-    pulls[food.id] = Engine::Tweens::Number(0, 1, GameSettings::instance().magnetActionDuration, {this, move}).SetTarget(&food);
+    pulls[food.id] =
+        Engine::Tweens::Number(0, 1, GameSettings::instance().magnetActionDuration, {this, move}).SetTarget(&food);
 }

@@ -7,7 +7,8 @@
 #include "platform/scene/Application.h"
 
 Engine::FollowCamera& StageCamera::Follow(Engine::SceneObject& target) {
-    Tavrin::SceneObjectExtension::GetOrAddComponent<Engine::CameraDirector>(Engine::Ref(Engine::Camera::main())->object());
+    Tavrin::SceneObjectExtension::GetOrAddComponent<Engine::CameraDirector>(
+        Engine::Ref(Engine::Camera::main())->object());
     auto& camera = *Engine::Templates::Instantiate("Game/VirtualCam").GetComponent<Engine::FollowCamera>();
 
     const GameSettings& settings = GameSettings::instance();

@@ -28,7 +28,8 @@ public:
     }
 
     /// `leastPixels` keeps what is small in a large stage visible.
-    void Band(const SceneObject& object, std::vector<Vec2> points, float width, float leastPixels, Color color, bool filled = false) {
+    void Band(const SceneObject& object, std::vector<Vec2> points, float width, float leastPixels, Color color,
+              bool filled = false) {
         for (Vec2& point : points)
             point = THUMBNAIL_SIZE / 2.f + (Vec2(object.TransformPoint({point, 0})) - middle) * Vec2(scale, -scale);
         svg.Line(points, std::max(width * scale, leastPixels), color, filled);

@@ -56,7 +56,8 @@ std::vector<Vec3> Path::GetPart(const Aim& from, const Aim& to, bool forward) co
     const auto handle = [this](const Aim& aim, bool first) {
         return (first ? GetHandle1(aim.index) : GetHandle2(aim.index)) + aim.position - PositionOf(aim.index);
     };
-    return BezierApproximation::GetLines(linesCount, from.position, handle(from, forward), to.position, handle(to, !forward));
+    return BezierApproximation::GetLines(linesCount, from.position, handle(from, forward), to.position,
+                                         handle(to, !forward));
 }
 
 Vec3 Path::GetPoint(const std::vector<Vec3>& part, float t) const {
@@ -76,7 +77,8 @@ std::vector<Vec3> Path::GetPoints() const {
 }
 
 void PathData::Describe(Engine::Fields& fields) {
-    ENGINE_FIELDS(fields, waypoints, delayPoints, randomPoints, isClosed, isCurved, linesCount, bezierPoints, color, drawPoints);
+    ENGINE_FIELDS(fields, waypoints, delayPoints, randomPoints, isClosed, isCurved, linesCount, bezierPoints, color,
+                  drawPoints);
 }
 
 } // namespace Tavrin::Waypoints

@@ -25,7 +25,8 @@ void RandomWaypoint::Describe(Engine::Fields& fields) {
 }
 
 Engine::Vec3 RandomWaypoint::FromUnitDisc(Engine::Vec2 point) const {
-    return object().position() + Engine::FromEuler({0, 0, rotation}) * Engine::Vec3(point.x * radiusX, point.y * radiusY, 0);
+    return object().position() +
+           Engine::FromEuler({0, 0, rotation}) * Engine::Vec3(point.x * radiusX, point.y * radiusY, 0);
 }
 
 Engine::Vec3 RandomWaypoint::GenerateRandomPoint() const {

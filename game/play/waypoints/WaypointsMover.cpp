@@ -9,7 +9,8 @@ namespace Tavrin::Waypoints {
 using Engine::Vec3;
 
 void WaypointsMover::Describe(Engine::Fields& fields) {
-    ENGINE_FIELDS(fields, path, startWaypoint, loopType, destroyWhenFinished, alignToDirection, rotationOffset, useFlipX, useFlipY, pathData);
+    ENGINE_FIELDS(fields, path, startWaypoint, loopType, destroyWhenFinished, alignToDirection, rotationOffset,
+                  useFlipX, useFlipY, pathData);
     fields.Add("speed", unitsPerSecond);
 }
 
@@ -109,7 +110,8 @@ bool WaypointsMover::BeginNextPart() {
     }
     if (loopType == LoopType::PingPong) TurnAtEnds();
 
-    const Path::Aim from = std::exchange(aim, path->CapturePosition((aim.index + count + (isForwardDirection ? 1 : -1)) % count));
+    const Path::Aim from =
+        std::exchange(aim, path->CapturePosition((aim.index + count + (isForwardDirection ? 1 : -1)) % count));
     part = path->GetPart(from, aim, isForwardDirection);
     partLength = BezierApproximation::GetLength(part);
     if (++passedWaypointsCount == 1) {

@@ -25,7 +25,8 @@ std::string Attribute(const char* name, Color color) {
 } // namespace
 
 void SvgWriter::Disc(Vec2 centre, float radius, Color color) {
-    shapes += "<circle" + Attribute("cx", centre.x) + Attribute("cy", centre.y) + Attribute("r", radius) + Attribute("fill", color) + "/>";
+    shapes += "<circle" + Attribute("cx", centre.x) + Attribute("cy", centre.y) + Attribute("r", radius) +
+              Attribute("fill", color) + "/>";
 }
 
 void SvgWriter::Box(Rect rect, float cornerRadius, Color color) {
@@ -43,7 +44,8 @@ void SvgWriter::Line(std::span<const Vec2> points, float width, Color color, boo
 }
 
 SpritePtr SvgWriter::ToSprite(std::string name) const {
-    return Sprite::FromSvg(std::move(name), "<svg" + Attribute("width", size.x) + Attribute("height", size.y) + ">" + shapes + "</svg>");
+    return Sprite::FromSvg(std::move(name),
+                           "<svg" + Attribute("width", size.x) + Attribute("height", size.y) + ">" + shapes + "</svg>");
 }
 
 } // namespace Engine

@@ -27,7 +27,9 @@ void Simplify(const std::vector<Vec2>& line, size_t first, size_t last, std::vec
 } // namespace
 
 DistanceGrid::DistanceGrid(Engine::Rect area, float value)
-    : origin(glm::floor(area.min())), count(Vec2i((area.max() - origin) / STEP) + 2), values(count.x * count.y, value) {}
+    : origin(glm::floor(area.min())),
+      count(Vec2i((area.max() - origin) / STEP) + 2),
+      values(count.x * count.y, value) {}
 
 Vec2i DistanceGrid::CellOf(Vec2 point) const {
     return {std::clamp(int((point.x - origin.x) / STEP + 0.5f), 0, count.x - 1),
@@ -69,7 +71,8 @@ std::vector<std::vector<Vec2>> DistanceGrid::Contours(float level) const {
     std::vector<std::vector<Vec2>> contours;
     while (!crossings.empty()) {
         std::vector<Vec2> loop;
-        for (auto crossing = crossings.extract(crossings.begin()); crossing; crossing = crossings.extract(crossing.mapped().next))
+        for (auto crossing = crossings.extract(crossings.begin()); crossing;
+             crossing = crossings.extract(crossing.mapped().next))
             loop.push_back(crossing.mapped().point);
         loop.push_back(loop[0]);
         Simplify(loop, 0, loop.size() - 1, contours.emplace_back(1, loop[0]));

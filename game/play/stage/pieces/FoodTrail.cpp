@@ -14,5 +14,6 @@ std::vector<Engine::Vec2> FoodTrail::Places() const {
 
 void FoodTrail::Lay() {
     if (std::exchange(laid, true)) return;
-    for (Engine::Vec2 place : Places()) Engine::Templates::Instantiate("Stage/Food", &object()).SetLocalPosition2D(place);
+    for (Engine::Vec2 place : Places())
+        Engine::Templates::Instantiate("Stage/Food", &object()).SetLocalPosition2D(place);
 }

@@ -17,7 +17,8 @@ bool Encloses(const std::vector<Vec2>& outline, Vec2 point) {
     bool inside = false;
     for (size_t i = 0, before = outline.size() - 1; i < outline.size(); before = i++) {
         const Vec2 a = outline[before], b = outline[i];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) inside = !inside;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
+            inside = !inside;
     }
     return inside;
 }
@@ -73,14 +74,16 @@ Rect StageGround::Extent() const {
 
 void StageGround::OnCreate() {
     const Rect extent = Extent();
-    DistanceGrid distances(Rect::FromCorners(extent.min() - FAR_FROM_EDGE, extent.max() + FAR_FROM_EDGE), FAR_FROM_EDGE);
+    DistanceGrid distances(Rect::FromCorners(extent.min() - FAR_FROM_EDGE, extent.max() + FAR_FROM_EDGE),
+                           FAR_FROM_EDGE);
     for (const Floor* floor : object().GetComponentsInChildren<Floor>(true)) AddFloor(distances, *floor);
 
     for (std::vector<Vec2>& contour : distances.Contours(Wall::DEFAULT_WIDTH / 2))
-        Engine::SceneObject::Instantiate(Engine::Templates::Get("Stage/OuterWall"), &object(), [&](Engine::SceneObject& wall) {
-            contour.pop_back();
-            wall.GetComponent<Wall>()->line = {.points = contour, .closed = true};
-        });
+        Engine::SceneObject::Instantiate(Engine::Templates::Get("Stage/OuterWall"), &object(),
+                                         [&](Engine::SceneObject& wall) {
+                                             contour.pop_back();
+                                             wall.GetComponent<Wall>()->line = {.points = contour, .closed = true};
+                                         });
     CollectOutside(distances);
 }
 

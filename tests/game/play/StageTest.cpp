@@ -1,0 +1,124 @@
+#include "framework/runtime/events/EventBus.h"
+#include "game/model/GameData.h"
+#include "game/play/stage/ObstacleT2.h"
+#include "game/play/stage/Pickups.h"
+#include "game/play/stage/behaviours/VBehaviour.h"
+#include "game/play/stage/triggers/VTrigger.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/Scene.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/LogCapture.h"
+#include "tools/stages/Fairness.h"
+#include "tools/stages/Rehearsal.h"
+
+using enum GameEventType;
+
+namespace {
+
+/// Untouched, the snake circles the origin: left after 0.85 s, top after 1.7 s, right after 2.6 s.
+class Stage : public GameTest {
+protected:
+    Stage() {
+        folder.Write("assets/stages.csv", "header\n1,Test\n2,Missing\n");
+        Engine::Assets::AddRoot(folder.path() / "assets");
+        Tavrin::EventBusSystem::EventBus::Subscribe<GameEventType>([this](GameEventType event) { ++heard[event]; });
+    }
+    Rehearsal Begin(const std::string& pieces) {
+        folder.Write("assets/templates/Stages/Test.json",
+                     R"({"base": "Stage/Chapters/Moss", "children": [{"Floor": {"width": 24}}, )" + pieces + "]}");
+        return {1, 1};
+    }
+    static Engine::SceneObject& Piece(const char* name) { return *Engine::Ref(Engine::Scene::Find(name)); }
+
+    std::map<GameEventType, int> heard;
+};
+
+TEST_F(Stage, EndsOnceWhateverIsTouchedAfterTheLastFood) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[-1.33, 0]]}})");
+    rehearsal.RunFor(2);
+    Dispatch(HitObstacle);
+    Dispatch(HitFood, ItemCode::SHIELD);
+    rehearsal.run().ForceQuit();
+    EXPECT_TRUE(rehearsal.isCleared());
+    EXPECT_EQ(heard[GameClear], 1);
+    EXPECT_EQ(heard[GameOver], 0);
+    EXPECT_NEAR(GameData::instance().GetStageTime(1), 0.5, 0.1);
+}
+
+TEST_F(Stage, AShieldBurstsOneObstacleButNoWall) {
+    Rehearsal rehearsal =
+        Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"base": "Stage/Shield", "position": [-1.33, 0]},
+        {"name": "creature", "base": "Stage/Obstacle", "position": [0, 2]},
+        {"base": "Stage/Shield", "position": [1.33, 0]}, {"Wall": {"points": [[0.9, -1.2]], "width": 0.2}})");
+    EXPECT_TRUE(rehearsal.RunFor(2.4));
+    EXPECT_TRUE(Piece("creature").GetComponent<ObstacleT2>()->isDead());
+    EXPECT_FALSE(rehearsal.RunFor(2));
+    EXPECT_TRUE(rehearsal.run().snake()->hasShield());
+    EXPECT_EQ(heard[GameOver], 1);
+}
+
+TEST_F(Stage, ContinuesAtTheCheckpointWithEatenFoodGoneAndItemsBack) {
+    Rehearsal rehearsal =
+        Begin(R"({"FoodTrail": {"points": [[-1.33, 0], [8, 0]]}}, {"base": "Stage/BigFood", "position": [-1, 1]},
+        {"base": "Stage/Checkpoint", "with": {"pixels": [0, 250]}}, {"Wall": {"points": [[1.33, 0]]}})");
+    EXPECT_FALSE(rehearsal.RunFor(4));
+    rehearsal.run().Continue();
+    EXPECT_EQ(rehearsal.run().snake()->centerPosition(), Engine::Vec3(0, 250, 0));
+    EXPECT_EQ(rehearsal.stage().GetComponentsInChildren<FoodT2>().size(), 1u);
+    EXPECT_TRUE(rehearsal.stage().GetComponentInChildren<ItemBigFoodT2>());
+    EXPECT_EQ(GameData::instance().GetEatedFood(), 1);
+}
+
+TEST_F(Stage, AMagnetFetchesFoodWithinItsReach) {
+    Rehearsal rehearsal =
+        Begin(R"({"base": "Stage/Magnet", "position": [-1.33, 0]}, {"FoodTrail": {"points": [[0, 4.2], [0, 6]]}})");
+    rehearsal.RunFor(8);
+    EXPECT_EQ(rehearsal.run().foodHitCount(), 1);
+}
+
+TEST_F(Stage, BehavioursKeepTheirDelaysAndOnlyADelayedOneStops) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "timed", "RotateBehaviour": {"amount": 10, "startAfter": 2, "stopAfter": 3}},
+        {"name": "endless", "RotateBehaviour": {"amount": 10, "stopAfter": 3}},
+        {"name": "idle", "MoveToBehaviour": {"amount": 1, "target": [20, 0]}},
+        {"name": "pushed", "MoveToBehaviour": {"amount": 1, "target": [20, 0]}},
+        {"base": "Stage/Pad", "position": [-1.33, 0], "StartTrigger": {"collider2D": ".", "target": "pushed"}},
+        {"name": "brood", "children": [{"SpawnBehaviour": {"target": {"template": "Stage/Arrow"}, "count": 3, "repeatDelay": 1}}]})");
+    rehearsal.RunFor(8);
+    EXPECT_NEAR(Piece("timed").eulerAngles().z, 30, 0.5);
+    EXPECT_NEAR(Piece("endless").eulerAngles().z, 80, 0.5);
+    EXPECT_EQ(Piece("idle").position().x, 0);
+    EXPECT_NEAR(Piece("pushed").position().x, 7.7, 0.2);
+    EXPECT_EQ(Piece("brood").childCount(), 4);
+}
+
+TEST_F(Stage, ATimeTriggerWaitsAndABouncerStaysInside) {
+    Rehearsal rehearsal =
+        Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"name": "door", "base": "Stage/Gate", "position": [0, 9]},
+        {"base": "Stage/Pad", "position": [-1.33, 0], "TimeTrigger": {"collider2D": ".", "startAfter": 2, "targets": ["door"], "active": false}},
+        {"name": "ball", "base": "Stage/Bouncer", "position": [0, -9], "with": {"heading": 0, "speed": 6}})");
+    rehearsal.RunFor(3);
+    EXPECT_TRUE(Engine::Scene::Find("door"));
+    rehearsal.RunFor(20);
+    EXPECT_FALSE(Engine::Scene::Find("door"));
+    EXPECT_LT(glm::length(Piece("ball").position()), 12);
+}
+
+TEST_F(Stage, WithoutATemplateIsRefused) {
+    LogCapture log;
+    EXPECT_THROW(Rehearsal(2, 1), std::runtime_error);
+    EXPECT_TRUE(log.Contains("Stages/Missing"));
+}
+
+TEST_F(Stage, IsUnfairWithFoodBehindAWallOrAHazardAtTheStart) {
+    folder.Write("assets/routes/Test.json", "[]");
+    Begin(R"({"FoodTrail": {"points": [[5, 0]]}}, {"position": [5, 0], "Wall": {"radius": 2}},
+        {"base": "Stage/Checkpoint", "with": {"pixels": [0, 300]}}, {"Wall": {"points": [[0, 5]]}})");
+    const std::vector<std::string> problems = Fairness::Check(1);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[0].find("without a clear"), std::string::npos);
+    EXPECT_NE(problems[1].find("cannot be reached"), std::string::npos);
+    EXPECT_NE(problems[2].find("circling at checkpoint 1"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/Program.h"
+#include "game/model/GameData.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/Templates.h"
+#include "platform/base/Paths.h"
+#include "platform/base/text/Format.h"
+#include "platform/render/Graphics.h"
+#include "platform/sdl/SdlDevice.h"
+#include "tools/stages/Fairness.h"
+#include "tools/stages/RouteFinder.h"
+#include "tools/stages/StagePicture.h"
+
+namespace fs = std::filesystem;
+using Engine::FormatInvariant;
+
+namespace {
+
+using KeyTimes = std::map<int, float>;
+
+std::string TemplateNameOf(int stageId) {
+    return FormatInvariant("Stage{0:000}", stageId);
+}
+
+/// Lists every stage template in "stages.csv", with the key times that it has and those that are `changed`.
+void RewriteStageTable(const KeyTimes& changed) {
+    std::map<int, StageInfo> rows = StageTable::Parse(Engine::Assets::ReadText("stages.csv"));
+    std::string table = "id,template,chapter,leaderboard,key time\n";
+    for (const std::string& name : Engine::Assets::List("templates/Stages", ".json")) {
+        const int id = std::stoi(name.substr(name.find_first_of("0123456789")));
+        const fs::path chapter = Engine::Assets::ReadJson("templates/Stages/" + name + ".json").value("base", "");
+        table += FormatInvariant("{0},{1},{2},{3},{4}\n", id, name, chapter.filename().string(), rows[id].leaderboardId,
+                                 changed.contains(id) ? changed.at(id) : rows[id].time);
+    }
+    if (!(std::ofstream(Engine::Paths::assets() / "stages.csv") << table))
+        throw std::runtime_error("Cannot write stages.csv");
+}
+
+void Solve(int stageId, KeyTimes& keyTimes) {
+    const Route route = RouteFinder::Find(stageId);
+    route.Save(Engine::Paths::assets() / "routes" / (TemplateNameOf(stageId) + ".json"));
+    const float time = Fairness::TimeRoute(stageId, route);
+    keyTimes[stageId] = Fairness::KeyTimeFor(time);
+    std::cout << FormatInvariant("stage {0}: {1:0.0} s, {2} taps, {3} foods\n", stageId, time, route.taps.size(),
+                                 GameData::instance().GetEatedFood());
+}
+
+/// A data folder that lasts as long as the run.
+struct ScratchFolder {
+    const fs::path path = fs::temp_directory_path() / ("slinkwell-stages-" + std::to_string(getpid()));
+    ~ScratchFolder() { fs::remove_all(path); }
+};
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App commandLine("Finds the routes of stages, checks that they are fair, and draws them.");
+    std::string command;
+    int first = 1, last = 0, pixels = 900;
+    fs::path out = ".";
+    commandLine.add_option("command", command, "solve records routes and key times; check and draw change nothing")
+        ->required()
+        ->check(CLI::IsMember({"solve", "check", "draw"}));
+    commandLine.add_option("first", first, "The first stage")->required();
+    commandLine.add_option("last", last, "The last stage, if there is more than one");
+    commandLine.add_option("--out", out, "Where draw puts its pictures")->check(CLI::ExistingDirectory);
+    commandLine.add_option("--pixels", pixels, "The side of a picture")->check(CLI::Range(100, 4000));
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const ScratchFolder data;
+    const Program program({.dataDir = data.path, .seed = 1});
+    if (command == "solve") RewriteStageTable({});
+    if (command == "draw") Engine::Graphics::SetDevice(std::make_unique<Engine::SdlDevice>());
+
+    int faults = 0, stageId = first;
+    const auto report = [&](const std::string& problem) {
+        std::cout << "stage " << stageId << ": PROBLEM: " << problem << std::endl;
+        ++faults;
+    };
+    const int hook = Engine::Log::AddHook(
+        [&](Engine::LogLevel level, const std::string&) { faults += level >= Engine::LogLevel::Error; });
+    KeyTimes keyTimes;
+    for (; stageId <= std::max(first, last); ++stageId) {
+        try {
+            Engine::Templates::Get(GameData::GetStageTemplateName(stageId));
+            if (command == "solve")
+                Solve(stageId, keyTimes);
+            else if (command == "draw")
+                StagePicture::Save(stageId, pixels, out / (TemplateNameOf(stageId) + ".png"));
+            else
+                std::ranges::for_each(Fairness::Check(stageId), report);
+        } catch (const std::exception& problem) {
+            report(problem.what());
+        }
+    }
+    Engine::Log::RemoveHook(hook);
+    if (command == "solve") RewriteStageTable(keyTimes);
+    return faults > 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
