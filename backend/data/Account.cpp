@@ -44,7 +44,10 @@ void Account::Grant(const Reward& reward, int64_t now) {
         case Good::deco:
             if (!Owns(reward)) (reward.good == Good::snake ? snakes : decos).push_back(reward.id);
             break;
-        case Good::adFreeDays: adFreeUntil = std::max(adFreeUntil, now) + reward.amount * Calendar::DAY; break;
+        case Good::adFreeDays:
+            if (reward.amount == 0) adFreeUntil = FOR_GOOD;
+            if (adFreeUntil != FOR_GOOD) adFreeUntil = std::max(adFreeUntil, now) + reward.amount * Calendar::DAY;
+            break;
         case Good::revival: run.continues += reward.amount; break;
         default:
             int& balance = Balance(reward.good);

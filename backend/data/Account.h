@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct AdView {
 
 /// Everything that one player owns and has done, but for season scores. Times are Unix seconds, days are UTC.
 struct Account {
+    static constexpr int64_t FOR_GOOD = std::numeric_limits<int64_t>::max();
+
     // These three have columns of their own, for the ranking.
     int64_t id = 0;
     std::string name;

@@ -17,6 +17,7 @@ enum class Good {
     revival = 30200,
     snake = 40100,
     deco = 40300,
+    /// 0 days are for good.
     adFreeDays = 50100,
 };
 ENGINE_ENUM(Good, coin, ruby, life, ticket, revival, snake, deco, adFreeDays)

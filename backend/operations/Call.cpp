@@ -60,7 +60,8 @@ Json Call::Holdings() const {
         RefillingItem(account.lives, account.livesSince, rules.lifeRefill, now);
     body["items"][std::to_string(int(Good::ticket))] =
         RefillingItem(account.tickets, account.ticketsSince, rules.ticketRefill, now);
-    body["noads"] = {{"purchased", int(adFree > 0)}, {"remainTime", adFree}};
+    body["noads"] = {{"purchased", int(adFree > 0)},
+                     {"remainTime", account.adFreeUntil == Account::FOR_GOOD ? 0 : adFree}};
     body["snakes"] = account.snakes;
     body["decos"] = account.decos;
     body["hasAttendReward"] = int(Calendar::Day(now) > account.lastAttendedDay);

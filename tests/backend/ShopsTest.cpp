@@ -37,14 +37,11 @@ TEST_F(Shops, DailyStockReturnsAtMidnight) {
 TEST_F(Shops, AReceiptCountsOnceAndOnlyWhereTestReceiptsAreAccepted) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Ask("iap/buy", "storeId=coinpack_01&receipt=r1")["money"]["coin"], 700);
-        EXPECT_EQ(Ask("iap/buy", "pid=50100&receipt=r2")["noads"],
-                  (Json{{"purchased", 1}, {"remainTime", 30 * 86400}}));
+        EXPECT_EQ(Ask("iap/buy", "pid=50100&receipt=r2")["noads"], (Json{{"purchased", 1}, {"remainTime", 0}}));
     }
     EXPECT_EQ(Ask("iap/buy", "storeId=coinpack_04&receipt=r1")["money"]["coin"], 700);
     EXPECT_EQ(CodeOf("iap/buy", "pid=50100"), 402);
     EXPECT_EQ(CodeOf("iap/buy", "pid=10101&receipt=r3"), 404);
-    Skip(30 * 24h);
-    EXPECT_EQ(Ask("ping")["noads"]["purchased"], 0);
 
     token = SignIn("somebody else");
     EXPECT_EQ(CodeOf("iap/buy", "storeId=coinpack_01&receipt=r1"), 409);
@@ -53,6 +50,15 @@ TEST_F(Shops, AReceiptCountsOnceAndOnlyWhereTestReceiptsAreAccepted) {
     settings.acceptTestReceipts = false;
     Restart(settings);
     EXPECT_EQ(CodeOf("iap/buy", "storeId=coinpack_01&receipt=r1"), 402);
+}
+
+TEST_F(Shops, DaysWithoutAdsAddUpAndRunOut) {
+    Restart(Settings(Json::parse(R"({"noAds": {"rewards": [{"adFreeDays": 2}]}})")));
+    Ask("iap/buy", "storeId=no_ads&receipt=r1");
+    Skip(24h);
+    EXPECT_EQ(Ask("iap/buy", "storeId=no_ads&receipt=r2")["noads"]["remainTime"], 3 * 86400);
+    Skip(72h);
+    EXPECT_EQ(Ask("ping")["noads"]["purchased"], 0);
 }
 
 TEST_F(Shops, SnakesAreSoldOneAtATimeAndARepeatIsFree) {
