@@ -12,6 +12,8 @@
 #include "framework/storage/device/StreamingAssetUtil.h"
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
 #include "framework/ui/localization/Localization2.h"
+#include "framework/ui/sound/SoundPlayUI.h"
+#include "framework/ui/sound/SoundUtil.h"
 #include "platform/base/Config.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
@@ -21,7 +23,9 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/Speakers.h"
 #include "platform/services/ads/LocalAdNetwork.h"
 #include "platform/services/analytics/LocalAnalytics.h"
 #include "platform/services/faces/StandInFaces.h"
@@ -29,6 +33,7 @@
 #include "platform/services/startup/LocalServicesCore.h"
 #include "platform/services/startup/LocalSocialNetwork.h"
 #include "platform/services/store/LocalStore.h"
+#include "platform/widgets/controls/Button.h"
 
 using namespace Engine;
 
@@ -105,8 +110,13 @@ void Program::InstallServices() {
     if (!isRepeatable()) Haptics::Install<SdlHaptics>();
 }
 
-/// Opens the sound device, unless the run is repeatable.
-void Program::StartSound() {}
+void Program::StartSound() {
+    if (!isRepeatable()) speakers = std::make_unique<Speakers>();
+    Button::onAnyClick().Add([](Button& button) {
+        const auto* own = button.object().GetComponent<Tavrin::SoundPlayUI>();
+        if (!own || own->trigger != Tavrin::SoundPlayUI::Trigger::OnClick) Tavrin::SoundUtil::PlaySFX("click");
+    });
+}
 
 /// Installs the few calls that go from a lower layer to a higher one.
 void Program::InstallHooks() {

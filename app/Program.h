@@ -9,6 +9,9 @@
 namespace Backend {
 class EmbeddedTransport;
 }
+namespace Engine {
+class Speakers;
+}
 
 /// The whole game, wired together: the one place that chooses its settings, storage, chance, server and services.
 /// The window, the journey driver, the benchmarks and the game's tests all start it this way, and then run its frames.
@@ -44,4 +47,5 @@ private:
     const ProgramOptions options;
     std::unique_ptr<Engine::FolderLock> lock;
     std::shared_ptr<Backend::EmbeddedTransport> embedded;
+    std::unique_ptr<Engine::Speakers> speakers;
 };

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/assets/Assets.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/base/Mailbox.h"
@@ -189,10 +188,6 @@ void PauseAll() {
 
 void ResumeAll() {
     Jukebox::instance().SetPaused(false);
-}
-
-void InstallNameCheck() {
-    Assets::SetNameCheck("sound", HasItem);
 }
 
 void SetOutput(std::unique_ptr<AudioOutput> output) {

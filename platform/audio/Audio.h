@@ -42,7 +42,4 @@ std::string currentMusic();
 void PauseAll();
 void ResumeAll();
 
-/// Has templates check their "sound" names against the recipes.
-void InstallNameCheck();
-
 } // namespace Engine::Audio
