@@ -32,8 +32,8 @@ void ParticleEmitter::Burst::Describe(Fields& fields) {
 void ParticleEmitter::Describe(Fields& fields) {
     Renderer::Describe(fields);
     ENGINE_FIELDS(fields, autoPlay, looping, duration, emissionEnabled, rate, bursts, maxParticles, localSpace,
-                  ignoreTimeScale, shapeOffset, shapeSize, shapeRadius, direction, spread, lifetime, speed, size,
-                  rotation, spin, gravity, drag, sprite, colors, sizeOverLife, alphaOverLife);
+                  ignoreTimeScale, shapeOffset, shapeSize, shapeRadius, shapeDepth, direction, spread, lifetime, speed,
+                  size, rotation, spin, gravity, drag, sprite, colors, sizeOverLife, alphaOverLife);
     fields.AddAction("Play", Action(this, &ParticleEmitter::Play));
     fields.AddAction("Stop", Action(this, &ParticleEmitter::Stop));
 }
@@ -49,6 +49,7 @@ void ParticleEmitter::Emit(int count) {
         const Vec2 inBox = Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})} * shapeSize;
         const float fromMiddle = shapeRadius * std::sqrt(Pick({0, 1}));
         particle.position = shapeOffset + Vec3(inBox + Heading(Pick({0, 360})) * fromMiddle, 0);
+        particle.position.z -= Pick({0, shapeDepth});
         const Vec2 heading = Heading(direction + Pick({-0.5f, 0.5f}) * spread);
         particle.velocity = Vec3(heading * Pick(speed), 0);
         particle.remainingLifetime = particle.startLifetime = Pick(lifetime);

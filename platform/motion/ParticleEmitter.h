@@ -52,6 +52,8 @@ public:
     Vec3 shapeOffset;
     Vec2 shapeSize;
     float shapeRadius = 0;
+    /// They are born up to this much short of the offset's z.
+    float shapeDepth = 0;
     /// They set out within `spread` degrees about `direction`.
     float direction = 90;
     float spread = 360;

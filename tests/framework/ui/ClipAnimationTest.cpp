@@ -33,7 +33,8 @@ protected:
     }
     AnimationEndListener& MakeListener(const std::string& onEndAction = "None") {
         return Make<AnimationEndListener>(std::string(R"("active": false, "ClipPlayer": {)") + CLIPS +
-                                          R"(}, "AnimationEndListener": {"anim": ".", "onEndAction": ")" + onEndAction + "\"}");
+                                          R"(}, "AnimationEndListener": {"anim": ".", "onEndAction": ")" + onEndAction +
+                                          "\"}");
     }
     static void Run(double seconds) { Frames::RunFor(seconds, TICK); }
 

@@ -27,8 +27,8 @@ protected:
     std::string Fire(int reward) {
         heard.clear();
         burst->Init(
-            reward, true, [this](int step) { heard += std::to_string(step); }, [this](float share) { progress = share; },
-            [this] { heard += "!"; });
+            reward, true, [this](int step) { heard += std::to_string(step); },
+            [this](float share) { progress = share; }, [this] { heard += "!"; });
         Frames::RunFor(3);
         return heard;
     }

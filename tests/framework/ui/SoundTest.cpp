@@ -104,7 +104,8 @@ TEST(SoundPlayBGM, FadesOneMusicOutUnderTheNext) {
 }
 
 TEST(SoundPlayUI, IgnoresRepeatedHoversAndDisabledButtons) {
-    SceneObject& object = Make(R"({"Widget": {}, "Button": {}, "SoundPlayUI": {"target": "click", "trigger": "OnMouseOver"}})");
+    SceneObject& object =
+        Make(R"({"Widget": {}, "Button": {}, "SoundPlayUI": {"target": "click", "trigger": "OnMouseOver"}})");
     SoundPlayUI& sound = *object.GetComponent<SoundPlayUI>();
     for (auto [over, heard] : {std::pair(true, true), {true, false}, {false, false}, {true, true}, {false, false}}) {
         sound.OnHover(over);

@@ -70,9 +70,9 @@ TEST_F(SpriteAnimations, AHandlerMayRestartOrDisposeOfOne) {
 }
 
 TEST_F(SpriteAnimations, RandomPlayHidesItBetweenPasses) {
-    auto& animation = Make<SpriteAnimation>(
-        R"("SpriteAnimationRandomPlay": {"disableOnEnd": true}, "children": [{"name": "anim", )" +
-        Wink(R"("useLoop": false, "playOnAwake": false)") + "}]");
+    auto& animation =
+        Make<SpriteAnimation>(R"("SpriteAnimationRandomPlay": {"disableOnEnd": true}, "children": [{"name": "anim", )" +
+                              Wink(R"("useLoop": false, "playOnAwake": false)") + "}]");
     EXPECT_TRUE(animation.isPlaying());
     Frames::RunFor(2.2);
     EXPECT_FALSE(animation.object().activeSelf());

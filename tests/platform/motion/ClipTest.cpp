@@ -60,9 +60,11 @@ TEST(ClipPlayer, MovesTheObjectsOfItsOwnCopy) {
 }
 
 TEST(ClipPlayer, FiresEachEventOncePerPassEvenAtTheVeryEnds) {
-    const std::tuple<std::string, double, std::string, float> cases[] = {
-        {"Once", 0.25, "abc", 1},          {"Hold", 0.25, "abc", 1},           {"Loop", 0.25, "abcabca", 0.25f},
-        {"Loop", 2.25 / 7, "abcabca", 0.25f}, {"PingPong", 0.25, "abcba", 0.25f}};
+    const std::tuple<std::string, double, std::string, float> cases[] = {{"Once", 0.25, "abc", 1},
+                                                                         {"Hold", 0.25, "abc", 1},
+                                                                         {"Loop", 0.25, "abcabca", 0.25f},
+                                                                         {"Loop", 2.25 / 7, "abcabca", 0.25f},
+                                                                         {"PingPong", 0.25, "abcba", 0.25f}};
     for (const auto& [wrap, frameTime, heard, x] : cases) {
         ClipPlayer& player = MakePlayer(R"({"wrap": ")" + wrap + R"(", "x": [[0, 0], [1, 1]],
                                             "events": [[1, "Note:c"], [0.5, "Note:b"], [0, "Note:a"]]})");
@@ -98,8 +100,8 @@ TEST(ClipPlayer, CrossFadesOutOfThePresentPose) {
 
 TEST(ClipPlayer, AMisspeltClipIsAnError) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"crad.x": [[0, 1]]})", "no object \"crad\""},  {R"({"card.size": [[0, 1]]})", "unknown property"},
-        {R"({"alpha": [[0, 1]]})", "no sprite or widget"},  {R"({"x": [[1, 0], [0, 1]]})", "out of order"},
+        {R"({"crad.x": [[0, 1]]})", "no object \"crad\""},   {R"({"card.size": [[0, 1]]})", "unknown property"},
+        {R"({"alpha": [[0, 1]]})", "no sprite or widget"},   {R"({"x": [[1, 0], [0, 1]]})", "out of order"},
         {R"({"events": [[0, "Nope"]]})", "action \"Nope\""}, {R"({"length": 1, "x": [[2, 0]]})", "beyond"}};
     for (const auto& [clip, problem] : cases)
         EXPECT_THAT([&] { MakePlayer(clip); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(problem)));
