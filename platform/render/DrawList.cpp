@@ -279,10 +279,15 @@ void DrawList::AddLine(std::span<const LinePoint> points, bool loop) {
 
     if (!loop) addCap(path.front(), headingFrom(0), false);
     for (int i = 0; i < count + loop; ++i) {
-        const Vec2 mean = (headingFrom(i - 1) + headingFrom(i)) / 2.f;
-        // The mitre keeps the width through a bend, up to twice as far out.
-        const Vec2 side = Vec2(-mean.y, mean.x) / std::max(glm::dot(mean, mean), 0.25f);
-        addSection(path[i % count], side, -side);
+        const Vec2 before = headingFrom(i - 1), after = headingFrom(i), mean = (before + after) / 2.f;
+        const auto addAcross = [&](Vec2 way) { addSection(path[i % count], {-way.y, way.x}, {way.y, -way.x}); };
+        // A mitre keeps the width through a bend. One that would reach over twice as far out is cut off instead.
+        if (const float squared = glm::dot(mean, mean); squared >= 0.25f) {
+            addAcross(mean / squared);
+        } else {
+            addAcross(before);
+            addAcross(after);
+        }
     }
     if (!loop) addCap(path.back(), headingFrom(count), true);
 }
