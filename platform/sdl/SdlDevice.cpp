@@ -7,6 +7,13 @@
 
 #include "platform/render/images/Texture.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics driver keeps a few allocations of its own until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libgallium\n";
+}
+#endif
+
 namespace Engine {
 namespace {
 
