@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "game/screens/common/PanelBase.h"
+#include "game/server/products/DProduct.h"
+#include "game/server/products/ProductInfo.h"
+#include "game/server/records/DReqGameResult.h"
+
+/// What the result screens of the two modes share. Once opened, it reports the run, closes it on the server and then
+/// runs `ShowOutcome`, which strings the steps below together with the mode's own.
+class PanelResultBase : public PanelBase {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    /// The opener sets it right after the push.
+    DReqGameResult gameResult;
+
+protected:
+    void OnStart() override;
+
+    virtual void SendFinish(OnReply onReply, OnFailure onFailure) = 0;
+    virtual void SendExit(OnReply onReply, OnFailure onFailure) = 0;
+    /// Reads the mode's own keys of the finish reply's "extra". `reward` and `products` are known by then.
+    virtual void ReadExtra(const Engine::Json& extra) = 0;
+    virtual Engine::Routine ShowOutcome() = 0;
+
+    // Steps of the outcome. Each ends at once when it has nothing to show.
+
+    /// Lets the player claim a reward, and then applies the queued money.
+    Engine::Routine ShowClearBonus();
+    Engine::Routine ShowReview();
+    /// "clear_all_snake", while the reward for owning every snake is unclaimed.
+    Engine::Routine ShowSnakeCollection();
+    /// The last step: when the season has ended, shows its result and leaves for the title; else `ShowButtons`.
+    Engine::Routine Complete();
+    /// An override calls its base, which shows `btnClose`.
+    virtual void ShowButtons();
+
+    /// The way out of the screen: an interstitial if one is due, then `next`.
+    void Depart(Engine::Action next);
+    void DepartToTitle();
+    /// Asks for another run behind the blocker, through the error dialog as often as it takes. Answers false when
+    /// an error has sent the player away.
+    Engine::Async<bool> RequestRun(ServerCall call);
+
+    /// The derived panel hides and wires it.
+    Engine::Ref<Engine::Button> btnClose;
+    /// The derived panel decides this as it is created.
+    bool showInterstitial = false;
+    ChestProduct reward;
+    std::vector<DProduct> products;
+
+private:
+    Engine::Routine ReportRun();
+    void ReadFinishReply(const Engine::Json& body);
+    Engine::Routine DepartThroughInterstitial(Engine::Action next);
+
+    bool hasCollectionReward = false;
+};
