@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <span>
@@ -16,6 +17,14 @@ namespace {
 constexpr int MIXER_CHANNELS = 32;
 /// About 12 ms: short enough for a tap to be heard at once.
 constexpr int BUFFER_SAMPLES = 512;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA would print a screenful of complaints while SDL looks for one.
+void HushAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
 
 void LimitMix(void*, Uint8* stream, int bytes) {
     for (float& sample : std::span(reinterpret_cast<float*>(stream), bytes / sizeof(float)))
@@ -68,6 +77,7 @@ private:
 } // namespace
 
 Speakers::Speakers() {
+    HushAlsa();
     // With no change of format allowed, SDL converts to whatever the device wants.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0)

@@ -114,6 +114,22 @@ TEST(Contacts, TheCornerOfARoomReportsBothWalls) {
     EXPECT_EQ(head.normals, (std::vector<Vec2>{{-1, 0}, {0, -1}}));
 }
 
+TEST(Contacts, FollowTheTrueOutlineOfRoundedAndHollowShapes) {
+    const char* rounded = R"("scale": [-2, 2], "BoxCollider": {"size": [4, 2], "cornerRadius": 1})";
+    const char* notched = R"("PolygonCollider": {"points": [[0, 4], [1, 4], [1, 1], [4, 1], [4, 0], [0, 0]]})";
+    const std::tuple<std::string, Vec2, size_t> cases[] = {
+        {rounded, {3.8f, 1.8f}, 0}, {rounded, {3.75f, 1.75f}, 1}, {notched, {1.6f, 1.6f}, 0}, {notched, {3, 1.45f}, 1}};
+    for (const auto& [shape, place, hits] : cases) {
+        SceneObject& wall = Make("{" + shape + "}");
+        Listener& head = MakeHead();
+        head.object().SetLocalPosition2D(place);
+        Step(2);
+        EXPECT_EQ(head.heard.size(), hits) << shape << " at " << place.x;
+        wall.DestroyNow();
+        head.object().DestroyNow();
+    }
+}
+
 TEST(RigidBody, MovesByVelocityAndForceAndStopsAtWalls) {
     Make(R"({"position": [3, 0], "BoxCollider": {"size": [2, 50]}})");
     SceneObject& ghost = Make(R"({"position": [0, 9], "CircleCollider": {},
