@@ -21,7 +21,7 @@ class WidgetRoot : public Panel {
 public:
     static constexpr Vec2 CANVAS{1080, 1920};
     static constexpr Vec2 LARGEST_CANVAS{1440, 2520};
-    /// The layer that a root gives to everything below it that is still on layer 0.
+    /// The layer that a root gives to everything below it that is still on layer 0. What is on another is passed over.
     static constexpr int LAYER = 5;
 
     /// The enabled roots from back to front: by `cameraDepth`, and then oldest first.
