@@ -20,7 +20,9 @@ HttpResponse GoodReply(const std::string& body) {
 
 void ScriptedServer::Send(HttpRequest request, HttpReply reply) {
     const HttpForm form = HttpForm::Parse(request.body);
-    const auto plain = [&](const char* field) { return std::string(GameService::DecryptData(*form.Find(field)).c_str()); };
+    const auto plain = [&](const char* field) {
+        return std::string(GameService::DecryptData(*form.Find(field)).c_str());
+    };
     sent.push_back({request.url, request.body.size(), plain("_u"), plain("_p")});
     if (responses.empty()) WillAnswer("{}");
     reply.Finish(responses.front());
@@ -45,8 +47,11 @@ ClientTest::~ClientTest() {
 
 ClientTest::Outcome ClientTest::Await(const Operation& operation) {
     const auto outcome = std::make_shared<std::optional<Outcome>>();
-    operation([outcome](const Json& body) { outcome->emplace(Outcome{ResponseState::OK, body}); },
-              [outcome](ResponseState state) { outcome->emplace(Outcome{state}); });
+    operation(
+        [outcome](const Json& body) {
+            outcome->emplace(Outcome{ResponseState::OK, body});
+        },
+        [outcome](ResponseState state) { outcome->emplace(Outcome{state}); });
     if (!outcome->has_value() && !DeliverUntil([&] { return outcome->has_value(); }))
         throw std::runtime_error("Neither handler was called");
     return **outcome;

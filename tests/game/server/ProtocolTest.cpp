@@ -32,7 +32,8 @@ TEST_F(Protocol, ParametersAreEscapedAndLedByTheToken) {
     Call(GameFinish, DReqGameResult{true, 3, 20500, 9, "bG9n", "1:AX", "0,0"});
 
     EXPECT_EQ(server->sent[0].params, "token=");
-    EXPECT_THAT(server->sent[1].params, testing::MatchesRegex("playerId=id&playerName=A%26B%3D50%25&country=.*&wallet="));
+    EXPECT_THAT(server->sent[1].params,
+                testing::MatchesRegex("playerId=id&playerName=A%26B%3D50%25&country=.*&wallet="));
     EXPECT_EQ(server->sent[2].url, "https://example.org/js/api/game/finish");
     EXPECT_EQ(server->sent[2].params, "token=s3cret&clear=1&stage=3&score=20500&food=9&logd=bG9n&loge=1:AX&logi=0,0");
     EXPECT_THAT(server->sent[2].context,
@@ -109,10 +110,13 @@ TEST_F(Protocol, WithoutANetworkTheErrorComesAtOnce) {
 
 TEST_F(Protocol, BusyLastsUntilTheHandlerHasReturned) {
     bool busyInHandler = false;
-    GameStart(1, [&](const Json&) {
-        busyInHandler = isBusy;
-        GameExit(nullptr, nullptr);
-    }, nullptr);
+    GameStart(
+        1,
+        [&](const Json&) {
+            busyInHandler = isBusy;
+            GameExit(nullptr, nullptr);
+        },
+        nullptr);
     EXPECT_TRUE(isBusy);
     Mailbox::Deliver();
     EXPECT_TRUE(busyInHandler);
@@ -181,10 +185,10 @@ TEST_F(Protocol, ATokenIsAskedForOncePerPlayerUntilItIsDenied) {
 }
 
 TEST_F(Protocol, APurchaseGoesToItsFamilysOperation) {
-    const std::pair<int, const char*> cases[] = {
-        {10106, "/api/shop/coin/buy"},  {20103, "/api/shop/item/buy"}, {20200, "/api/shop/item/buy"},
-        {40215, "/api/shop/snake/buy"}, {40320, "/api/shop/deco/buy"}, {30240, "/api/game/continue"},
-        {30503, "/api/game/claim"},     {50100, "/api/iap/buy"}};
+    const std::pair<int, const char*> cases[] = {{10106, "/api/shop/coin/buy"}, {20103, "/api/shop/item/buy"},
+                                                 {20200, "/api/shop/item/buy"}, {40215, "/api/shop/snake/buy"},
+                                                 {40320, "/api/shop/deco/buy"}, {30240, "/api/game/continue"},
+                                                 {30503, "/api/game/claim"},    {50100, "/api/iap/buy"}};
     for (auto [pid, path] : cases) {
         Call(Purchase, pid);
         EXPECT_EQ(server->sent.back().url, path);

@@ -22,14 +22,15 @@ TEST_F(Records, AValueOfTheWrongTypeChangesNothing) {
         "game": {"seed": "abc"}})"));
     const auto snapshot = [] {
         const GameData& player = GameData::instance();
-        return Json{player.GetCoin(),       player.GetRuby(),         player.GetLife(),      player.GetSnakes(),
-                    player.GetDecos(),      player.GetStageTime(2),   player.GetScoreBest(), player.IsPurchasedNoAds(),
+        return Json{player.GetCoin(),         player.GetRuby(),       player.GetLife(),      player.GetSnakes(),
+                    player.GetDecos(),        player.GetStageTime(2), player.GetScoreBest(), player.IsPurchasedNoAds(),
                     player.IsClearedStage(2), money.ToJSON(),         items.ToJSON(),        record.ToJSON()};
     };
     const Json before = snapshot();
     EXPECT_EQ(before[3], (Json{0, 3, 5}));
 
-    for (const char* key : {"money", "items", "noads", "freeCoin", "snakes", "decos", "record", "season", "game", "result"})
+    for (const char* key :
+         {"money", "items", "noads", "freeCoin", "snakes", "decos", "record", "season", "game", "result"})
         for (const char* wrong : {"null", "7", "true", R"("text")", R"([1, "x"])", R"([[]])",
                                   R"({"coin": 1, "ruby": [], "20100": {"amount": 1}, "20200": 3, "purchased": {},
                                       "1": 5, "2": "soon", "score": 1e40, "seed": "s", "blocks": "1,x"})"}) {
@@ -55,7 +56,9 @@ TEST_F(Records, ARunWithoutItsKeyValueIsOnlyEmptied) {
 TEST(Products, ShowTheirFirstRewardWhereverItIsWritten) {
     const std::tuple<const char*, size_t, ChestProduct> cases[] = {
         {R"({"pid": 5, "mt": 1, "rt": 10100, "ra": 50})", 1, {ProductItemType::coin, 50}},
-        {R"({"pid": 5, "mt": 1, "rs": [{"rt": 20200, "ra": 2}, {"rt": 10200, "ra": 9}]})", 2, {ProductItemType::tket, 2}},
+        {R"({"pid": 5, "mt": 1, "rs": [{"rt": 20200, "ra": 2}, {"rt": 10200, "ra": 9}]})",
+         2,
+         {ProductItemType::tket, 2}},
         {R"({"pid": 5, "mt": 1, "rt": 40215, "ra": 1})", 1, {ProductItemType::reward, 1}},
         {R"({"pid": 5, "mt": 1, "rs": 3, "rt": 10100, "ra": 50})", 0, {ProductItemType::reward, 0}}};
     for (const auto& [text, rewards, shown] : cases) {

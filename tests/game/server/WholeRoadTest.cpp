@@ -56,11 +56,16 @@ protected:
         return outcome.body;
     }
 
-    static std::vector<DProduct> Listed(const Json& body) { return DProduct::ParseProducts(Get(Get(body, "list"), "items")); }
+    static std::vector<DProduct> Listed(const Json& body) {
+        return DProduct::ParseProducts(Get(Get(body, "list"), "items"));
+    }
 
     static Json BuyForVideo(int pid) {
         const std::string payload = Good(PrepareAds, pid);
-        Good([&](OnSuccess done, OnError onError) { VerifyAds(pid, payload, [done] { done(nullptr); }, onError); });
+        Good([&](OnSuccess done, OnError onError) {
+            VerifyAds(
+                pid, payload, [done] { done(nullptr); }, onError);
+        });
         return Good(Purchase, pid);
     }
 
@@ -165,8 +170,10 @@ TEST_F(WholeRoad, EveryOperationWorksAgainstTheEmbeddedServer) {
 TEST_F(WholeRoad, EveryOperationWorksOverTlsAndTheServerStopsCleanly) {
     const std::string in = "'" + folder.path().string() + "'/";
     ASSERT_EQ(std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-                           "-addext subjectAltName=IP:127.0.0.1 -keyout " + in + "key.pem -out " + in +
-                           "cert.pem 2>/dev/null").c_str()), 0);
+                           "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                           in + "key.pem -out " + in + "cert.pem 2>/dev/null")
+                              .c_str()),
+              0);
     // One long season, since this server keeps the machine's time.
     folder.Write("server.json", R"({"ENC_SALT": "0123456789abcdef", "ACCEPT_TEST_RECEIPTS": true,
                                     "SERVER_RULES": {"seasons": {"days": 100000}}})");

@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "backend/HttpFront.h"
+#include "backend/Server.h"
+#include "backend/Staging.h"
+#include "game/server/GameService.h"
+#include "game/server/wire/Protocol.h"
+#include "platform/base/Paths.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int RANKED_ACCOUNTS = 100'000;
+constexpr int SIGNED_IN_PLAYERS = 1000;
+constexpr auto ROUND_LENGTH = std::chrono::seconds(3);
+
+/// A server on disk with a full season, and signed-in players from all over its ranking who have cleared every stage.
+struct CrowdedServer {
+    CrowdedServer() {
+        // Most scores are low and shared by many, as in a real season.
+        Backend::Staging::AddRivals(server, RANKED_ACCOUNTS, [](int n) {
+            return 2 + int(2000 * std::pow(double(n * 7919LL % RANKED_ACCOUNTS) / RANKED_ACCOUNTS, 2));
+        });
+        for (int n = 1; n <= RANKED_ACCOUNTS; n += RANKED_ACCOUNTS / SIGNED_IN_PLAYERS - 1) {
+            const std::string playerId = "rival-" + std::to_string(n);
+            Backend::Staging::Change(server, playerId, {{"cleared", server.rules().stages.count}});
+            GameService::token = "token-" + playerId;
+            server.WithStore([&](Backend::Store& store) {
+                store.AddToken(store.FindByPlayerId(playerId)->id, GameService::token, 1);
+            });
+            const auto params = RequestBody().Add("playerName", "Rival " + std::to_string(n));
+            forms.push_back(GameService::CreateForm(params, true).body());
+        }
+        GameService::token.clear();
+    }
+
+    Backend::Server server{Backend::ServerSettings::FromConfig(Engine::Paths::data() / "crowded.db", false)};
+    std::vector<std::string> forms;
+};
+
+/// That many connections each send one request after another over loopback HTTP.
+void ServerRequests(benchmark::State& state, const std::string& path) {
+    static CrowdedServer crowded;
+    const Backend::HttpFront front(crowded.server, {"127.0.0.1:0"});
+    const std::string origin = front.address().substr(0, front.address().rfind('/'));
+
+    std::mutex mutex;
+    std::vector<double> milliseconds;
+    std::atomic<size_t> nextPlayer = 0;
+    std::atomic<bool> refused = false;
+    const auto keepAsking = [&](Clock::time_point end) {
+        httplib::Client client(origin);
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+        for (auto start = Clock::now(); start < end; start = Clock::now()) {
+            const auto reply = client.Post("/js" + path, crowded.forms[nextPlayer++ % crowded.forms.size()],
+                                           "application/x-www-form-urlencoded");
+            const std::chrono::duration<double, std::milli> taken = Clock::now() - start;
+            if (!reply || !reply->body.starts_with(R"({"c":0,)")) refused = true;
+            const std::lock_guard lock(mutex);
+            milliseconds.push_back(taken.count());
+        }
+    };
+    for (auto _ : state) {
+        std::vector<std::jthread> connections;
+        for (int i = 0; i < state.range(0); ++i) connections.emplace_back(keepAsking, Clock::now() + ROUND_LENGTH);
+    }
+    if (refused) return state.SkipWithError("A request failed");
+
+    std::ranges::sort(milliseconds);
+    state.counters["requests"] = benchmark::Counter(double(milliseconds.size()), benchmark::Counter::kIsRate);
+    state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(ServerRequests, status, GameService::API_EP_STATUS)
+    ->ArgName("connections")
+    ->Arg(8)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ServerRequests, ranking, GameService::API_EP_RANKS)
+    ->ArgName("connections")
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
