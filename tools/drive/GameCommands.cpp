@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <iostream>
 
 #include "backend/EmbeddedTransport.h"
+#include "backend/Staging.h"
 #include "framework/ui/binding/DataContext.h"
+#include "game/server/AuthService.h"
 #include "platform/base/text/Format.h"
 #include "tools/drive/Commands.h"
 
@@ -35,6 +38,14 @@ Backend::EmbeddedTransport& ServerOf(Driver& driver) {
 void AddGameCommands(Commands& commands) {
     commands.Add("fault PATH KIND",
                  [](Driver& driver, const Arguments& fault) { ServerOf(driver).AddFault(fault[0], fault[1]); });
+    commands.Add("account CHANGES...", [](Driver& driver, const Arguments& changes) {
+        if (AuthService::playerId().empty()) throw Failure("nobody has signed in yet");
+        Backend::Staging::Change(ServerOf(driver).server(), AuthService::playerId(), Json::parse(changes[0]));
+    });
+    commands.Add("rivals COUNT BEST", [](Driver& driver, const Arguments& rivals) {
+        Backend::Staging::AddRivals(ServerOf(driver).server(), int(rivals.Number(0)),
+                                    [&](int n) { return std::max(1, int(rivals.Number(1)) + 1 - n); });
+    });
     commands.AddCondition("data KEY VALUE...", [](const Arguments& arguments) -> Complaint {
         const std::optional<std::string> text = DataText(arguments[0]);
         return text == arguments[1] ? "" : arguments[0] + " is " + text.value_or("not a key of the game's data");
