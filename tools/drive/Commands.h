@@ -51,5 +51,6 @@ void AddInputCommands(Commands& commands);
 void AddPanelCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
 void AddGameCommands(Commands& commands);
+void AddPlayCommands(Commands& commands);
 
 } // namespace Drive
