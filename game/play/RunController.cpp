@@ -48,7 +48,9 @@ void RunController::BeginRun() {
 }
 
 void RunController::OnFrame() {
-    if (!Game::isPlaying() || !started) return;
+    // Coming back from the background clears the pause flag while the pause dialog still holds time, and a snake
+    // would walk on with the step time that it has saved up.
+    if (!Game::isPlaying() || !started || Engine::Time::scale() == 0) return;
     playTime += Engine::Time::delta();
     PLAY_LOG().SetElapsed(playTime);
     Advance(Engine::Time::delta());
