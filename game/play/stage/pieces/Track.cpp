@@ -3,6 +3,7 @@
 #include "game/play/waypoints/Waypoints.h"
 #include "game/play/waypoints/WaypointsMover.h"
 #include "platform/assets/Fields.h"
+#include "platform/assets/Templates.h"
 
 using Engine::SceneObject;
 using namespace Tavrin::Waypoints;
@@ -21,12 +22,15 @@ void Track::OnCreate() {
     path.isClosed = line.isLoop();
     path.isCurved = line.curved;
     for (size_t i = 0; i < points.size(); ++i) {
-        SceneObject& waypoint = SceneObject::Create("waypoint", &object());
+        const bool scattered = i < scatter.size() && scatter[i] > 0;
+        SceneObject& waypoint = scattered ? Engine::Templates::Instantiate("Stage/Range", &object())
+                                          : SceneObject::Create("waypoint", &object());
         waypoint.SetLocalPosition2D(points[i]);
         if (i < delays.size() && delays[i] > 0) waypoint.AddComponent<DelayWaypoint>().duration = delays[i];
-        if (i < scatter.size() && scatter[i] > 0) {
+        if (scattered) {
             auto& random = waypoint.AddComponent<RandomWaypoint>();
             random.radiusX = random.radiusY = scatter[i];
+            waypoint.AddComponent<RandomWaypointRenderer>();
         }
         path.waypoints.emplace_back(waypoint);
     }
