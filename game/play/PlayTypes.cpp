@@ -1,5 +1,8 @@
 #include "game/play/PlayTypes.h"
 
+#include "game/play/InGameSFX.h"
+#include "game/play/endless/FieldSurround.h"
+#include "game/play/endless/GameMain.h"
 #include "game/play/snake/SnakeHead.h"
 #include "game/play/stage/GameMainT2.h"
 #include "game/play/stage/ObstacleT2.h"
@@ -23,6 +26,13 @@ void RegisterPlayTypes() {
     using Engine::Types::Register;
     Register<SnakeBody>();
     Register<SnakeHead>();
+    Register<InGameSFX>();
+
+    Register<GameMain>();
+    Register<Field>();
+    Register<FieldSurround>();
+    Register<Food>();
+    Register<Obstacle>();
 
     Register<SnakeBodyT2>("SnakeBodyT2");
     Register<SnakeHeadT2>();

@@ -37,6 +37,6 @@ void PlayerSnake::UpdateFoodCount(int amount) {
     speedFactor = settings.maxSpeedFactor - std::exp(headroom - settings.speedIncreaseParam * float(amount));
 }
 
-int PlayerSnake::quadrant() const {
-    return Engine::FloorToInt(std::fmod(trail().AngleBack(2) * Engine::RAD_TO_DEG + 360, 360.f) / 90) + 1;
+int PlayerSnake::QuadrantOf(float radians) {
+    return Engine::FloorToInt(std::fmod(radians * Engine::RAD_TO_DEG + 360, 360.f) / 90) + 1;
 }

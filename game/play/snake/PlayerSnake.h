@@ -23,7 +23,8 @@ public:
 
     Engine::SceneObject& root() const { return *head().object().parent(); }
     /// The sector behind the head, from 1 to 4 counter-clockwise from the right.
-    int quadrant() const;
+    int quadrant() const { return QuadrantOf(trail().AngleBack(2)); }
+    static int QuadrantOf(float radians);
 
 protected:
     /// Both are never less than at the start.
