@@ -9,18 +9,21 @@ using Tavrin::SocialControl;
 namespace {
 
 void OpenView(Tavrin::UINavigationController& navigation, void (SocialControl::*show)(SocialControl::Callback)) {
+    navigation.ToggleBlockerPanel(true);
+    SocialHelper::ShowNoticeDuringLogin(navigation);
+    (SocialControl::instance().*show)({&navigation, [&navigation](bool) { navigation.ToggleBlockerPanel(false); }});
+}
+
+} // namespace
+
+void SocialHelper::ShowNoticeDuringLogin(Tavrin::UINavigationController& navigation) {
     const auto onStartLogin = [&navigation] { navigation.PushPanel("social_login"); };
     const auto onFinishLogin = [&navigation](bool success) {
         if (const auto notice = navigation.GetPanel("social_login")) navigation.PopPanel(notice);
         if (success) AnalyticHelper::ReportLogin();
     };
-    navigation.ToggleBlockerPanel(true);
-    SocialControl& social = SocialControl::instance();
-    social.RegistLoginHandle({&navigation, onStartLogin}, {&navigation, onFinishLogin});
-    (social.*show)({&navigation, [&navigation](bool) { navigation.ToggleBlockerPanel(false); }});
+    SocialControl::instance().RegistLoginHandle({&navigation, onStartLogin}, {&navigation, onFinishLogin});
 }
-
-} // namespace
 
 void SocialHelper::OpenLeaderboard(Tavrin::UINavigationController& navigation) {
     OpenView(navigation, &SocialControl::ShowLeaderboard);

@@ -12,7 +12,11 @@ constexpr int NO_NEIGHBOUR = 1 << 14;
 } // namespace
 
 CollisionGrid::CollisionGrid(int width, int height, int edge)
-    : cellSize(edge), cols(width / edge), rows(height / edge), center(Vec2(width, height) / 2.f), cells(size_t(cols * rows)) {
+    : cellSize(edge),
+      cols(width / edge),
+      rows(height / edge),
+      center(Vec2(width, height) / 2.f),
+      cells(size_t(cols * rows)) {
     for (int i = 0; CollisionCell & cell : cells) {
         cell.col = i % cols;
         cell.row = i++ / cols;
@@ -54,7 +58,8 @@ void CollisionGrid::ClearMarks(int flag) {
     for (CollisionCell& cell : cells) cell.flags = flag;
 }
 
-void CollisionGrid::Update(const CollisionCells& fieldCells, const CollisionCells& mergeCells, int mergeFlag, int tick) {
+void CollisionGrid::Update(const CollisionCells& fieldCells, const CollisionCells& mergeCells, int mergeFlag,
+                           int tick) {
     if (std::exchange(lastUpdatedTickId, tick) == tick) return;
     for (CollisionCell* cell : fieldCells) cell->flags &= ~mergeFlag;
     MergeCells(mergeCells, mergeFlag);

@@ -40,7 +40,11 @@ CollisionCells ShuffledFreeCells(CollisionCells cells, float distanceMin) {
 } // namespace
 
 CollisionGroup::CollisionGroup(const Field& arena, const Snake& player)
-    : field(arena), snake(player), fieldCollisionGrid(ArenaGrid()), obstacleCollisionGrid(ArenaGrid()), snakeCollisionGrid(ArenaGrid()) {}
+    : field(arena),
+      snake(player),
+      fieldCollisionGrid(ArenaGrid()),
+      obstacleCollisionGrid(ArenaGrid()),
+      snakeCollisionGrid(ArenaGrid()) {}
 
 void CollisionGroup::SetObstacleRadiusMax(float radius, bool findCells) {
     obstacleRadiusMax = radius;
@@ -73,7 +77,8 @@ void CollisionGroup::Update(float) {
 
 void CollisionGroup::MarkSnake() {
     const auto mark = [&, &tuning = Tuning()](Vec3 point) {
-        snakeCollisionGrid.SetMarks(point.x, point.y, tuning.snakeRadius, CellFlag::snake, tuning.snakeCollisionRadiusScale);
+        snakeCollisionGrid.SetMarks(point.x, point.y, tuning.snakeRadius, CellFlag::snake,
+                                    tuning.snakeCollisionRadiusScale);
     };
     for (CollisionCell* cell : snakeCells) cell->flags = CellFlag::empty;
     const std::vector<Vec3>& body = snake.bodyPositions();
@@ -107,11 +112,14 @@ bool CollisionGroup::SpawnFood(float availableFieldSize, const CollisionCell& ta
     return true;
 }
 
-bool CollisionGroup::SpawnObstacle(float availableFieldSize, const CollisionCell& targetCell, Tavrin::ICircleData& circle) {
-    if (glm::dot(targetCell.pos, targetCell.pos) > availableFieldSize || IsBehindHead(targetCell, circle.radius)) return false;
+bool CollisionGroup::SpawnObstacle(float availableFieldSize, const CollisionCell& targetCell,
+                                   Tavrin::ICircleData& circle) {
+    if (glm::dot(targetCell.pos, targetCell.pos) > availableFieldSize || IsBehindHead(targetCell, circle.radius))
+        return false;
     circle.x = targetCell.pos.x;
     circle.y = targetCell.pos.y;
-    const CollisionCells ground = obstacleCollisionGrid.GetCells(circle.x, circle.y, circle.radius, Tuning().obstacleCollisionRadiusScale);
+    const CollisionCells ground =
+        obstacleCollisionGrid.GetCells(circle.x, circle.y, circle.radius, Tuning().obstacleCollisionRadiusScale);
     if (std::ranges::count_if(ground, IsTaken) > CELLS_AN_OBSTACLE_MAY_SHARE) return false;
 
     for (CollisionCell* cell : ground) cell->flags |= CellFlag::obstacle;
@@ -133,12 +141,14 @@ void CollisionGroup::UpdateDistances() {
 
 void CollisionGroup::RemoveFood(const Food& food) {
     for (CollisionCell* cell : food.cells()) cell->flags &= ~CellFlag::food;
-    obstacleCollisionGrid.UnsetMarks(food.x(), food.y(), Tuning().foodRadius + Tuning().foodSpawnJitterSize, CellFlag::food);
+    obstacleCollisionGrid.UnsetMarks(food.x(), food.y(), Tuning().foodRadius + Tuning().foodSpawnJitterSize,
+                                     CellFlag::food);
 }
 
 void CollisionGroup::RemoveObstacle(const ObstacleCreature& obstacle) {
     for (CollisionGrid* grid : {&fieldCollisionGrid, &obstacleCollisionGrid})
-        grid->UnsetMarks(obstacle.x(), obstacle.y(), obstacle.radius() + Tuning().obstacleSpawnJitterSize, CellFlag::obstacle);
+        grid->UnsetMarks(obstacle.x(), obstacle.y(), obstacle.radius() + Tuning().obstacleSpawnJitterSize,
+                         CellFlag::obstacle);
 }
 
 void CollisionGroup::Jitter(Tavrin::ICircleData& circle, float size) {

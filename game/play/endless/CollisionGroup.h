@@ -20,7 +20,8 @@ class CollisionGroup {
 public:
     CollisionGroup(const Field& field, const Snake& snake);
 
-    /// Obstacles may overhang the wall by this much. `findCells` sets the region in which to look from the arena as it is.
+    /// Obstacles may overhang the wall by this much. `findCells` sets the region in which to look from the arena as it
+    /// is.
     void SetObstacleRadiusMax(float radius, bool findCells);
     /// Widens that region to where the arena is growing.
     void Resize();

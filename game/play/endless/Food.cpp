@@ -30,7 +30,8 @@ void Food::Update_(float deltaTime) {
     if (!isDec) {
         isDec = true;
         --level;
-    } else if (EaseRadiusTo(settings.foodRadius / float(settings.foodLifeLevel) * float(level), settings.foodResizeSpeed * deltaTime)) {
+    } else if (EaseRadiusTo(settings.foodRadius / float(settings.foodLifeLevel) * float(level),
+                            settings.foodResizeSpeed * deltaTime)) {
         isDec = false;
         lifeTime = settings.foodLifeTime;
     }

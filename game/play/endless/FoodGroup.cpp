@@ -77,7 +77,8 @@ void FoodGroup::CheckHit(Engine::Vec3 head) {
     for (size_t i = before; i-- > 0;) {
         Food& piece = *pieces[i];
         // However far it has shrunk, it is as easy to reach as a fresh one.
-        if (!CollisionGrid::IntersectCircleCircle(head.x, head.y, settings.snakeRadius, piece.x(), piece.y(), settings.foodRadius))
+        if (!CollisionGrid::IntersectCircleCircle(head.x, head.y, settings.snakeRadius, piece.x(), piece.y(),
+                                                  settings.foodRadius))
             continue;
         if (foodSpawnDelay <= 0) foodSpawnDelay = settings.foodSpawnDelay;
         Dispatch(GameEventType::HitFood, piece.itemCode());

@@ -11,7 +11,12 @@
 using namespace Engine;
 
 GameMain::Cast::Cast(const GameMain& run)
-    : snake({*run.canvas, *run.headTemplate, *run.bodyTemplate, GameData::instance().GetSelectedSnake(), GameData::instance().GetSelectedDeco(), {}}),
+    : snake({*run.canvas,
+             *run.headTemplate,
+             *run.bodyTemplate,
+             GameData::instance().GetSelectedSnake(),
+             GameData::instance().GetSelectedDeco(),
+             {}}),
       collisionGroup(*run.field, snake),
       foodGroup(*run.canvas, run.foodTemplates, *run.field, collisionGroup),
       obstacleGroup(*run.canvas, *run.obstacleTemplate, *run.field, collisionGroup, snake) {
@@ -62,7 +67,8 @@ void GameMain::Advance(float deltaTime) {
 void GameMain::OnFoodEaten(int level) {
     const GameSettings& settings = GameSettings::instance();
     GameData& data = GameData::instance();
-    data.IncrScore(settings.foodBaseScore + RoundToInt(settings.foodLifeScore / float(settings.foodLifeLevel) * float(level)));
+    data.IncrScore(settings.foodBaseScore +
+                   RoundToInt(settings.foodLifeScore / float(settings.foodLifeLevel) * float(level)));
 
     field->UpdateFoodCount(foodHitCount());
     players->snake.UpdateFoodCount(foodHitCount());

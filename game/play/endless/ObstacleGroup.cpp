@@ -11,8 +11,13 @@
 
 using Engine::SceneObject;
 
-ObstacleGroup::ObstacleGroup(SceneObject& parent, const SceneObject& original, const Field& arena, CollisionGroup& grids, const Snake& player)
-    : canvas(parent), obstacleTemplate(original), field(arena), collisions(grids), snake(player),
+ObstacleGroup::ObstacleGroup(SceneObject& parent, const SceneObject& original, const Field& arena,
+                             CollisionGroup& grids, const Snake& player)
+    : canvas(parent),
+      obstacleTemplate(original),
+      field(arena),
+      collisions(grids),
+      snake(player),
       radiusCount(GameSettings::instance().obstacleRadiusLevel),
       obstacleSpawnCheckDuration(GameSettings::instance().obstacleSpawnCheckDuration),
       obstacleSpawnTimeProb(GameSettings::instance().obstacleSpawnTimeProb) {}
@@ -64,8 +69,8 @@ void ObstacleGroup::Spawn() {
 void ObstacleGroup::CheckHit(Engine::Vec3 head) {
     const float snakeRadius = GameSettings::instance().snakeRadius;
     for (const Engine::Ref<Obstacle>& obstacle : creatures) {
-        if (!obstacle->isReady() ||
-            !CollisionGrid::IntersectCircleCircle(head.x, head.y, snakeRadius, obstacle->x(), obstacle->y(), obstacle->radius()))
+        if (!obstacle->isReady() || !CollisionGrid::IntersectCircleCircle(head.x, head.y, snakeRadius, obstacle->x(),
+                                                                          obstacle->y(), obstacle->radius()))
             continue;
         if (snake.hasShield()) obstacle->Die();
         Dispatch(GameEventType::HitObstacle);

@@ -22,9 +22,10 @@ public:
     void GoBack() override {}
 
 private:
-    Engine::Routine Claim();
-    Engine::Routine ShowReward(std::string panelType, ProductInfo product);
-    void ShowBalances(int coinsWithheld, int rubiesWithheld);
+    void Claim();
+    /// This dialog closes with that one.
+    void ShowReward(const std::string& panelType, const ProductInfo& product);
+    void ShowBalances(ChestProduct withheld);
 
     Engine::Ref<Engine::Label> lblTitle, lblCoinStat, lblRubyStat;
     Engine::Ref<WidgetProduct> widReward;

@@ -37,7 +37,8 @@ protected:
     /// An override calls its base, which shows `btnClose`.
     virtual void ShowButtons();
 
-    /// The way out of the screen: an interstitial if one is due, then `next`.
+    /// The way out of the screen, which also ends the outcome's steps: an interstitial if one is due, then `next`.
+    /// Only the first call counts.
     void Depart(Engine::Action next);
     void DepartToTitle();
     /// Asks for another run behind the blocker, through the error dialog as often as it takes. Answers false when
@@ -56,5 +57,7 @@ private:
     void ReadFinishReply(const Engine::Json& body);
     Engine::Routine DepartThroughInterstitial(Engine::Action next);
 
+    Engine::RoutineHandle flow;
     bool hasCollectionReward = false;
+    bool departing = false;
 };

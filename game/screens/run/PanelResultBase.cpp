@@ -1,0 +1,106 @@
+#include "game/screens/run/PanelResultBase.h"
+
+#include "game/model/GameData.h"
+#include "game/model/progress/AnalyticHelper.h"
+#include "game/screens/ranks/PanelSeasonResult.h"
+#include "game/screens/run/PanelClearBonus.h"
+#include "game/server/GameService.h"
+#include "game/server/ReplyFields.h"
+#include "game/shop/ads/PanelAd.h"
+#include "platform/widgets/controls/Button.h"
+
+using namespace Engine;
+using Tavrin::Closed;
+
+void PanelResultBase::Describe(Fields& fields) {
+    PanelBase::Describe(fields);
+    fields.Add("btnClose", btnClose).Required();
+}
+
+void PanelResultBase::OnStart() {
+    flow = StartRoutine(ReportRun());
+}
+
+Routine PanelResultBase::ReportRun() {
+    const ServerCall finish{this, &PanelResultBase::SendFinish};
+    const std::optional<Json> finished = co_await Request(finish, WhenRefused::ToTitle);
+    if (!finished) co_return;
+    ReadFinishReply(*finished);
+
+    const ServerCall exit{this, &PanelResultBase::SendExit};
+    const std::optional<Json> exited = co_await Request(exit, WhenRefused::ToTitle);
+    if (!exited) co_return;
+    co_await WaitStartAsync();
+    co_await ShowOutcome();
+}
+
+void PanelResultBase::ReadFinishReply(const Json& body) {
+    using namespace ReplyFields;
+    if (const Json& paid = Get(body, "reward"); !paid.empty()) reward = DReward(paid).ToChestProduct();
+    products = DProduct::ParseProducts(Get(Get(body, "list"), "items"));
+    hasCollectionReward = Flag(body, "cs");
+    const Json& extra = Get(body, "extra");
+    if (Flag(extra, "seasonEnded")) GameService::game.SetSeasonEnd();
+    ReadExtra(extra);
+}
+
+Routine PanelResultBase::ShowClearBonus() {
+    if (reward.amount <= 0) co_return;
+    const auto bonus = PushPanel<PanelClearBonus>("clear_bonus");
+    bonus->Init(reward, products);
+    co_await Closed(bonus);
+    GameData::instance().ApplyMoneyQueue();
+}
+
+Routine PanelResultBase::ShowReview() {
+    if (GameData::instance().CanShowReview()) co_await Closed(PushPanel("review"));
+}
+
+Routine PanelResultBase::ShowSnakeCollection() {
+    if (hasCollectionReward) co_await Closed(PushPanel("clear_all_snake"));
+}
+
+Routine PanelResultBase::Complete() {
+    if (!GameService::game.seasonEnded && !GameService::result.seasonEnded) co_return ShowButtons();
+    const auto season = PushPanel<PanelSeasonResult>("season_result");
+    season->Init(PanelSeasonResult::ENDED_IN_RUN);
+    co_await Closed(season);
+    DepartToTitle();
+}
+
+void PanelResultBase::ShowButtons() {
+    btnClose->object().SetActive(true);
+}
+
+Async<bool> PanelResultBase::RequestRun(ServerCall call) {
+    const ServerCall behindBlocker = [this, &call](OnReply onReply, OnFailure onFailure) {
+        navigation().ToggleBlockerPanel(true);
+        call(std::move(onReply), std::move(onFailure));
+    };
+    const std::optional<Json> body = co_await Request(behindBlocker, WhenRefused::ToTitle);
+    co_return body.has_value();
+}
+
+void PanelResultBase::DepartToTitle() {
+    Depart({this, [this] { navigation().ChangeSceneToTitle(); }});
+}
+
+void PanelResultBase::Depart(Action next) {
+    if (std::exchange(departing, true)) return;
+    StartRoutine(DepartThroughInterstitial(std::move(next)));
+    flow.Stop();
+}
+
+Routine PanelResultBase::DepartThroughInterstitial(Action next) {
+    bool shown = false;
+    if (showInterstitial && !Game::passInterstitial) {
+        const auto ad = PushPanel<PanelAdInterstitial>("ad_interstitial");
+        ad->Init(AnalyticHelper::InterstitialAdLocations::result);
+        shown = co_await Tavrin::ResultOf(ad);
+    }
+    GameData& data = GameData::instance();
+    if (!data.IsFirstClear()) data.SetFirstClearFlag();
+    if (!data.IsSecondStart()) data.SetSecondStartFlag();
+    if (shown) data.ResetInterstitial(0);
+    next();
+}
