@@ -1,0 +1,58 @@
+#include "game/screens/common/PanelError.h"
+
+#include "framework/storage/device/DeviceUtil.h"
+#include "game/server/AuthService.h"
+#include "game/server/GameService.h"
+#include "platform/widgets/controls/Button.h"
+
+using namespace Engine;
+using namespace Tavrin;
+
+void PanelError::Show(ResponseState state, Action retry, Action giveUp) {
+    const Ref<UINavigationController> navigation = UINavigationController::instance();
+    Action next = std::move(giveUp);
+    if (state == ResponseState::ACCESS_DENIED)
+        next = {navigation.get(), [navigation] { navigation->ChangeSceneToTitle(); }};
+    else if (retry && (state == ResponseState::NETWORK_ERROR || state == ResponseState::SERVER_ERROR))
+        next = std::move(retry);
+    navigation->PushPanel<PanelError>("error")->Init(state, std::move(next));
+}
+
+void PanelError::Describe(Fields& fields) {
+    PanelBase::Describe(fields);
+    ENGINE_FIELDS(fields, btnClose, btnCopy, widAccessDenied, widNetworkError, widRequestError, widServerError,
+                  widUpdateClient);
+}
+
+void PanelError::Init(ResponseState failure, Action next) {
+    state = failure;
+    onNext = std::move(next);
+    widAccessDenied->SetActive(state == ResponseState::ACCESS_DENIED);
+    widNetworkError->SetActive(state == ResponseState::NETWORK_ERROR);
+    widRequestError->SetActive(state == ResponseState::REQUEST_ERROR);
+    widServerError->SetActive(state == ResponseState::SERVER_ERROR);
+    widUpdateClient->SetActive(state == ResponseState::UPDATE_CLIENT);
+}
+
+std::string PanelError::SupportText() {
+    std::string text = "Slinkwell User Info\n- Client Version : v" + DeviceUtil::GetApplicationVersion();
+    if (const std::string id = AuthService::playerId(); !id.empty()) text += "\n- User ID : " + id;
+    if (GameService::lastErrorLogId > 0) text += "\n- LogId : " + std::to_string(GameService::lastErrorLogId);
+    return text;
+}
+
+void PanelError::OnStart() {
+    btnClose->onClick.Add({this, &PanelError::OnClick_Close});
+    btnCopy->onClick.Add({this, &PanelError::OnClick_Copy});
+}
+
+void PanelError::OnClick_Close() {
+    if (state == ResponseState::UPDATE_CLIENT) return DeviceUtil::OpenMarket();
+    Close();
+    std::exchange(onNext, nullptr)();
+}
+
+void PanelError::OnClick_Copy() {
+    DeviceUtil::SetClipboard(SupportText());
+    if (!navigation().HasToastMessage()) navigation().ShowToastMessage("@error.copied", "Kit/ToastMessage");
+}
