@@ -40,6 +40,7 @@ Commands::Commands() {
     AddScreenCommands(*this);
     AddPanelCommands(*this);
     AddGameCommands(*this);
+    AddDesktopCommands(*this);
     AddPlayCommands(*this);
     AddInputCommands(*this);
     AddFlowCommands(*this);

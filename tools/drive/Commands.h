@@ -51,6 +51,7 @@ void AddInputCommands(Commands& commands);
 void AddPanelCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
 void AddGameCommands(Commands& commands);
+void AddDesktopCommands(Commands& commands);
 void AddPlayCommands(Commands& commands);
 
 } // namespace Drive
