@@ -14,6 +14,9 @@
 #include "framework/ui/widgets/UIWidgetTypes.h"
 #include "game/model/ModelTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/screens/common/CommonScreenTypes.h"
+#include "game/screens/scenes/SceneTypes.h"
+#include "game/screens/title/TitleTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/motion/MotionTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -42,4 +45,7 @@ void RegisterComponentTypes() {
     Tavrin::RegisterListTypes();
     RegisterModelTypes();
     RegisterPlayTypes();
+    RegisterCommonScreenTypes();
+    RegisterSceneTypes();
+    RegisterTitleTypes();
 }

@@ -18,7 +18,7 @@ class Speakers;
 /// A process makes only one.
 class Program {
 public:
-    static constexpr const char* FIRST_SCENE = "Kit";
+    static constexpr const char* FIRST_SCENE = "SplashLight";
     /// Where the calendar of a repeatable run starts: Monday 7 January 2030, noon UTC.
     static constexpr int64_t REPEATABLE_START = 1894017600;
 

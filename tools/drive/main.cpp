@@ -49,7 +49,8 @@ public:
 
 /// The steps that hold for every later launch too.
 bool Lasts(const Step& step) {
-    return step.text.starts_with("config ") || step.text.starts_with("allow ") || step.text.starts_with("size ") || step.text.starts_with("locale ");
+    return step.text.starts_with("config ") || step.text.starts_with("allow ") || step.text.starts_with("size ") ||
+           step.text.starts_with("locale ");
 }
 
 int RunJourney(Driver& driver, const std::vector<Step>& steps, size_t firstStep, char** argv) {

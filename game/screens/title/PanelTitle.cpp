@@ -1,0 +1,135 @@
+#include "game/screens/title/PanelTitle.h"
+
+#include "framework/services/social/SocialControl.h"
+#include "framework/services/store/IAPControl.h"
+#include "framework/storage/device/DeviceUtil.h"
+#include "game/model/GameData.h"
+#include "game/screens/common/PanelError.h"
+#include "game/screens/title/LaunchFlags.h"
+#include "game/screens/title/TitleSnake.h"
+#include "game/screens/title/account/TutorialFlags.h"
+#include "game/server/AuthService.h"
+#include "game/server/DRUV.h"
+#include "game/server/GameService.h"
+#include "game/server/ReplyFields.h"
+#include "platform/scene/Time.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/visuals/Image.h"
+#include "platform/widgets/visuals/Label.h"
+
+using namespace Engine;
+using namespace Tavrin;
+
+void PanelTitle::Describe(Fields& fields) {
+    PanelBase::Describe(fields);
+    ENGINE_FIELDS(fields, widLoading, widMenu, btnPlayStage, btnPlayEndless, btnPlayEndlessLocked, btnOption, btnAttend,
+                  btnProfile, btnEndless, btnDeco, btnSnake, btnCoinShop, btnLeaderboard, sprNewEndless, widNewDeco,
+                  widNewShop, snake, sprPrize, labelAppVersion);
+}
+
+void PanelTitle::OnAwake() {
+    if (GameData& data = GameData::instance(); data.IsFirstClear() && !data.IsSecondStart()) data.SetSecondStartFlag();
+    Time::SetScale(1);
+    widLoading->SetActive(true);
+    labelAppVersion->SetText("v" + DeviceUtil::GetApplicationVersion());
+}
+
+void PanelTitle::OnStart() {
+    IAPControl::instance().Init();
+    StartAfterDelay({this, &PanelTitle::CheckGamesService});
+    GameService::Init();
+    if (LaunchFlags::MENU_BUILT.IsSet())
+        FetchStatus();
+    else
+        Routines::Start(this, SignIn());
+}
+
+void PanelTitle::CheckGamesService() {
+    SocialControl& social = SocialControl::instance();
+    social.ClearLoginHandle();
+    if (willDispose() || !navigationController) return;
+
+    const auto showNotice = [this] { PushPanel("social_login"); };
+    const auto dropNotice = [this](bool) { navigation().PopPanel(navigation().GetPanel("social_login")); };
+    social.RegistLoginHandle({this, showNotice}, {this, dropNotice});
+    social.Check({this, [this](bool) { isInitSocial = true; }});
+}
+
+Routine PanelTitle::SignIn() {
+    if (!DeviceUtil::CanUseInternet()) co_return OnError(ResponseState::NETWORK_ERROR);
+    while (!isInitSocial) co_await NextFrame();
+    co_await AuthService::Init();
+    try {
+        co_await AuthService::SignIn();
+    } catch (const std::exception& failure) {
+        // The server refuses a player without an account, and that is what the player is told.
+        Log::Warning(failure.what());
+    }
+    GameService::GetToken(AuthService::playerId(), AuthService::playerName(), DRUV::wallet(),
+                          {this, [this](const std::string&) { FetchStatus(); }}, {this, &PanelTitle::OnError});
+}
+
+void PanelTitle::FetchStatus() {
+    GameService::GetStatus(AuthService::playerName(), {this, &PanelTitle::OnStatus}, {this, &PanelTitle::OnError});
+}
+
+void PanelTitle::OnStatus(const Json& status) {
+    TutorialFlags::Restore(status);
+    completeCollectionSnake = ReplyFields::Flag(status, "cs");
+    completeCollectionDeco = ReplyFields::Flag(status, "cd");
+    GameData::instance().SetEndlessUnlocked(ReplyFields::Flag(status, "eu"));
+
+    LaunchFlags::MENU_BUILT.Set(true);
+    BuildMenu();
+    DRUV::onLinkActivated().AddListener({this, &PanelTitle::OnLinkActivated});
+    DRUV::Init();
+    Routines::Start(this, Welcome());
+}
+
+void PanelTitle::OnError(ResponseState state) {
+    const auto startOver = [this] {
+        LaunchFlags::MENU_BUILT.Set(false);
+        navigation().ChangeSceneToTitle();
+    };
+    widLoading->SetActive(false);
+    PushPanel<PanelError>("error")->Init(state, {this, startOver});
+}
+
+Routine PanelTitle::Welcome() {
+    co_await LoginGate();
+    co_await RedirectOrCheckPanels();
+}
+
+Routine PanelTitle::LoginGate() {
+    if (AuthService::signedIn() && !AuthService::isGuest()) co_return;
+    if (!AuthService::signedIn() || !LaunchFlags::LOGIN_PASSED.IsSet()) {
+        co_await Closed(PushPanel("login"));
+    } else if (!LaunchFlags::GUEST_WARNED.IsSet()) {
+        LaunchFlags::GUEST_WARNED.Set(true);
+        co_await Closed(PushPanel("warn_guest"));
+    }
+}
+
+Routine PanelTitle::RedirectOrCheckPanels() {
+    ShowAttendButton();
+    if (RedirectIfWaiting()) co_return;
+    if (GameService::hasAttendReward && TutorialFlags::isStageDone()) co_await Closed(PushPanel("attend"));
+    if (GameService::hasSeasonResult) {
+        PushPanel("season_result");
+        co_return;
+    }
+    if (completeCollectionSnake) co_await Closed(PushPanel("clear_all_snake"));
+    if (completeCollectionDeco) PushPanel("clear_all_deco");
+}
+
+void PanelTitle::OnLinkActivated() {
+    isWatingRedirect = true;
+    if (navigation().isStaticPanelTop()) RedirectIfWaiting();
+}
+
+bool PanelTitle::RedirectIfWaiting() {
+    if (!isWatingRedirect || !DRUV::canRedirect()) return false;
+    isWatingRedirect = false;
+    DRUV::Redirect();
+    return true;
+}

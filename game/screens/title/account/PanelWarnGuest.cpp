@@ -1,0 +1,19 @@
+#include "game/screens/title/account/PanelWarnGuest.h"
+
+#include "platform/widgets/controls/Button.h"
+
+void PanelWarnGuest::Describe(Engine::Fields& fields) {
+    PanelBase::Describe(fields);
+    ENGINE_FIELDS(fields, btnClose, btnOption);
+}
+
+void PanelWarnGuest::OnStart() {
+    btnClose->onClick.Add({this, [this] { Close(); }});
+    btnOption->onClick.Add({this, &PanelWarnGuest::OnClick_Option});
+}
+
+void PanelWarnGuest::OnClick_Option() {
+    if (isClosing()) return;
+    const auto options = PushPanel("option");
+    options->onClose.AddOnce({this, [this] { Close(true); }});
+}
