@@ -17,6 +17,7 @@
 #include "game/screens/common/CommonScreenTypes.h"
 #include "game/screens/scenes/SceneTypes.h"
 #include "game/screens/title/TitleTypes.h"
+#include "game/shop/PurchaseTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/motion/MotionTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -48,4 +49,5 @@ void RegisterComponentTypes() {
     RegisterCommonScreenTypes();
     RegisterSceneTypes();
     RegisterTitleTypes();
+    RegisterPurchaseTypes();
 }

@@ -12,6 +12,7 @@ struct LabelGroup {
     Engine::Ref<Engine::Label> main;
     std::vector<Engine::Ref<Engine::Label>> others;
 
+    void Describe(Engine::Fields& fields, std::string_view mainName, std::string_view othersName);
     void SetText(const std::string& text) const;
 };
 

@@ -8,8 +8,9 @@
 /// has acknowledged it, so a report that fails loses nothing.
 namespace StorePurchases {
 
-/// Reports the latest purchase of that product that is still kept. Without one, the reply is a refusal.
-ServerReply Report(const std::string& storeProductId);
+/// Reports the kept purchases of one product, up to the first that fails, and answers the last reply. With none kept,
+/// that is a success without a body.
+Engine::Async<ServerReply> Report(std::string storeProductId);
 
 /// Quietly reports whatever earlier failures and launches left behind. The player must be signed in. With nothing
 /// left, it ends without waiting.

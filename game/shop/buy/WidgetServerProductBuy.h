@@ -4,7 +4,6 @@
 #include "game/server/products/DProduct.h"
 #include "game/shop/buy/BuyButton.h"
 
-class ServerReply;
 class WidgetProduct;
 namespace Engine {
 class Label;

@@ -20,6 +20,8 @@ protected:
     void OnStart() override;
     /// Once the dialog has opened: the burst, if one is pending, and then the buttons.
     virtual void Present();
+    /// A reward that does not count up has no use for the counter.
+    void ShowCounter(bool shown);
     void ShowButtons(bool shown);
 
     Engine::Ref<WidgetProduct> widReward;

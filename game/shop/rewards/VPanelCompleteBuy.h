@@ -42,5 +42,8 @@ protected:
     bool coinBurstEnabled = false;
 };
 
-/// Says that a purchase went through, and no more.
-class PanelCompleteBuy : public VPanelCompleteBuy {};
+/// "complete_buy": says that a purchase went through, and no more.
+class PanelCompleteBuy : public VPanelCompleteBuy {
+private:
+    void OnStart() override;
+};

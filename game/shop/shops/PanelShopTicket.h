@@ -7,9 +7,9 @@ class PanelShopTicket : public PanelCurrencyShop {
 public:
     PanelShopTicket() : PanelCurrencyShop(ProductItemType::tket) {}
 
-protected:
-    void OnAwake() override {
-        PanelCurrencyShop::OnAwake();
+    /// The first notice comes as soon as the dialog is on the stack, so that an error can open above it.
+    void OnBecameTopPanel() override {
+        PanelCurrencyShop::OnBecameTopPanel();
         FlowStart_FetchData();
     }
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/runtime/tasks/Task.h"
+#include "framework/ui/sound/SoundItemInfo.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Component.h"
 
@@ -35,8 +36,6 @@ public:
 
     void SetCoinTotal(int total);
     void SetFormatter(Formatter newFormatter) { formatter = std::move(newFormatter); }
-    /// Gives the flying coins and the counter another currency's look.
-    void SetIcon(const std::string& sprite);
     /// Without an argument, these return to the authored targets.
     void ResetVacuumTarget(Engine::SceneObject* target = nullptr);
     void ResetRenderQueueModifierTarget(Engine::Ref<Engine::Widget> target = nullptr);
@@ -44,7 +43,6 @@ public:
     bool isPlaying = false;
 
 private:
-    void OnDestroy() override;
     void OnProgress(float progress);
     void OnBurstFinish();
     void OnBurstFinished();
@@ -57,6 +55,7 @@ private:
     float burstEndDelay = 0.1f;
     std::vector<Engine::Ref<Tavrin::RenderQueueModifier>> rqModifiers;
     Engine::Ref<Engine::Widget> rqTarget;
+    Tavrin::SoundItemInfo sndArrival;
 
     Formatter formatter = [](int total) { return std::to_string(total); };
     int coinBefore = 0;

@@ -17,6 +17,8 @@ public:
     void Reset();
 
 private:
+    static constexpr float PING_RETRY_SECONDS = 30;
+
     void OnFrame() override;
     void OnTimerEnded();
 
@@ -26,5 +28,5 @@ private:
 
     int amount = -1;
     int remainTime = 0;
-    float updateTime = 0;
+    Engine::RoutineHandle retry;
 };

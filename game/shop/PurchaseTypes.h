@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets templates use the buy buttons, the currency shops, and the ad and reward dialogs.
+void RegisterPurchaseTypes();

@@ -1,0 +1,30 @@
+#include "game/shop/profile/PanelBook.h"
+
+#include "game/server/AuthService.h"
+#include "game/server/GameService.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/visuals/Image.h"
+#include "platform/widgets/visuals/Label.h"
+#include "platform/widgets/visuals/TextureImage.h"
+
+void PanelNotice::Describe(Engine::Fields& fields) {
+    PanelBase::Describe(fields);
+    fields.Add("btnClose", btnClose).Required();
+}
+
+void PanelNotice::OnStart() {
+    btnClose->onClick.Add({this, [this] { Close(); }});
+}
+
+void PanelBook::Describe(Engine::Fields& fields) {
+    PanelNotice::Describe(fields);
+    ENGINE_FIELDS(fields, lblNick, lblUserId, sprCountry, texProfile, lblRecordScore, lblSeasonScore, lblSeasonRank);
+}
+
+void PanelBook::OnAwake() {
+    const DSeason& season = GameService::season;
+    lblNick->SetText(AuthService::playerName());
+    if (lblUserId) lblUserId->SetText("");
+    lblSeasonScore->SetText(std::to_string(season.score));
+    lblSeasonRank->SetText(season.rank > 0 ? std::to_string(season.rank) : "-");
+}
