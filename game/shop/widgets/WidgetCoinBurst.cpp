@@ -2,7 +2,6 @@
 
 #include "framework/runtime/tasks/TaskUtil.h"
 #include "framework/ui/animation/AnimationExtension.h"
-#include "framework/ui/sound/SoundUtil.h"
 #include "framework/ui/visual/particles/ParticleBurstControl.h"
 #include "framework/ui/widgets/RenderQueueModifier.h"
 #include "platform/widgets/visuals/Label.h"
@@ -18,7 +17,7 @@ constexpr float STALL_SECONDS = 0.5f;
 
 void WidgetCoinBurst::Describe(Engine::Fields& fields) {
     fields.Add("coinBurst", coinBurst).Required();
-    ENGINE_FIELDS(fields, lblCoin, animCoin, updateMode, burstEndDelay, rqModifiers, rqTarget, sndArrival);
+    ENGINE_FIELDS(fields, lblCoin, animCoin, updateMode, burstEndDelay, rqModifiers, rqTarget);
 }
 
 void WidgetCoinBurst::Init(int before, int gained) {
@@ -60,7 +59,6 @@ void WidgetCoinBurst::OnProgress(float progress) {
     if (progress > 0.5f && progress < 1)
         forceKillTween = DelayCall(STALL_SECONDS, {this, &WidgetCoinBurst::OnBurstFinished});
     if (animCoin) Tavrin::AnimationExtension::NormalPlay(*animCoin);
-    if (!sndArrival.itemId.empty() && !Tavrin::SoundUtil::IsPlaying(sndArrival)) Tavrin::SoundUtil::Play(sndArrival);
     SetCoinTotal(coinBefore + Engine::RoundToInt(float(amount) * progress));
 }
 

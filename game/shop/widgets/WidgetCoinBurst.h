@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/runtime/tasks/Task.h"
-#include "framework/ui/sound/SoundItemInfo.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Component.h"
 
@@ -55,7 +54,6 @@ private:
     float burstEndDelay = 0.1f;
     std::vector<Engine::Ref<Tavrin::RenderQueueModifier>> rqModifiers;
     Engine::Ref<Engine::Widget> rqTarget;
-    Tavrin::SoundItemInfo sndArrival;
 
     Formatter formatter = [](int total) { return std::to_string(total); };
     int coinBefore = 0;
