@@ -8,11 +8,11 @@
 
 std::string WidgetProduct::IconOf(ProductItemType type) {
     switch (type) {
-    case ProductItemType::coin: return "SkillCoin";
-    case ProductItemType::ruby: return "SkillGem";
-    case ProductItemType::life: return "SkillHeart";
-    case ProductItemType::tket: return "SkillTicket";
-    default: return {};
+        case ProductItemType::coin: return "SkillCoin";
+        case ProductItemType::ruby: return "SkillGem";
+        case ProductItemType::life: return "SkillHeart";
+        case ProductItemType::tket: return "SkillTicket";
+        default: return {};
     }
 }
 
