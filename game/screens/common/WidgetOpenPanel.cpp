@@ -2,6 +2,7 @@
 
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/server/GameService.h"
+#include "game/shop/shops/PanelCurrencyShop.h"
 #include "platform/widgets/controls/Button.h"
 
 using namespace Engine;
@@ -43,5 +44,7 @@ void WidgetOpenPanel::Describe(Fields& fields) {
 
 Ref<UIPanelController> WidgetOpenShop::OpenPanel(const std::string& panelType) {
     if (GameService::isBusy) return nullptr;
-    return WidgetOpenPanelBase::OpenPanel(panelType);
+    const Ref<UIPanelController> panel = WidgetOpenPanelBase::OpenPanel(panelType);
+    if (const auto shop = panel.As<PanelCurrencyShop>()) shop->Init(false);
+    return panel;
 }
