@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Makes the video player known to templates.
+void RegisterVideoTypes();
+
+} // namespace Engine
