@@ -18,11 +18,17 @@
 #include "game/screens/scenes/SceneTypes.h"
 #include "game/screens/title/TitleTypes.h"
 #include "game/shop/PurchaseTypes.h"
+#include "game/screens/lists/GridTypes.h"
+#include "game/screens/ranks/RankTypes.h"
+#include "game/shop/attendance/AttendanceTypes.h"
+#include "game/shop/collections/CollectionTypes.h"
+#include "game/shop/promotion/PromotionTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/motion/MotionTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/services/StandInTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "platform/widgets/WidgetTypes.h"
 
 void RegisterComponentTypes() {
@@ -31,6 +37,7 @@ void RegisterComponentTypes() {
     Engine::RegisterMotionTypes();
     Engine::RegisterWidgetTypes();
     Engine::RegisterAudioTypes();
+    Engine::RegisterVideoTypes();
     Engine::RegisterStandInTypes();
     Tavrin::RegisterCoreTypes();
     Tavrin::RegisterServiceTypes();
@@ -45,6 +52,11 @@ void RegisterComponentTypes() {
     Tavrin::RegisterBindingTypes();
     Tavrin::RegisterListTypes();
     RegisterModelTypes();
+    RegisterGridTypes();
+    RegisterRankTypes();
+    RegisterAttendanceTypes();
+    RegisterCollectionTypes();
+    RegisterPromotionTypes();
     RegisterPlayTypes();
     RegisterCommonScreenTypes();
     RegisterSceneTypes();

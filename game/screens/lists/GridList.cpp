@@ -1,5 +1,7 @@
 #include "game/screens/lists/GridList.h"
 
+#include <algorithm>
+
 void GridItem::Describe(Engine::Fields& fields) {
     ScrollViewItemBase::Describe(fields);
     ENGINE_FIELDS(fields, columns);
@@ -24,4 +26,9 @@ GridList::DataList GridList::RowsOf(const std::vector<int>& ids) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+int GridList::RowsThrough(const std::vector<int>& ids, int id) const {
+    const auto found = std::ranges::find(ids, id);
+    return found == ids.end() ? 0 : RowsFor(int(found - ids.begin()) + 1);
 }

@@ -38,4 +38,6 @@ protected:
     static DataPtr EmptyRowAfter(const DataList& rows) { return std::make_shared<GridItem::Data>(int(rows.size())); }
     /// How many rows that many cells take. Focusing this index brings the last of those cells into sight.
     int RowsFor(int cells) const { return (cells + columns - 1) / columns; }
+    /// `RowsFor` the ids up to that one; 0 when it is not among them.
+    int RowsThrough(const std::vector<int>& ids, int id) const;
 };

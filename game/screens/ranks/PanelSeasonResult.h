@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/common/PanelBase.h"
+#include "game/screens/common/PanelFetching.h"
 #include "game/server/records/DSeason.h"
 
 class WidgetProduct;
@@ -9,7 +9,7 @@ class Label;
 }
 
 /// "season_result": the player's rank in a finished season, and the reward if it earned one.
-class PanelSeasonResult : public PanelBase {
+class PanelSeasonResult : public PanelFetching {
 public:
     /// The modes: the season that ended during the last run, and a result that was waiting.
     static constexpr int ENDED_IN_RUN = 0, WAITING = 1;
@@ -21,9 +21,8 @@ public:
     void GoBack() override;
 
 private:
-    Engine::Routine FlowStart_FetchData();
-    void Build();
-    void OnClick_Close();
+    void Read(const Engine::Json& body) override;
+    void Build() override;
     void OnClick_Claim();
 
     Engine::Ref<Engine::Label> lblSeason, lblSeasonDate, lblRank;
@@ -31,6 +30,5 @@ private:
     Engine::Ref<Engine::SceneObject> widResult, widResultAndReward;
     Engine::Ref<Engine::Button> btnClose, btnClaim;
     Engine::Ref<WidgetProduct> widReward;
-    int mode = ENDED_IN_RUN;
     DSeasonResult result;
 };

@@ -5,6 +5,7 @@
 #include "framework/storage/device/DeviceUtil.h"
 #include "game/model/GameData.h"
 #include "game/screens/common/PanelError.h"
+#include "game/screens/ranks/PanelSeasonResult.h"
 #include "game/screens/title/LaunchFlags.h"
 #include "game/screens/title/TitleSnake.h"
 #include "game/screens/title/account/TutorialFlags.h"
@@ -115,7 +116,7 @@ Routine PanelTitle::RedirectOrCheckPanels() {
     if (RedirectIfWaiting()) co_return;
     if (GameService::hasAttendReward && TutorialFlags::isStageDone()) co_await Closed(PushPanel("attend"));
     if (GameService::hasSeasonResult) {
-        PushPanel("season_result");
+        PushPanel<PanelSeasonResult>("season_result")->Init(PanelSeasonResult::WAITING);
         co_return;
     }
     if (completeCollectionSnake) co_await Closed(PushPanel("clear_all_snake"));

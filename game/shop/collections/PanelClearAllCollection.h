@@ -2,16 +2,14 @@
 
 #include <optional>
 
-#include "game/screens/common/PanelBase.h"
+#include "game/screens/common/PanelFetching.h"
 #include "game/server/products/ProductInfo.h"
+#include "game/shop/collections/BalanceLabels.h"
 
 class WidgetProduct;
-namespace Engine {
-class Label;
-}
 
 /// Claims the one-time reward for a whole collection as it is created, and presents it. It needs no setting up.
-class PanelClearAllCollection : public PanelBase {
+class PanelClearAllCollection : public PanelFetching {
 public:
     void Describe(Engine::Fields& fields) override;
     void GoBack() override;
@@ -19,11 +17,11 @@ public:
 private:
     void OnAwake() override;
     void OnBeforeClosing() override;
-    Engine::Routine ClaimFlow();
+    void Read(const Engine::Json& body) override;
+    void Build() override;
     void OnClick_Claim();
-    void ShowBalances();
 
-    Engine::Ref<Engine::Label> lblCoinStat, lblRubyStat;
+    BalanceLabels balances;
     Engine::Ref<WidgetProduct> widReward;
     Engine::Ref<Engine::Button> btnClaim;
     /// The product to claim.

@@ -22,6 +22,7 @@ public:
     /// `onPurchased` runs only if the snake is bought, and before the dialog closes.
     void Init(const DProduct& offer, OnPurchase onPurchased);
     void GoBack() override { OnClick_Close(); }
+    void OnBecameTopPanel() override;
 
 private:
     void OnStart() override;
@@ -33,6 +34,5 @@ private:
     Engine::Ref<Engine::Button> btnClose;
     Engine::Ref<Engine::Image> sprSnake;
     Engine::Ref<WidgetSnakePurchase> widPurchase;
-    int snakeId = 0;
     OnPurchase onPurchased;
 };

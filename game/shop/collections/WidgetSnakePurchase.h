@@ -10,6 +10,7 @@
 class WidgetProduct;
 namespace Engine {
 class Button;
+class Image;
 class Label;
 } // namespace Engine
 
@@ -28,6 +29,8 @@ public:
 
     void SetProduct(const Engine::Json& list) { SetProduct(ParseProduct(list)); }
     void SetProduct(std::optional<DProduct> offer);
+    /// Enables the button again, or disables it, after the balances have changed.
+    void UpdateStatus();
     bool hasProduct() const { return product.has_value(); }
 
     /// A purchase tells of the next offer first, and then of its rewards.
@@ -45,6 +48,8 @@ private:
     Engine::Ref<Engine::Button> btnCoin, btnRuby;
     Engine::Ref<Engine::Label> lblCoinAmount, lblRubyAmount;
     Engine::Ref<WidgetProduct> widReward;
+    /// Optional: the offered snake.
+    Engine::Ref<Engine::Image> sprOffer;
     Tavrin::Relays::Relay<const std::vector<DReward>&> _onPurchased;
     Tavrin::Relays::Relay<const std::optional<DProduct>&> _onNextProduct;
     std::optional<DProduct> product;

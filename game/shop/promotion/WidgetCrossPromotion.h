@@ -49,8 +49,11 @@ private:
     void OnStarted(bool hasData);
     void PlayClip(OnResult onPlayed);
     Engine::Routine Download(std::string cacheFile, OnResult onPlayed);
-    bool PlayFile(const std::string& cacheFile);
-    void Reveal();
+    /// A file that does not play is deleted.
+    bool LoadClip(const std::string& cacheFile);
+    /// Answers false for a widget that was hidden while it waited.
+    bool Reveal();
+    void ToggleBlocker(bool on) const;
     void ToggleContents(bool on);
     void OnClick_Open();
 

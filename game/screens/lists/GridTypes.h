@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the grids' row known to templates.
+void RegisterGridTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the daily calendar known to templates.
+void RegisterAttendanceTypes();

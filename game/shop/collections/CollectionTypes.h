@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the collections and their offers known to templates.
+void RegisterCollectionTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the promotion widget known to templates.
+void RegisterPromotionTypes();
