@@ -1,15 +1,15 @@
 #include "game/shop/collections/CollectionTypes.h"
 
-#include "game/shop/collections/grids/DecoList.h"
 #include "game/shop/collections/PanelClearAllCollection.h"
 #include "game/shop/collections/PanelCollection.h"
 #include "game/shop/collections/PanelNewDeco.h"
 #include "game/shop/collections/PanelNewSnake.h"
 #include "game/shop/collections/PanelNewSnakeClear.h"
 #include "game/shop/collections/PanelShopSnake.h"
+#include "game/shop/collections/WidgetSnakePurchase.h"
+#include "game/shop/collections/grids/DecoList.h"
 #include "game/shop/collections/grids/PrizeList.h"
 #include "game/shop/collections/grids/ShopSnakeList.h"
-#include "game/shop/collections/WidgetSnakePurchase.h"
 #include "platform/assets/Types.h"
 
 void RegisterCollectionTypes() {

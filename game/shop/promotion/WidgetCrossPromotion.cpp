@@ -53,7 +53,8 @@ void WidgetCrossPromotion::AutoStart() {
     if (GameData::instance().IsPurchasedNoAds()) return;
     GameData::instance().IncrCrossPromotionCount(PROMOTION_COUNTER);
     using AnalyticHelper::Word;
-    Init(usePanelName && panel ? Word(panel->GetPanelType()) : Word(location), {this, &WidgetCrossPromotion::OnStarted});
+    Init(usePanelName && panel ? Word(panel->GetPanelType()) : Word(location),
+         {this, &WidgetCrossPromotion::OnStarted});
 }
 
 void WidgetCrossPromotion::Init(const AnalyticHelper::Word& where, OnResult callback) {
