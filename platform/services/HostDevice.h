@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Delegate.h"
+#include "platform/base/Enum.h"
 
 namespace Engine {
 
@@ -80,5 +81,7 @@ public:
 
     virtual const Activity& activity() const = 0;
 };
+ENGINE_ENUM(HostDevice::Platform, Editor, Android, IOS, Windows, MacOS, Linux, PlayStation4, XboxOne, Switch, WebGL,
+            TvOS, WindowsStore, Other)
 
 } // namespace Engine
