@@ -1,6 +1,9 @@
 #include "framework/runtime/RuntimeTypes.h"
 
+#include "framework/runtime/diagnostics/MemoryProfiler.h"
 #include "framework/runtime/objects/ColliderEventProxy.h"
+#include "framework/runtime/reactive/ObservableUIEventTrigger.h"
+#include "framework/runtime/reactive/ObservableUIInputTrigger.h"
 #include "platform/assets/Types.h"
 
 namespace Tavrin {
@@ -8,6 +11,9 @@ namespace Tavrin {
 void RegisterRuntimeTypes() {
     using Engine::Types::Register;
     Register<ColliderEventProxy>();
+    Register<MemoryProfiler>();
+    Register<Reactive::ObservableUIEventTrigger>();
+    Register<Reactive::ObservableUIInputTrigger>();
 }
 
 } // namespace Tavrin
