@@ -10,6 +10,7 @@
 #include "framework/ui/widgets/controls/UIRoundSprite.h"
 #include "framework/ui/widgets/controls/UIStylizedLabel.h"
 #include "framework/ui/widgets/controls/UIToggledComponents2.h"
+#include "framework/ui/widgets/input/FallThroughCatcher.h"
 #include "framework/ui/widgets/tweens/TweenLabelCounter.h"
 #include "framework/ui/widgets/tweens/TweenPositionProp.h"
 #include "framework/ui/widgets/tweens/TweenSequence.h"
@@ -38,6 +39,7 @@ void RegisterUIWidgetTypes() {
     Register<TweenSequence>();
     Register<TweenSlider>();
     Register<UITweenRandomPlay>();
+    Register<FallThroughCatcher>();
 }
 
 } // namespace Tavrin
