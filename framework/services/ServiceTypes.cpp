@@ -6,11 +6,16 @@
 #include "framework/services/ads/AdControl.h"
 #include "framework/services/haptics/VibrationPlayUI.h"
 #include "framework/services/http/RequestManager.h"
+#include "framework/services/notifications/LocalNotificationControl.h"
+#include "framework/services/report/DebugControl.h"
 #include "framework/services/review/RateControl.h"
+#include "framework/services/screenshots/ScreenShotMaker.h"
+#include "framework/services/shake/ShakeDetector.h"
 #include "framework/services/social/SocialControl.h"
 #include "framework/services/store/IAPControl.h"
-#include "framework/services/screenshots/ScreenShotMaker.h"
 #include "framework/services/store/StoreSettings.h"
+#include "framework/services/time/NTPServers.h"
+#include "framework/services/time/NTPService.h"
 #include "platform/assets/Types.h"
 
 namespace Tavrin {
@@ -30,6 +35,11 @@ void RegisterServiceTypes() {
     Register<ScreenShotMaker>();
     Register<StoreSettings>();
     Register<VibrationPlayUI>();
+    Register<DebugControl>();
+    Register<LocalNotificationControl>();
+    Register<NTPServers>();
+    Register<NTPService>();
+    Register<ShakeDetector>();
 }
 
 } // namespace Tavrin

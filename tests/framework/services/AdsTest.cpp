@@ -1,7 +1,9 @@
 #include <cstdlib>
 
 #include "framework/services/ads/AdControl.h"
+#include "framework/services/ads/AdServiceEditor.h"
 #include "platform/base/WallClock.h"
+#include "platform/scene/Time.h"
 #include "platform/services/ads/LocalAdNetwork.h"
 #include "tests/framework/services/ServiceTest.h"
 
@@ -159,4 +161,29 @@ TEST_F(Ads, ConsentGivenBeforeInitReachesThePartnersAndTheRequests) {
     ads.FetchRewardVideo();
     EXPECT_EQ(network.consents, (Consents{{0, "0"}, {1, "false"}, {2, "false"}, {3, "false"}, {4, "2"}}));
     EXPECT_EQ(network.lastRequest.extras.at("npa"), "1");
+}
+
+TEST_F(ServiceTest, SimulatedAdsSucceedInRealTimeAndKeepTheBannerDelay) {
+    auto& simulated = AdControl::instance();
+    simulated.SetImpl(std::make_shared<AdServiceEditor>());
+    simulated.ShowInterstitial(Note());
+    simulated.Init({}, false, false, true, Note());
+    Engine::Time::SetScale(0);
+    simulated.ShowRewardVideo(Note());
+    Frames::RunFor(0.4);
+    EXPECT_EQ(answers, (Answers{false, true}));
+    Frames::RunFor(0.2);
+    EXPECT_EQ(answers, (Answers{false, true, true}));
+
+    simulated.SetFirstBannerDelay(60);
+    simulated.ShowBanner();
+    Frames::Run();
+    EXPECT_FALSE(simulated.isVisibleBanner());
+    Engine::WallClock::Advance(std::chrono::seconds(60));
+    Frames::Run();
+    EXPECT_TRUE(simulated.isVisibleBanner());
+    simulated.HideBanner();
+    simulated.SetNoAdsPurchased(true);
+    simulated.ShowBanner();
+    EXPECT_FALSE(simulated.isVisibleBanner());
 }

@@ -1,5 +1,6 @@
 #include "framework/services/analytics/AnalyticControl.h"
 #include "framework/services/analytics/AppPlatformImpl.h"
+#include "framework/services/analytics/MultiAnalyticsImpl.h"
 #include "framework/services/analytics/StackTrace.h"
 #include "platform/services/analytics/LocalAnalytics.h"
 #include "tests/framework/services/ServiceTest.h"
@@ -65,4 +66,29 @@ TEST_F(Reports, TheAppPlatformDropsEventsUntilStartedButAlwaysTellsTheCrashRepor
     EXPECT_EQ(Journal("crashes.jsonl").at(0)["line"], "shop:: 7:: empty");
     ASSERT_EQ(Journal("app-platform.jsonl").size(), 1u);
     EXPECT_EQ(Journal("app-platform.jsonl")[0]["parameters"]["cid"], "TUTO_2");
+}
+
+TEST_F(ServiceTest, TheFanOutReachesEachMemberInItsOwnFormUntilOneThrows) {
+    struct Member : AnalyticsImpl {
+        Member(std::string name, std::string& heard) : name(name), heard(heard) {}
+        AnalyticParameterType parameterType() const override { return AnalyticParameterType::StringString; }
+        using AnalyticsImpl::TrackCustomEvent;
+        void TrackCustomEvent(const std::string& event, const StringTable& parameters) override {
+            heard += name + event + parameters.at("stage");
+            if (event == "!") throw std::runtime_error("down");
+        }
+
+        std::string name;
+        std::string& heard;
+    };
+    std::string heard;
+    const auto fanOut = std::make_shared<MultiAnalyticsImpl>();
+    fanOut->AddImpl(std::make_shared<Member>("a", heard)).AddImpl(std::make_shared<Member>("b", heard));
+    AnalyticControl::Init(fanOut, {});
+    AnalyticControl::TrackCustomEvent("=", ObjectTable{{"stage", 3}});
+    EXPECT_THROW(AnalyticControl::TrackCustomEvent("!", StringTable{{"stage", "4"}}), std::runtime_error);
+    EXPECT_EQ(heard, "a=3b=3a!4");
+
+    AnalyticControl::Init({});
+    EXPECT_NE(AnalyticControl::impl(), fanOut.get());
 }

@@ -1,4 +1,5 @@
 #include "framework/services/social/SocialControl.h"
+#include "framework/services/social/SocialRanks.h"
 #include "platform/services/games/LocalGamesService.h"
 #include "tests/framework/services/ServiceTest.h"
 
@@ -140,4 +141,25 @@ TEST_F(SignIn, KnownProgressIsNotSentAgainAndAThrowingServiceStillAnswers) {
     social().SetScore("board", 1, Note());
     Frames::Run(2);
     EXPECT_EQ(answers, (Answers{true, false, false}));
+}
+
+TEST_F(SignIn, RankedPagesAreFetchedOneAtATimeAndKept) {
+    std::string heard;
+    const auto fetch = [&](std::string board) {
+        SocialRanks::Fetch(board, 1, 10, [&heard, board](const auto& ranks) { heard += board + (ranks ? "+" : "-"); });
+    };
+    fetch("a");
+    ASSERT_TRUE(Login());
+    Frames::Run(2);
+    for (const char* board : {"a", "a", "b"}) fetch(board);
+    Frames::RunUntil([&] { return heard != "a-"; });
+    EXPECT_EQ(heard, "a-a+");
+
+    games->requests.SetMode(Mode::Fail);
+    fetch("c");
+    Frames::Run(4);
+    games->requests.SetMode(Mode::Succeed);
+    fetch("a");
+    fetch("c");
+    EXPECT_EQ(heard, "a-a+b+c-a+c-");
 }
