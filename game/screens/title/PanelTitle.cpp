@@ -13,6 +13,9 @@
 #include "game/server/DRUV.h"
 #include "game/server/GameService.h"
 #include "game/server/ReplyFields.h"
+#include "game/shop/buy/StorePurchases.h"
+#include "game/shop/widgets/WidgetNoAdsPurchase.h"
+#include "game/shop/widgets/WidgetNoAdsRemainTimer.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/visuals/Image.h"
@@ -25,7 +28,7 @@ void PanelTitle::Describe(Fields& fields) {
     PanelBase::Describe(fields);
     ENGINE_FIELDS(fields, widLoading, widMenu, btnPlayStage, btnPlayEndless, btnPlayEndlessLocked, btnOption, btnAttend,
                   btnProfile, btnEndless, btnDeco, btnSnake, btnCoinShop, btnLeaderboard, sprNewEndless, widNewDeco,
-                  widNewShop, snake, sprPrize, labelAppVersion);
+                  widNewShop, btnNoAds, widRemainTimer, snake, sprPrize, labelAppVersion);
 }
 
 void PanelTitle::OnAwake() {
@@ -35,14 +38,16 @@ void PanelTitle::OnAwake() {
     labelAppVersion->SetText("v" + DeviceUtil::GetApplicationVersion());
 }
 
+void PanelTitle::OnBecameTopPanel() {
+    PanelBase::OnBecameTopPanel();
+    if (widMenu->activeSelf()) widRemainTimer->Touch();
+}
+
 void PanelTitle::OnStart() {
     IAPControl::instance().Init();
     StartAfterDelay({this, &PanelTitle::CheckGamesService});
     GameService::Init();
-    if (LaunchFlags::MENU_BUILT.IsSet())
-        FetchStatus();
-    else
-        Routines::Start(this, SignIn());
+    Routines::Start(this, LaunchFlags::MENU_BUILT.IsSet() ? FetchStatus() : SignIn());
 }
 
 void PanelTitle::CheckGamesService() {
@@ -66,11 +71,13 @@ Routine PanelTitle::SignIn() {
         // The server refuses a player without an account, and that is what the player is told.
         Log::Warning(failure.what());
     }
-    GameService::GetToken(AuthService::playerId(), AuthService::playerName(), DRUV::wallet(),
-                          {this, [this](const std::string&) { FetchStatus(); }}, {this, &PanelTitle::OnError});
+    const auto onToken = [this](const std::string&) { Routines::Start(this, FetchStatus()); };
+    GameService::GetToken(AuthService::playerId(), AuthService::playerName(), DRUV::wallet(), {this, onToken}, {this, &PanelTitle::OnError});
 }
 
-void PanelTitle::FetchStatus() {
+/// Purchases that the server has not heard of go first, so that the status includes them.
+Routine PanelTitle::FetchStatus() {
+    co_await StorePurchases::ResendAll();
     GameService::GetStatus(AuthService::playerName(), {this, &PanelTitle::OnStatus}, {this, &PanelTitle::OnError});
 }
 

@@ -9,6 +9,8 @@ class Label;
 } // namespace Engine
 
 class TitleSnake;
+class WidgetNoAdsPurchase;
+class WidgetNoAdsRemainTimer;
 
 /// The title menu. The first visit of a launch signs in; every visit fetches the player's status, builds the menu and
 /// then shows whichever dialogs are due. Any error on the way starts the title over.
@@ -17,6 +19,7 @@ class TitleSnake;
 class PanelTitle : public PanelBase {
 public:
     void Describe(Engine::Fields& fields) override;
+    void OnBecameTopPanel() override;
 
 protected:
     void OnAwake() override;
@@ -25,7 +28,7 @@ protected:
 private:
     void CheckGamesService();
     Engine::Routine SignIn();
-    void FetchStatus();
+    Engine::Routine FetchStatus();
     void OnStatus(const Engine::Json& status);
     void OnError(ResponseState state);
 
@@ -48,6 +51,8 @@ private:
     Engine::Ref<Engine::Button> btnOption, btnAttend, btnProfile, btnEndless, btnDeco, btnSnake, btnCoinShop;
     Engine::Ref<Engine::Button> btnLeaderboard;
     Engine::Ref<Engine::SceneObject> sprNewEndless, widNewDeco, widNewShop;
+    Engine::Ref<WidgetNoAdsPurchase> btnNoAds;
+    Engine::Ref<WidgetNoAdsRemainTimer> widRemainTimer;
     Engine::Ref<TitleSnake> snake;
     Engine::Ref<Engine::Image> sprPrize;
     Engine::Ref<Engine::Label> labelAppVersion;

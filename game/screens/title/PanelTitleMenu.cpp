@@ -4,6 +4,8 @@
 #include "game/screens/title/TitleSnake.h"
 #include "game/screens/title/account/TutorialFlags.h"
 #include "game/server/GameService.h"
+#include "game/shop/shops/PanelShopCoin.h"
+#include "game/shop/widgets/WidgetNoAdsPurchase.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/visuals/Image.h"
 
@@ -26,6 +28,7 @@ void PanelTitle::BuildMenu() {
 
     snake->Init(data.GetSelectedSnake(), data.GetSelectedDeco());
     sprPrize->sprite = data.GetPrize() > 0 ? GameData::GetPrizeSprite(data.GetPrize()) : "prize-xx";
+    btnNoAds->Init();
     widNewDeco->SetActive(!data.GetNewDecos().empty());
     widNewShop->SetActive(!data.GetNewSnakes().empty());
 
@@ -57,7 +60,7 @@ void PanelTitle::BindButtons() {
     unlessBusy(btnAttend, [this] { PushPanel("attend"); });
     unlessBusy(btnProfile, [this] { PushPanel("profile"); });
     unlessBusy(btnEndless, [this] { PushPanel("endless"); });
-    unlessBusy(btnCoinShop, [this] { PushPanel("shop_coin"); });
+    unlessBusy(btnCoinShop, [this] { PushPanel<PanelShopCoin>("shop_coin")->Init(/*closeAfterPurchase=*/false); });
     unlessBusy(btnLeaderboard, [this] { OnClick_Leaderboard(); });
     btnDeco->onClick.Add({this, [this] { OpenCollection("deco", TitleActions::deco, widNewDeco); }});
     btnSnake->onClick.Add({this, [this] { OpenCollection("shop", TitleActions::mysnake, widNewShop); }});
