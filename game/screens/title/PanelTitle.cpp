@@ -72,7 +72,8 @@ Routine PanelTitle::SignIn() {
         Log::Warning(failure.what());
     }
     const auto onToken = [this](const std::string&) { Routines::Start(this, FetchStatus()); };
-    GameService::GetToken(AuthService::playerId(), AuthService::playerName(), DRUV::wallet(), {this, onToken}, {this, &PanelTitle::OnError});
+    GameService::GetToken(AuthService::playerId(), AuthService::playerName(), DRUV::wallet(), {this, onToken},
+                          {this, &PanelTitle::OnError});
 }
 
 /// Purchases that the server has not heard of go first, so that the status includes them.

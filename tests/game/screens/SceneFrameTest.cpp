@@ -1,0 +1,134 @@
+#include "framework/services/ads/AdControl.h"
+#include "game/model/Constants.h"
+#include "game/model/G.h"
+#include "game/model/Game.h"
+#include "game/model/GameData.h"
+#include "game/screens/common/IPanelGame.h"
+#include "game/screens/common/PanelBase.h"
+#include "game/screens/scenes/SceneBase.h"
+#include "platform/assets/Types.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/startup/LocalServicesCore.h"
+#include "platform/widgets/controls/Button.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/AssetOverlay.h"
+#include "tests/support/Frames.h"
+
+using namespace Engine;
+using Tavrin::UINavigationController;
+
+namespace {
+
+/// A root panel that notes what it is told.
+class NotingPanel : public PanelBase, public IPanelGame {
+public:
+    void OnAppPause() override { notes += "pause "; }
+    void OnAppResume() override { notes += "resume "; }
+    void QuitGame() override {}
+
+    /// The server fails with each of the states in turn, and then answers.
+    Routine Ask(std::vector<ResponseState> failures) {
+        size_t calls = 0;
+        const ServerCall call = [&](OnReply answer, OnFailure fail) {
+            calls < failures.size() ? fail(failures[calls++]) : answer(Json::array({7}));
+        };
+        const auto body = co_await Request(call, WhenRefused::ToTitle);
+        notes = body ? body->dump() : "refused";
+    }
+
+    std::string notes;
+};
+
+class SceneFrame : public GameTest {
+protected:
+    NotingPanel& Enter(const std::string& controller) {
+        Types::Register<NotingPanel>();
+        const std::string scene = R"({"children": [{"base": "Common/Navigation", ")" + controller +
+                                  R"(": {"navigationController": "."},
+                                               "children": [{"NotingPanel": {"showBannerAd": true}}]}]})";
+        const AssetOverlay assets{{"scenes/Sample.json", scene}};
+        program.Start("Sample");
+        Frames::RunFor(1);
+        return *Scene::FindFirst<NotingPanel>();
+    }
+    static UINavigationController& navigation() { return *UINavigationController::instance(); }
+    static void StayAway(double seconds) {
+        Application::SetPaused(true);
+        Frames::Run(1, seconds);
+        Application::SetPaused(false);
+    }
+    static void Click(const char* button) {
+        Frames::RunFor(0.5);
+        Scene::Find(button)->GetComponent<Button>()->OnClick();
+        Frames::Run(2);
+    }
+};
+
+TEST_F(SceneFrame, StartsUpEvenWhenTheServicesCoreFails) {
+    ServicesCore::Install<LocalServicesCore>().startUp.SetMode(Responder::Mode::Fail);
+    Enter("SceneTitle");
+    EXPECT_TRUE(G::isInited);
+}
+
+TEST_F(SceneFrame, TheEndlessRunHearsOfAnAbsenceOnlyWhileItIsOnTop) {
+    NotingPanel& panel = Enter("SceneGame");
+    StayAway(1);
+    EXPECT_EQ(panel.notes, "");
+
+    Game::isStarted = G::usePausePanel = true;
+    StayAway(1);
+    EXPECT_EQ(panel.notes, "pause resume ");
+    EXPECT_FALSE(G::isPaused);
+
+    navigation().PushPanel("confirm_exit");
+    StayAway(1);
+    EXPECT_EQ(panel.notes, "pause resume ");
+}
+
+TEST_F(SceneFrame, AStagePausesThroughItsPanelAndIsLeftAfterALongAbsence) {
+    NotingPanel& panel = Enter("SceneGameStage");
+    Scene::FindFirst<SceneBase>()->GoBack();
+    EXPECT_EQ(panel.notes, "pause ");
+
+    Game::isStarted = G::usePausePanel = true;
+    StayAway(590);
+    EXPECT_EQ(panel.notes, "pause pause ");
+    G::isOpenedAds = true;
+    StayAway(610);
+    EXPECT_FALSE(navigation().isChangingScene());
+    G::isOpenedAds = false;
+    StayAway(610);
+    EXPECT_TRUE(navigation().isChangingScene());
+}
+
+TEST_F(SceneFrame, TheBannerFollowsTheTopPanelUntilAdsAreBoughtOff) {
+    Tavrin::AdControl& ads = Tavrin::AdControl::instance();
+    Enter("SceneTitle");
+    ads.Init(Constants::AD_OPTIONS());
+    for (const bool noAds : {false, true}) {
+        GameData::instance().ToggleNoAds(noAds);
+        navigation().PushPanel("confirm_exit");
+        Frames::RunFor(1);
+        EXPECT_FALSE(ads.isVisibleBanner());
+        navigation().PopPanel();
+        Frames::RunFor(1);
+        EXPECT_EQ(ads.isVisibleBanner(), !noAds);
+    }
+}
+
+TEST_F(SceneFrame, ARequestIsRepeatedAfterFaultsButNotAfterARefusal) {
+    NotingPanel& panel = Enter("SceneTitle");
+    panel.StartRoutine(panel.Ask({ResponseState::NETWORK_ERROR, ResponseState::SERVER_ERROR}));
+    Click("btnClose");
+    EXPECT_EQ(panel.notes, "");
+    Click("btnClose");
+    EXPECT_EQ(panel.notes, "[7]");
+
+    panel.StartRoutine(panel.Ask({ResponseState::REQUEST_ERROR}));
+    Click("btnClose");
+    EXPECT_EQ(panel.notes, "refused");
+    EXPECT_TRUE(navigation().isChangingScene());
+}
+
+} // namespace
