@@ -57,8 +57,12 @@ void PanelTitle::CheckGamesService() {
 
     const auto showNotice = [this] { PushPanel("social_login"); };
     const auto dropNotice = [this](bool) { navigation().PopPanel(navigation().GetPanel("social_login")); };
+    const auto onChecked = [this](bool) {
+        navigation().ToggleBlockerPanel(false);
+        isInitSocial = true;
+    };
     social.RegistLoginHandle({this, showNotice}, {this, dropNotice});
-    social.Check({this, [this](bool) { isInitSocial = true; }});
+    social.Check({this, onChecked});
 }
 
 Routine PanelTitle::SignIn() {
