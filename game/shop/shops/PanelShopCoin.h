@@ -4,7 +4,7 @@
 
 class WidgetNoAdsPurchase;
 
-/// "shop_coin": coins for a video, the store's four packs, and the time without ads. It stays empty until `Init`.
+/// "shop_coin": coins for a video, the store's four packs, and no-ads. It stays empty until `Init`.
 class PanelShopCoin : public PanelCurrencyShop {
 public:
     PanelShopCoin() : PanelCurrencyShop(ProductItemType::coin) {}

@@ -4,7 +4,7 @@
 
 class WidgetNoAdsRemainTimer;
 
-/// Offers a time without ads, or says that the player has it.
+/// Offers to take the ads away, or says that they are gone.
 class WidgetNoAdsPurchase : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
