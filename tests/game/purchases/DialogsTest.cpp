@@ -1,7 +1,9 @@
 #include "framework/services/ads/AdServiceMobile.h"
 #include "game/shop/rewards/PanelRewardAttend.h"
 #include "game/shop/rewards/PanelRewardBonus.h"
+#include "game/shop/widgets/StoreSwitch.h"
 #include "game/shop/widgets/WidgetLife.h"
+#include "game/shop/widgets/WidgetNoAdsPurchase.h"
 #include "platform/base/WallClock.h"
 #include "platform/services/ads/LocalAdNetwork.h"
 #include "tests/game/purchases/PurchaseTest.h"
@@ -121,6 +123,29 @@ TEST_F(LifeTimer, CountsDownAndAsksAgainAfterAFailedPing) {
     Frames::RunFor(35, 0.25);
     EXPECT_EQ(player().GetLife(), 10);
     EXPECT_EQ(TextOf("widMax"), "Full");
+}
+
+using NoAdsWidgets = PurchaseTest;
+
+TEST_F(NoAdsWidgets, TheBadgeShowsTheLargestUnitUntilTheTimeIsUp) {
+    GameService::ParseResponse({{"noads", {{"purchased", 1}, {"remainTime", 125}}}});
+    Add<WidgetNoAdsPurchase>(R"({"base": "Widgets/NoAds"})").Init();
+    EXPECT_FALSE(Shown<Button>("btnPurchase"));
+    EXPECT_EQ(TextOf("lblRemainTime"), "2m");
+    Frames::RunFor(120, 0.25);
+    EXPECT_EQ(TextOf("lblRemainTime"), "5s");
+    Frames::RunFor(5, 0.25);
+    EXPECT_FALSE(Shown<Engine::Label>("lblRemainTime"));
+}
+
+TEST_F(NoAdsWidgets, TheButtonIsInOnlyWhileThereAreAds) {
+    const auto& button = Add<ButtonNoAds>(R"({"ButtonNoAds": {"dataTypeKey": "NO_ADS", "reversed": true},
+                                              "PositionTweener": {"from": [300, 0], "to": [0, 0], "duration": 0.2}})");
+    Frames::RunFor(0.5);
+    EXPECT_EQ(button.object().localPosition().x, 0);
+    player().SetPurchasedNoAds();
+    Frames::RunFor(0.5);
+    EXPECT_EQ(button.object().localPosition().x, 300);
 }
 
 } // namespace
