@@ -1,8 +1,10 @@
 #include "game/model/Game.h"
-#include "game/play/RunController.h"
+#include "game/model/GameData.h"
+#include "game/play/endless/GameMain.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/EndlessPilot.h"
 #include "tools/drive/Screen.h"
 #include "tools/stages/Route.h"
 
@@ -14,7 +16,8 @@ namespace {
 /// Asked once before each frame.
 using Pilot = std::function<bool(const RunController&)>;
 
-constexpr double LONGEST_RUN = 600;
+constexpr double LONGEST_RUN = 3600;
+constexpr int NO_GOAL = std::numeric_limits<int>::max();
 
 Ref<RunController> AwaitRun(Driver& driver) {
     Ref<RunController> live;
@@ -49,14 +52,30 @@ void PlayStage(Driver& driver, const Ref<RunController>& run, int food) {
         [&] { return run->foodHitCount() >= food; });
 }
 
+/// Eats until the snake dies, which it seeks once it has the score.
+void PlayEndless(Driver& driver, const Ref<GameMain>& run, int score) {
+    EndlessPilot pilot;
+    const auto steer = [&](const RunController&) {
+        if (GameData::instance().GetScore() >= score) pilot.GiveUp();
+        return pilot.ShouldTap(*run);
+    };
+    Steer(driver, run, steer, [] { return false; });
+    if (const int reached = GameData::instance().GetScore(); score != NO_GOAL && reached < score)
+        throw Failure("the snake died at a score of " + std::to_string(reached));
+}
+
 void Play(Driver& driver, int goal) {
-    PlayStage(driver, AwaitRun(driver), goal);
+    const Ref<RunController> run = AwaitRun(driver);
+    if (const Ref<GameMain> endless = run.As<GameMain>())
+        PlayEndless(driver, endless, goal);
+    else
+        PlayStage(driver, run, goal);
 }
 
 } // namespace
 
 void AddPlayCommands(Commands& commands) {
-    commands.Add("play", [](Driver& driver, const Arguments&) { Play(driver, std::numeric_limits<int>::max()); });
+    commands.Add("play", [](Driver& driver, const Arguments&) { Play(driver, NO_GOAL); });
     commands.Add("play GOAL", [](Driver& driver, const Arguments& goal) { Play(driver, int(goal.Number(0))); });
 }
 
