@@ -18,6 +18,7 @@ protected:
     void OnStart() override;
     void OnBeforeClosing() override;
     void OnAfterClosing() override;
+    void OnDestroy() override;
 
 private:
     void Restart();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "game/model/progress/AnalyticNames.h"
+#include "game/model/progress/AnalyticHelper.h"
 #include "game/screens/common/PanelBase.h"
 
 namespace Engine {
@@ -18,11 +17,13 @@ public:
 
 protected:
     void OnAwake() override;
+    /// Shows the settings as they are now: a dialog above this one may have changed them.
+    void OnShow(bool stateChanged) override;
     void OnStart() override;
 
     /// Has a button, if the template carries it, report the press and then act.
-    void Bind(const Engine::Ref<Engine::Button>& button, AnalyticHelper::EventNames event, std::string_view name,
-              Engine::Action action);
+    static void Bind(const Engine::Ref<Engine::Button>& button, AnalyticHelper::EventNames event, const AnalyticHelper::Word& name, Engine::Action action);
+    static void BindOption(const Engine::Ref<Engine::Button>& button, const AnalyticHelper::Word& name, Engine::Action action);
 
     Engine::Ref<Engine::Button> btnClose;
 
@@ -31,13 +32,14 @@ private:
     void BindLinks();
     void BindGamesService();
     void BindDeveloperControls();
-    void NextLanguage();
+    static void NextLanguage();
     void LogIn();
+    void LogOut();
     void UpdateSocialState();
 
     Engine::Ref<Engine::Toggle> btnSFX, btnBGM, btnVIBRATE;
     Engine::Ref<Engine::Button> btnLanguage, btnRate, btnCredits, btnContact, btnMoreGames, btnPrivacyPolicy;
-    /// Their texts are the addresses that the two buttons open.
+    /// Their texts are the addresses that the two buttons open. A link without an address is hidden.
     std::string l10nKeyContact, l10nKeyMoreGames;
     Engine::Ref<Engine::Button> btnSocialLogOut, btnSocialLogIn, btnLeaderboard, btnAchievement;
 
@@ -45,7 +47,4 @@ private:
     Engine::Ref<Engine::Button> TEST_btnResetData, TEST_btnAdTestSuite, TEST_btnAddCoin, TEST_btnUnlockUnits,
         TEST_btnUnlockStages;
     int TEST_addCoinAmount = 9999;
-
-    std::vector<std::string> languages;
-    int currentLanguageIndex = -1;
 };

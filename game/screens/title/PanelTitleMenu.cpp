@@ -1,3 +1,4 @@
+#include "game/screens/options/PanelOption.h"
 #include "game/model/GameData.h"
 #include "game/model/progress/AnalyticHelper.h"
 #include "game/screens/title/PanelTitle.h"
@@ -55,7 +56,7 @@ void PanelTitle::BindButtons() {
     });
     unlessBusy(btnOption, [this] {
         ReportTitleAction(TitleActions::option);
-        PushPanel("option");
+        PushPanel<PanelOption>("option")->Init(true);
     });
     unlessBusy(btnAttend, [this] { PushPanel("attend"); });
     unlessBusy(btnProfile, [this] { PushPanel("profile"); });

@@ -1,5 +1,6 @@
 #include "game/screens/title/account/PanelWarnGuest.h"
 
+#include "game/screens/options/PanelOption.h"
 #include "platform/widgets/controls/Button.h"
 
 void PanelWarnGuest::Describe(Engine::Fields& fields) {
@@ -14,6 +15,7 @@ void PanelWarnGuest::OnStart() {
 
 void PanelWarnGuest::OnClick_Option() {
     if (isClosing()) return;
-    const auto options = PushPanel("option");
+    const auto options = PushPanel<PanelOption>("option");
+    options->Init(true);
     options->onClose.AddOnce({this, [this] { Close(true); }});
 }
