@@ -14,6 +14,9 @@
 #include "framework/ui/widgets/UIWidgetTypes.h"
 #include "game/model/ModelTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/screens/endless/EndlessScreenTypes.h"
+#include "game/screens/options/OptionTypes.h"
+#include "game/screens/run/RunScreenTypes.h"
 #include "game/screens/common/CommonScreenTypes.h"
 #include "game/screens/lists/GridTypes.h"
 #include "game/screens/ranks/RankTypes.h"
@@ -62,4 +65,7 @@ void RegisterComponentTypes() {
     RegisterSceneTypes();
     RegisterTitleTypes();
     RegisterPurchaseTypes();
+    RegisterRunScreenTypes();
+    RegisterEndlessScreenTypes();
+    RegisterOptionTypes();
 }
