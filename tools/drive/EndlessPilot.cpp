@@ -47,7 +47,8 @@ void EndlessPilot::Survey(const GameMain& run) {
     const std::vector<Engine::Vec3>& body = snake.bodyPositions();
     const float step = body.size() > 1 ? glm::distance(body.back(), body[body.size() - 2]) : 0;
     for (size_t i = 0; i < body.size(); i += EVERY)
-        hazards.push_back({body[i], snake.size() + 1, true, NECK - float(body.size() - i) * step, float(i) * step + 2 * STRIDE});
+        hazards.push_back(
+            {body[i], snake.size() + 1, true, NECK - float(body.size() - i) * step, float(i) * step + 2 * STRIDE});
     std::erase_if(hazards, [&](const Hazard& far) { return glm::distance(far.at, head) > far.reach + DEPTH * STRIDE; });
 }
 

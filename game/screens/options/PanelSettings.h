@@ -22,8 +22,10 @@ protected:
     void OnStart() override;
 
     /// Has a button, if the template carries it, report the press and then act.
-    static void Bind(const Engine::Ref<Engine::Button>& button, AnalyticHelper::EventNames event, const AnalyticHelper::Word& name, Engine::Action action);
-    static void BindOption(const Engine::Ref<Engine::Button>& button, const AnalyticHelper::Word& name, Engine::Action action);
+    static void Bind(const Engine::Ref<Engine::Button>& button, AnalyticHelper::EventNames event,
+                     const AnalyticHelper::Word& name, Engine::Action action);
+    static void BindOption(const Engine::Ref<Engine::Button>& button, const AnalyticHelper::Word& name,
+                           Engine::Action action);
 
     Engine::Ref<Engine::Button> btnClose;
 

@@ -1,6 +1,6 @@
-#include "game/screens/options/PanelOption.h"
 #include "game/model/GameData.h"
 #include "game/model/progress/AnalyticHelper.h"
+#include "game/screens/options/PanelOption.h"
 #include "game/screens/title/PanelTitle.h"
 #include "game/screens/title/TitleSnake.h"
 #include "game/screens/title/account/TutorialFlags.h"
