@@ -1,18 +1,14 @@
 #include "game/play/stage/SnakeT2.h"
 
-#include "game/model/Constants.h"
 #include "game/model/Game.h"
 #include "game/model/GameSettings.h"
 #include "game/play/stage/SnakeHeadT2.h"
-#include "platform/assets/Templates.h"
 #include "platform/scene/Time.h"
 
 SnakeT2::SnakeT2(const SnakeRecipe& recipe)
     : PlayerSnake(recipe, SnakeBuild::Stage()), magnet(dynamic_cast<SnakeHeadT2&>(head())) {
     const GameSettings& settings = GameSettings::instance();
-    if (!settings.TEST_SHOW_ROTATION_GUIDE && !std::ranges::count(settings.guideStages, Game::stageId)) return;
-    sprGuideCurr = Engine::Templates::Instantiate("Game/GuideCurr").GetComponent<Engine::SpriteRenderer>();
-    sprGuideNext = Engine::Templates::Instantiate("Game/GuideNext").GetComponent<Engine::SpriteRenderer>();
+    if (settings.TEST_SHOW_ROTATION_GUIDE || std::ranges::count(settings.guideStages, Game::stageId)) guides.Create();
 }
 
 void SnakeT2::Update(float deltaTime) {
@@ -26,15 +22,7 @@ void SnakeT2::Update(float deltaTime) {
 
 void SnakeT2::Move(float stepTime) {
     PlayerSnake::Move(stepTime);
-    if (sprGuideCurr) PlaceGuides();
-}
-
-void SnakeT2::PlaceGuides() {
-    sprGuideCurr->object().SetPosition(Vector3Extension::ToUnitPosition(centerPosition()));
-    Engine::SceneObject& next = sprGuideNext->object();
-    next.SetPosition(Vector3Extension::ToUnitPosition(trail().nextCenter()));
-    next.SetEulerAngles({0, 0, angle() * Engine::RAD_TO_DEG + (trail().clockwise() ? 20.f : 160.f)});
-    sprGuideNext->flipX = trail().clockwise();
+    guides.Place(*this);
 }
 
 void SnakeT2::CheckHit() {
@@ -48,12 +36,10 @@ void SnakeT2::Show() {
 
 void SnakeT2::SetShown(bool shown) {
     head().object().SetActive(shown);
-    for (const auto& guide : {sprGuideCurr, sprGuideNext})
-        if (guide) guide->object().SetActive(shown);
+    guides.SetShown(shown);
 }
 
 void SnakeT2::Dispose() {
-    for (const auto& guide : {sprGuideCurr, sprGuideNext})
-        if (guide) guide->object().DestroyNow();
+    guides.Dispose();
     root().DestroyNow();
 }

@@ -2,6 +2,7 @@
 
 #include "game/play/snake/PlayerSnake.h"
 #include "game/play/stage/Magnet.h"
+#include "game/play/stage/TurnGuides.h"
 
 /// The snake of the stage mode. Its head template carries a `SnakeHeadT2`.
 class SnakeT2 : public PlayerSnake {
@@ -27,10 +28,9 @@ public:
 
 private:
     void SetShown(bool shown);
-    void PlaceGuides();
 
     Magnet magnet;
     float momentaryShieldDuration = 0;
-    /// In the first stages: the circle that it runs on, and the one that a tap leads to.
-    Engine::Ref<Engine::SpriteRenderer> sprGuideCurr, sprGuideNext;
+    /// Only in the first stages.
+    TurnGuides guides;
 };

@@ -10,18 +10,17 @@ using Engine::Vec2i;
 namespace {
 
 /// Adds the points after `first` up to `last` that are needed to stay near the line through them all.
-void Simplify(const std::vector<Vec2>& line, size_t first, size_t last, std::vector<Vec2>& kept) {
-    constexpr float TOLERANCE = 0.015f;
+void Simplify(const std::vector<Vec2>& line, size_t first, size_t last, float tolerance, std::vector<Vec2>& kept) {
     size_t furthest = first;
-    float greatest = TOLERANCE;
+    float greatest = tolerance;
     for (size_t i = first + 1; i < last; ++i)
         if (const float gap = DistanceToSegment(line[i], line[first], line[last]); gap > greatest) {
             greatest = gap;
             furthest = i;
         }
     if (furthest == first) return kept.push_back(line[last]);
-    Simplify(line, first, furthest, kept);
-    Simplify(line, furthest, last, kept);
+    Simplify(line, first, furthest, tolerance, kept);
+    Simplify(line, furthest, last, tolerance, kept);
 }
 
 } // namespace
@@ -44,7 +43,7 @@ float DistanceGrid::Sample(Vec2 point) const {
     return row(y) + (row(y + 1) - row(y)) * (v - float(y));
 }
 
-std::vector<std::vector<Vec2>> DistanceGrid::Contours(float level) const {
+std::vector<std::vector<Vec2>> DistanceGrid::Contours(float level, float tolerance) const {
     // Each square links the side on which a contour enters it to the side on which it leaves. A side is named by the
     // sum of its two corners.
     struct Crossing {
@@ -75,7 +74,7 @@ std::vector<std::vector<Vec2>> DistanceGrid::Contours(float level) const {
              crossing = crossings.extract(crossing.mapped().next))
             loop.push_back(crossing.mapped().point);
         loop.push_back(loop[0]);
-        Simplify(loop, 0, loop.size() - 1, contours.emplace_back(1, loop[0]));
+        Simplify(loop, 0, loop.size() - 1, tolerance, contours.emplace_back(1, loop[0]));
     }
     return contours;
 }

@@ -32,7 +32,7 @@ public:
 
     /// The closed lines along which the distance is `level`, each repeating its first point. The lattice's edge must
     /// lie above that level.
-    std::vector<std::vector<Engine::Vec2>> Contours(float level) const;
+    std::vector<std::vector<Engine::Vec2>> Contours(float level, float tolerance) const;
 
 private:
     Engine::Vec2 origin;

@@ -12,6 +12,8 @@ namespace {
 
 /// Distances matter only this near to a floor's edge.
 constexpr float FAR_FROM_EDGE = 1.5f;
+/// How far the outer wall may stray from the true curve. The eye sees corners that a collider does not mind.
+constexpr float SOLID_TOLERANCE = 0.015f, DRAWN_TOLERANCE = 0.004f;
 
 bool Encloses(const std::vector<Vec2>& outline, Vec2 point) {
     bool inside = false;
@@ -78,12 +80,16 @@ void StageGround::OnCreate() {
                            FAR_FROM_EDGE);
     for (const Floor* floor : object().GetComponentsInChildren<Floor>(true)) AddFloor(distances, *floor);
 
-    for (std::vector<Vec2>& contour : distances.Contours(Wall::DEFAULT_WIDTH / 2))
-        Engine::SceneObject::Instantiate(Engine::Templates::Get("Stage/OuterWall"), &object(),
-                                         [&](Engine::SceneObject& wall) {
-                                             contour.pop_back();
-                                             wall.GetComponent<Wall>()->line = {.points = contour, .closed = true};
-                                         });
+    auto solid = distances.Contours(Wall::DEFAULT_WIDTH / 2, SOLID_TOLERANCE);
+    auto drawn = distances.Contours(Wall::DEFAULT_WIDTH / 2, DRAWN_TOLERANCE);
+    for (size_t i = 0; i < solid.size(); ++i) {
+        solid[i].pop_back();
+        const auto lay = [&](Engine::SceneObject& wall) {
+            wall.GetComponent<Wall>()->line = {.points = solid[i], .closed = true};
+            wall.GetComponent<Wall>()->drawnPoints = std::move(drawn[i]);
+        };
+        Engine::SceneObject::Instantiate(Engine::Templates::Get("Stage/OuterWall"), &object(), lay);
+    }
     CollectOutside(distances);
 }
 

@@ -30,7 +30,7 @@ Color Wall::ColorInStage() const {
 
 void Wall::OnCreate() {
     color = ColorInStage();
-    points = line.Flatten();
+    std::vector<Vec2> points = line.Flatten();
     if (spike || stud) ornaments = line.Spread(1 + Engine::RoundToInt(line.length() / (1.4f * width)));
 
     object().tag = Constants::TAG_OBSTACLE;
@@ -44,6 +44,7 @@ void Wall::OnCreate() {
         chain.SetPoints(points);
         chain.SetRadius(width / 2);
     }
+    if (drawnPoints.empty()) drawnPoints = std::move(points);
 }
 
 void Wall::DrawShapes(Engine::DrawList& list, Color tint) {
@@ -59,8 +60,8 @@ void Wall::DrawShapes(Engine::DrawList& list, Color tint) {
 
 void Wall::DrawBand(Engine::DrawList& list, Vec2 shift, float bandWidth, Color bandColor) const {
     // Piece by piece, so that corners are round and what is off the screen costs nothing.
-    for (size_t i = 1; i < points.size(); ++i) {
-        const Vec2 from = points[i - 1] + shift, to = points[i] + shift;
+    for (size_t i = 1; i < drawnPoints.size(); ++i) {
+        const Vec2 from = drawnPoints[i - 1] + shift, to = drawnPoints[i] + shift;
         if (!list.IsVisible(Rect::FromCorners(glm::min(from, to) - width, glm::max(from, to) + width))) continue;
         const Engine::LinePoint piece[] = {{from, bandWidth, bandColor}, {to, bandWidth, bandColor}};
         list.AddLine(piece);

@@ -20,6 +20,8 @@ public:
     std::optional<Engine::Color> color;
     /// Shown along it, behind or on top: the spikes of a blade, the bolts of a gate.
     Engine::SpritePtr spike, stud;
+    /// What is drawn. Unless it is given before creation, it is the flattened line, like the collider.
+    std::vector<Engine::Vec2> drawnPoints;
 
     Engine::Color ColorInStage() const;
 
@@ -31,5 +33,5 @@ private:
     void DrawBand(Engine::DrawList& list, Engine::Vec2 shift, float bandWidth, Engine::Color bandColor) const;
     void DrawAlong(Engine::DrawList& list, const Engine::SpritePtr& sprite, float size, Engine::Color tint) const;
 
-    std::vector<Engine::Vec2> points, ornaments;
+    std::vector<Engine::Vec2> ornaments;
 };
