@@ -72,11 +72,20 @@ void Play(Driver& driver, int goal) {
         PlayStage(driver, run, goal);
 }
 
+/// A steady beat goes straight ahead, and so into something.
+void Crash(Driver& driver, const Arguments&) {
+    constexpr int FRAMES_A_BEAT = 15;
+    int frame = 0;
+    const Pilot beat = [&](const RunController&) { return ++frame % FRAMES_A_BEAT == 0; };
+    Steer(driver, AwaitRun(driver), beat, [] { return false; });
+}
+
 } // namespace
 
 void AddPlayCommands(Commands& commands) {
     commands.Add("play", [](Driver& driver, const Arguments&) { Play(driver, NO_GOAL); });
     commands.Add("play GOAL", [](Driver& driver, const Arguments& goal) { Play(driver, int(goal.Number(0))); });
+    commands.Add("crash", Crash);
 }
 
 } // namespace Drive
