@@ -26,6 +26,8 @@
 #include "game/shop/attendance/AttendanceTypes.h"
 #include "game/shop/collections/CollectionTypes.h"
 #include "game/shop/promotion/PromotionTypes.h"
+#include "game/screens/stage/StageScreenTypes.h"
+#include "game/screens/tutorial/TutorialScreenTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/motion/MotionTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -68,4 +70,6 @@ void RegisterComponentTypes() {
     RegisterRunScreenTypes();
     RegisterEndlessScreenTypes();
     RegisterOptionTypes();
+    RegisterStageScreenTypes();
+    RegisterTutorialScreenTypes();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the screens of the stage mode available to templates.
+void RegisterStageScreenTypes();

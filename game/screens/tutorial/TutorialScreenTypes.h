@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the parts of the stage tutorial available to templates.
+void RegisterTutorialScreenTypes();
