@@ -147,7 +147,10 @@ Routine PanelResultStage::OfferSnake() {
 
 void PanelResultStage::ShowButtons() {
     PanelResultBase::ShowButtons();
-    (!gameResult.clear ? widFailButtons : IsLastStage() ? widClearButtonsWithoutNext : widClearButtons)->SetActive(true);
+    (!gameResult.clear ? widFailButtons
+     : IsLastStage()   ? widClearButtonsWithoutNext
+                       : widClearButtons)
+        ->SetActive(true);
 }
 
 void PanelResultStage::GoBack() {

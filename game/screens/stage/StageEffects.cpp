@@ -10,7 +10,8 @@ void StageEffects::Describe(Engine::Fields& fields) {
 }
 
 void StageEffects::OnCreate() {
-    Tavrin::EventBusSystem::EventBusExtension::BindUntilDestroy<GameEventType>(*this, {this, &StageEffects::OnGameEvent});
+    Tavrin::EventBusSystem::EventBusExtension::BindUntilDestroy<GameEventType>(*this,
+                                                                               {this, &StageEffects::OnGameEvent});
 }
 
 void StageEffects::OnGameEvent(GameEventType event) {

@@ -7,7 +7,6 @@
 #include "platform/base/text/Format.h"
 #include "platform/widgets/visuals/Label.h"
 
-
 bool WidgetKeyTime::IsMet(int stageId) {
     const float best = GameData::instance().GetStageTime(stageId);
     return best > 0 && best <= GameData::GetStageKeyTime(stageId);

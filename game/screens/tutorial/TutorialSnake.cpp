@@ -14,7 +14,8 @@ void TutorialSnake::Describe(Engine::Fields& fields) {
 void TutorialSnake::Init(int snakeId, int decoId) {
     const SnakeBuild build = SnakeBuild::Stage();
     Engine::SceneObject& canvas = Engine::SceneObject::Create("Canvas", &object());
-    figure = std::make_unique<SnakeFigure>(SnakeRecipe{canvas, *headTemplate, *bodyTemplate, snakeId, decoId, {}}, build);
+    figure =
+        std::make_unique<SnakeFigure>(SnakeRecipe{canvas, *headTemplate, *bodyTemplate, snakeId, decoId, {}}, build);
     // It starts a little longer than in a stage, as if it had just been fed.
     figure->Grow(build.initialLength, false);
     guides.Create();
