@@ -104,11 +104,19 @@ private:
 
     void MeasureGoals(const Forecast& forecast) {
         distances.assign(goals.size(), {});
-        onward.assign(goals.size() + 1, 0);
-        for (size_t i = goals.size(); i-- > 0;) {
+        for (size_t i = 0; i < goals.size(); ++i)
             distances[i] = forecast.TravelDistances(goals[i].place, STEADY_MARGIN - 0.2f, 14, 90);
-            if (i + 1 < goals.size()) onward[i] = onward[i + 1] + distances[i + 1].Sample(goals[i].place) + 1;
+    }
+
+    /// By goal: the length of the way on from it to the end. It is taken from where the goals are in that moment, or
+    /// touching one that has been carried off would look like a step back.
+    std::vector<float> Onward(const Forecast::Moment& moment) const {
+        std::vector<float> onward(goals.size());
+        for (int i = int(goals.size()) - 2; i >= 0; --i) {
+            const Vec2 place = HasMoved(i, moment) ? moment.goals[i][0].from : goals[i].place;
+            onward[i] = onward[i + 1] + DistanceTo(i + 1, place, moment) + 1;
         }
+        return onward;
     }
 
     std::vector<Candidate> Successors(const std::vector<Candidate>& now, int beat, const Forecast& forecast) const {
@@ -134,6 +142,7 @@ private:
             std::erase_if(next,
                           [&](Candidate& candidate) { return !Survives(candidate, turn, beat, moment, forecast); });
         }
+        Rate(next, forecast.moments[(beat - firstBeat + 1) * MOMENTS_A_BEAT - 1]);
         return next;
     }
 
@@ -151,8 +160,6 @@ private:
             candidate.touched |= uint64_t(1) << i;
             if (goals[i].kind == Goal::Kind::Trigger && candidate.triggerBeat < 0) candidate.triggerBeat = beat;
         }
-        candidate.cost = IsDone(candidate) ? -1000 : DistanceLeft(NextGoal(candidate), head, moment);
-        candidate.cost += TAP_COST * float(candidate.tapCount);
         return true;
     }
 
@@ -166,10 +173,22 @@ private:
         });
     }
 
-    float DistanceLeft(int goal, Vec2 head, const Forecast::Moment& moment) const {
+    void Rate(std::vector<Candidate>& candidates, const Forecast::Moment& moment) const {
+        const std::vector<float> onward = Onward(moment);
+        for (Candidate& candidate : candidates) {
+            const int goal = NextGoal(candidate);
+            candidate.cost = IsDone(candidate) ? -1000 : onward[goal] + DistanceTo(goal, HeadOf(candidate), moment);
+            candidate.cost += TAP_COST * float(candidate.tapCount);
+        }
+    }
+
+    bool HasMoved(int goal, const Forecast::Moment& moment) const {
         const std::vector<Capsule>& shape = moment.goals[goal];
-        const bool hasMoved = !shape.empty() && shape.size() == 1 && shape[0].DistanceTo(goals[goal].place) > 0;
-        return onward[goal] + (hasMoved ? shape[0].DistanceTo(head) : distances[goal].Sample(head));
+        return shape.size() == 1 && shape[0].DistanceTo(goals[goal].place) > 0;
+    }
+
+    float DistanceTo(int goal, Vec2 from, const Forecast::Moment& moment) const {
+        return HasMoved(goal, moment) ? moment.goals[goal][0].DistanceTo(from) : distances[goal].Sample(from);
     }
 
     /// The best first, without near twins. Those that lag are kept more sparsely: they matter where the way is to wait.
@@ -225,9 +244,8 @@ private:
 
     std::vector<Goal> goals;
     uint64_t foods = 0;
-    /// By goal: the way to it from anywhere, and the length of the way on from it to the end.
+    /// By goal: the way to it from anywhere.
     std::vector<DistanceGrid> distances;
-    std::vector<float> onward;
 };
 
 } // namespace
