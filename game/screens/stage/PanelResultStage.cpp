@@ -11,6 +11,7 @@
 #include "game/shop/collections/PanelNewDeco.h"
 #include "game/shop/collections/PanelNewSnake.h"
 #include "game/shop/collections/PanelNewSnakeClear.h"
+#include "game/shop/collections/PanelShopSnake.h"
 #include "platform/widgets/controls/Button.h"
 
 using AnalyticHelper::ResultActions;
@@ -20,7 +21,6 @@ using Tavrin::Closed;
 namespace {
 
 constexpr size_t ALL_DECOS = 11;
-constexpr size_t ALL_SNAKES = 41;
 
 bool IsLastStage() {
     return Game::stageId == GameData::instance().stageMax;
@@ -141,7 +141,8 @@ Routine PanelResultStage::OfferSnake() {
     co_await Closed(offer);
     widGatcha->Show(snakeProd);
     if (!bought) co_return;
-    if (GameData::instance().GetSnakes().size() == ALL_SNAKES) co_await Closed(PushPanel("clear_all_snake"));
+    if (GameData::instance().GetSnakes().size() == PanelShopSnake::COLLECTION_SIZE)
+        co_await Closed(PushPanel("clear_all_snake"));
     PushPanel<PanelNewSnake>("new_snake")->Init(snakeId);
 }
 
