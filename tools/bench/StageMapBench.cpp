@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/model/GameData.h"
@@ -28,22 +28,25 @@ void FlingStageMap(benchmark::State& state) {
     });
     DrawList list;
     const auto runFrame = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         FrameLoop::Step(1.0 / 60);
         Graphics::BuildFrame(list);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
     };
     for (int frame = 0; frame < 30; ++frame) runFrame();
 
     StageList& map = *ui.GetComponentInChildren<StageList>();
-    double slowest = 0;
+    std::vector<double> frames;
     for (auto _ : state)
         for (int frame = 0; frame < data.stageMax / map.columns * FRAMES_A_ROW; ++frame) {
             map.Move(float(map.GetItemSize()) / FRAMES_A_ROW);
-            slowest = std::max(slowest, runFrame());
+            frames.push_back(runFrame());
         }
     state.counters["stages"] = data.stageMax;
-    state.counters["slowest frame, ms"] = slowest;
+    std::ranges::sort(frames);
+    state.counters["median frame, CPU ms"] = frames[frames.size() / 2];
+    state.counters["95th percentile"] = frames[frames.size() * 95 / 100];
+    state.counters["slowest"] = frames.back();
     ui.DestroyNow();
 }
 BENCHMARK(FlingStageMap)->Iterations(1)->Unit(benchmark::kMillisecond);

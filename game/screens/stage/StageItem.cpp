@@ -23,7 +23,7 @@ void StageItemCol::Describe(Engine::Fields& fields) {
 }
 
 void StageItemCol::Init(int id, Engine::Action redraw) {
-    stageId = id;
+    if (std::exchange(stageId, id) != id) HideThumbnail();
     state = StateOfStage(id);
     onChange = std::move(redraw);
 
@@ -38,8 +38,20 @@ void StageItemCol::Init(int id, Engine::Action redraw) {
     if (state != StageState::Locked) ShowRecord();
 }
 
+void StageItemCol::ShowThumbnail() {
+    hasThumbnail = true;
+    for (const auto& picture : texLevel) {
+        picture->sprite = GameData::GetStageThumbnail(stageId);
+        picture->object().SetActive(true);
+    }
+}
+
+void StageItemCol::HideThumbnail() {
+    hasThumbnail = false;
+    for (const auto& picture : texLevel) picture->object().SetActive(false);
+}
+
 void StageItemCol::ShowRecord() {
-    for (const auto& picture : texLevel) picture->sprite = GameData::GetStageThumbnail(stageId);
     const float best = GameData::instance().GetStageTime(stageId);
     for (const auto& label : lblTime) {
         label->object().SetActive(best > 0);

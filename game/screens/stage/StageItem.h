@@ -19,7 +19,12 @@ public:
 
     void Init(int stageId, Engine::Action onChange) override;
 
+    /// A thumbnail is costly the first time that it is drawn, so the list says when to show it.
+    bool awaitsThumbnail() const { return state != StageState::Locked && !hasThumbnail; }
+    void ShowThumbnail();
+
 private:
+    void HideThumbnail();
     void ShowRecord();
     void OnClick_Play();
 
@@ -32,6 +37,7 @@ private:
     int stageId = 0;
     StageState state = StageState::Locked;
     Engine::Action onChange;
+    bool hasThumbnail = false;
 };
 
 /// One row of the stage map. The row without stages marks the end of the list.

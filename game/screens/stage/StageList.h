@@ -6,4 +6,8 @@
 class StageList : public GridList {
 public:
     void Init();
+
+private:
+    /// Shows at most one more thumbnail a frame, of those that have come into sight.
+    void OnFrame() override;
 };
