@@ -8,6 +8,7 @@
 #include "backend/EmbeddedTransport.h"
 #include "framework/core/time/TimeUtil.h"
 #include "framework/services/analytics/AnalyticControl.h"
+#include "framework/storage/KeySettings.h"
 #include "framework/storage/device/DeviceUtil.h"
 #include "framework/storage/device/StreamingAssetUtil.h"
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
@@ -53,6 +54,7 @@ std::filesystem::path PlayerDataFolder() {
 
 Program::Program(ProgramOptions given) : options(std::move(given)) {
     if (!options.configFile.empty()) Config::Overlay(options.configFile);
+    Tavrin::KeySettings::Check();
     if (options.size) Application::SetScreenSize(*options.size);
     SetUpTimeAndChance();
     OpenDataFolder();
@@ -84,7 +86,6 @@ void Program::OpenDataFolder() {
     lock = std::make_unique<FolderLock>(folder);
     Paths::SetData(folder);
     Preferences::Open(Paths::data() / "preferences.db");
-    Application::onSuspend().Add([] { Preferences::Flush(); });
 }
 
 void Program::ConnectServer() {
