@@ -39,6 +39,12 @@ Json ParseAs(Json::value_t kind, std::string_view text) {
     return value;
 }
 
+/// A text such as "1.5" was written elsewhere: its point is a decimal point, even where this device groups with one.
+float ParseFloat(const std::string& text) {
+    const auto plain = Engine::TryParse<float>(text, Engine::Culture::Invariant());
+    return plain && text.find(',') == text.npos ? *plain : Engine::Parse<float>(text);
+}
+
 template <class T>
 T Read(const Json& value) {
     const std::string text = Detail::TextOf(value);
@@ -46,6 +52,8 @@ T Read(const Json& value) {
         return text;
     else if constexpr (std::same_as<T, bool>)
         return ReflectionUtil::ParseBool(text);
+    else if constexpr (std::same_as<T, float>)
+        return ParseFloat(text);
     else
         return Engine::Parse<T>(text);
 }

@@ -105,6 +105,13 @@ TEST(JsonObjectExtensions, ScalarsGoThroughTheirTextInAnyCulture) {
     EXPECT_THROW(GetInt(nullptr, "one"), JsonError);
 }
 
+TEST(JsonObjectExtensions, ADecimalPointInATextIsNoGroupSeparator) {
+    using namespace JsonObjectExtensions;
+    Engine::Culture::SetCurrent(Engine::Culture::FromName("de-DE"));
+    EXPECT_THAT(GetFloatList(Parse(R"({"rates": ["1.5", 1.5, "1,5", "1.000,5"]})"), "rates"),
+                ElementsAre(1.5f, 1.5f, 1.5f, 1000.5f));
+}
+
 TEST(JsonObjectExtensions, ContainersAreHandedOutAndListsAreTyped) {
     using namespace JsonObjectExtensions;
     Json map = Parse(R"({"object": {}, "mixed": [1, "2"], "objects": [{}, null], "null": null})");
