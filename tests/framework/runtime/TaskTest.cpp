@@ -2,6 +2,7 @@
 
 #include "framework/runtime/tasks/RoutineUtil.h"
 #include "framework/runtime/tasks/TaskUtil.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "tests/support/Frames.h"
 
@@ -9,6 +10,13 @@ using namespace Engine;
 using namespace Tavrin;
 
 namespace {
+
+Routine WaitForSuccessor(Ref<SceneObject>* handle, int* passed) {
+    co_await RoutineUtil::WaitForNull(*handle);
+    ++*passed;
+    co_await RoutineUtil::WaitForNotNull(*handle);
+    ++*passed;
+}
 
 Routine ReportProgress(std::vector<float>* seen) {
     RoutineUtil::ExecuteForSeconds progress(1, [seen](float ratio) { seen->push_back(ratio); });
@@ -66,6 +74,20 @@ TEST(Task, PollsAConditionOnceAFrameAndNeverAfterItsOwnerIsGone) {
     Frames::Run(2);
     EXPECT_EQ(polls, 3);
     EXPECT_FALSE(task.Running());
+}
+
+TEST(RoutineUtil, WaitsForAnObjectToGoAndForAnotherToCome) {
+    Ref<SceneObject> handle = SceneObject::Create("first");
+    int passed = 0;
+    const Task task(WaitForSuccessor(&handle, &passed));
+    Frames::Run(2);
+    EXPECT_EQ(passed, 0);
+    handle->DestroyNow();
+    Frames::Run(2);
+    EXPECT_EQ(passed, 1);
+    handle = SceneObject::Create("second");
+    Frames::Run();
+    EXPECT_EQ(passed, 2);
 }
 
 TEST(ExecuteForSeconds, ReportsFromZeroToOne) {
