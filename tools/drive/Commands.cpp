@@ -1,5 +1,6 @@
 #include "tools/drive/Commands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <sstream>
@@ -44,6 +45,7 @@ Commands::Commands() {
     AddPlayCommands(*this);
     AddInputCommands(*this);
     AddFlowCommands(*this);
+    AddChoice();
 }
 
 void Commands::Add(const std::string& pattern, Run run) {
@@ -65,6 +67,22 @@ void Commands::AddCondition(const std::string& pattern, Check check) {
     };
     Add("expect " + pattern, within(0));
     Add("wait " + pattern, within(Driver::LONGEST_WAIT));
+    conditions.emplace_back(pattern, std::move(check));
+}
+
+void Commands::AddChoice() {
+    // The table lives as long as the script, so the choice may consult it.
+    Add("if CHOICE...", [this](Driver& driver, const Arguments& choice) {
+        const size_t then = choice[0].find(" then ");
+        if (then == std::string::npos) throw Failure("an if needs \"then\" and a step");
+        const std::string condition = choice[0].substr(0, then);
+        const auto known = std::ranges::find_if(
+            conditions, [&](const auto& entry) { return Fit(entry.first, condition).has_value(); });
+        if (known == conditions.end()) throw Failure("\"" + condition + "\" is no condition");
+        const Bound step = Match(choice[0].substr(then + 6));
+        if (!step) throw Failure("the step after \"then\" is unknown");
+        if (known->second(*Fit(known->first, condition)).empty()) step(driver);
+    });
 }
 
 Commands::Bound Commands::Match(const std::string& step) const {

@@ -43,7 +43,11 @@ public:
     Bound Match(const std::string& step) const;
 
 private:
+    /// "if CONDITION then STEP" takes the step only when the condition holds at once, for dialogs that come by chance.
+    void AddChoice();
+
     std::vector<std::pair<std::string, Run>> table;
+    std::vector<std::pair<std::string, Check>> conditions;
 };
 
 void AddFlowCommands(Commands& commands);

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "framework/ui/localization/LanguageSettings.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "platform/base/text/Text.h"
 #include "tools/drive/Commands.h"
 
 using Tavrin::UINavigationController;
@@ -7,12 +10,13 @@ using Tavrin::UINavigationController;
 namespace Drive {
 namespace {
 
-/// A panel is ready once it is on top, has opened and takes input.
+/// A panel is ready once it is on top, has opened and takes input. "new_deco|clear_bonus" accepts either.
 Complaint CheckPanel(const Arguments& type) {
     const auto navigation = UINavigationController::instance();
     const auto top = navigation ? navigation->topPanel() : nullptr;
     if (!top) return "no panel is open";
-    if (top->GetPanelType() != type[0]) return "the top panel is " + top->GetPanelType();
+    if (!std::ranges::count(Engine::Text::Split(type[0], "|"), top->GetPanelType()))
+        return "the top panel is " + top->GetPanelType();
     if (!top->isOpened()) return type[0] + " is still opening";
     if (top->isClosing()) return type[0] + " is closing";
     if (navigation->isChangingScene()) return "the scene is changing";
