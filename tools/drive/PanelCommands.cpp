@@ -1,10 +1,16 @@
 #include <algorithm>
 
+#include "framework/ui/lists/ScrollViewListBase.h"
 #include "framework/ui/localization/LanguageSettings.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "platform/assets/Types.h"
 #include "platform/base/text/Text.h"
+#include "platform/widgets/visuals/Label.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Screen.h"
 
+using Tavrin::ScrollViewItemBase;
+using Tavrin::ScrollViewListBase;
 using Tavrin::UINavigationController;
 
 namespace Drive {
@@ -38,12 +44,46 @@ void ChooseLanguage(Driver& driver, const Arguments& code) {
     driver.RunFrames();
 }
 
+/// A row of a list that a journey fills: its first label shows the row's number.
+class NumberedRow : public ScrollViewItemBase {
+public:
+    void SetData(const DataPtr& value) override {
+        ScrollViewItemBase::SetData(value);
+        if (auto* label = object().GetComponentInChildren<Engine::Label>()) label->SetText(std::to_string(GetDataId()));
+    }
+};
+
+Engine::Ref<ScrollViewListBase> ShownList(const std::string& name) {
+    for (Engine::SceneObject* object : Screen::FindShown(name))
+        if (const auto list = object->GetComponent<ScrollViewListBase>()) return list;
+    throw Failure("no list " + name + " is shown");
+}
+
+/// Gives a shown list that many numbered rows, drawn by the row template at that path.
+void FillList(Driver& driver, const Arguments& arguments) {
+    Engine::Types::Register<NumberedRow>();
+    const Engine::Ref<ScrollViewListBase> list = ShownList(arguments[0]);
+    ScrollViewListBase::DataList rows;
+    for (int id = 0; id < int(arguments.Number(1)); ++id)
+        rows.push_back(std::make_shared<ScrollViewItemBase::DataBase>(id));
+    list->Init(std::move(rows), {.itemTemplatePath = arguments[2],
+                                 .initialFocusType = ScrollViewListBase::InitialFocusType::DirectMove});
+    driver.RunFrames();
+}
+
+Complaint CheckPool(const Arguments& arguments) {
+    const size_t pooled = ShownList(arguments[0])->GetVisibleItems().size();
+    return double(pooled) <= arguments.Number(1) ? "" : arguments[0] + " keeps " + std::to_string(pooled) + " rows";
+}
+
 } // namespace
 
 void AddPanelCommands(Commands& commands) {
     commands.AddCondition("panel TYPE", CheckPanel);
     commands.Add("open TYPE", OpenPanel);
     commands.Add("language CODE", ChooseLanguage);
+    commands.Add("rows LIST COUNT TEMPLATE", FillList);
+    commands.AddCondition("pool LIST MOST", CheckPool);
 }
 
 } // namespace Drive

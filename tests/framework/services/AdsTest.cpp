@@ -126,6 +126,13 @@ TEST_F(Ads, ABannerHiddenWhileItLoadsStaysHidden) {
     EXPECT_TRUE(IsAdOnScreen());
     EXPECT_EQ(ads.reqCountBanner(), 1);
 
+    // A destroyed banner forgets that it had loaded, so the next show asks for a new one.
+    ads.HideBanner(true);
+    EXPECT_FALSE(IsAdOnScreen());
+    ads.ShowBanner();
+    EXPECT_TRUE(IsAdOnScreen());
+    EXPECT_EQ(ads.reqCountBanner(), 2);
+
     ads.SetNoAdsPurchased(true);
     ads.ShowBanner();
     EXPECT_FALSE(IsAdOnScreen());

@@ -99,19 +99,22 @@ TEST(Scene, LoadsBetweenFramesAndKeepsWhatAskedToStay) {
     Types::Register<Recorder>();
     const Ref<SceneObject> old = SceneObject::Create("old"), kept = SceneObject::Create("kept");
     kept->KeepAcrossScenes();
+    Recorder& leaving = old->AddComponent<Recorder>();
 
     LogCapture log;
     Scene::Load("Missing");
     Frames::Run();
     EXPECT_TRUE(log.Contains("scenes/Missing.json"));
 
+    // The load takes the old object while its routine still waits, and that routine never resumes.
+    leaving.StartRoutine(leaving.Tick());
     Scene::Load("Next");
     EXPECT_TRUE(old);
-    Frames::Run();
+    Frames::Run(2);
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept);
     EXPECT_EQ(Scene::Find("new")->parent(), nullptr);
-    EXPECT_EQ(steps, "create enable first frame late ");
+    EXPECT_EQ(steps, "create enable first frame late disable destroy create enable first frame late frame late ");
 }
 
 Async<int> Twice(int value) {
