@@ -1,19 +1,34 @@
 #include "tools/stages/Rehearsal.h"
 
+#include <cmath>
+
 #include "game/model/Constants.h"
 #include "game/model/Game.h"
 #include "game/model/logs/PlayLog.h"
 #include "game/play/stage/StageTemplate.h"
 #include "game/play/stage/triggers/CheckPointTrigger.h"
 #include "game/server/PlayState.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Random.h"
+#include "platform/motion/ClipPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
+namespace {
+
+/// How long the stage panel announces the stage. Path movers are held meanwhile, but their waits go on counting.
+double AnnouncementSeconds() {
+    const Engine::SceneObject* info = Engine::Templates::Get("Panels/GameStage").FindChild("widStageInfo");
+    return info->GetComponent<Engine::ClipPlayer>()->GetClip("announce").length;
+}
+
+} // namespace
+
 Rehearsal::Rehearsal(int stageId, int seed, Route route) : pilot(std::move(route)) {
-    constexpr int INTRODUCTION_FRAMES = 30;
+    // The game starts the run in the frame after the announcement has ended; the seed moves that by a few frames.
+    static const long introductionFrames = std::lround(AnnouncementSeconds() / FRAME) + 1;
     Game::isStarted = false;
     Game::SetMode(GameMode::Stage, stageId);
     GameService::PLAY_LOG().Reset();
@@ -25,7 +40,7 @@ Rehearsal::Rehearsal(int stageId, int seed, Route route) : pilot(std::move(route
     if (!controller->Prepare()) throw std::runtime_error("it cannot be loaded");
     Engine::FrameLoop::Step(FRAME);
     controller->Init();
-    for (int frame = 0; frame < INTRODUCTION_FRAMES + 2 * seed; ++frame) Engine::FrameLoop::Step(FRAME);
+    for (long frame = 0; frame < introductionFrames + 2 * (seed - 2); ++frame) Engine::FrameLoop::Step(FRAME);
     Game::isStarted = true;
     controller->StartGame();
 }
