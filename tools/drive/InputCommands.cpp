@@ -128,6 +128,8 @@ void PlayMonkey(Driver& driver, const Arguments& frames) {
               << " times in the background\n";
 }
 
+/// Where the back key goes round in a circle: in a run it pauses, and on the pause it resumes.
+const std::pair<const char*, const char*> LEAVING[] = {{"pause", "btnExit"}, {"confirm_exit", "btnYes"}};
 /// Buttons that close a dialog or leave a screen, for where the back key does nothing.
 constexpr const char* WAYS_OUT[] = {"btnClose", "btnOk",      "btnYes",        "btnLater",       "btnExit",
                                     "btnHome",  "btnAdClose", "btnGamesClose", "btnStoreCancel", "btnProfileCancel",
@@ -158,6 +160,16 @@ void BackToTitle(Driver& driver, const Arguments&) {
         if (away.empty()) return "";
         if (Application::isQuitting()) throw Failure("the game has asked to quit on the way to the title");
         if (IsBusy()) return away;
+        const auto tapIfShown = [&](const char* button) {
+            Vec2 pixel;
+            if (!Aim(button, pixel).empty()) return false;
+            Tap(driver, pixel);
+            driver.RunFor(0.5);
+            return true;
+        };
+        const std::string& top = Tavrin::UINavigationController::instance()->topPanelType();
+        for (const auto& [panel, button] : LEAVING)
+            if (top == panel && tapIfShown(button)) return away;
         const std::string before = Screen::Describe();
         if (!BackWouldQuit()) {
             Send(driver, {Type::Back});
@@ -165,11 +177,7 @@ void BackToTitle(Driver& driver, const Arguments&) {
             if (Screen::Describe() != before || AwayFromTitle().empty()) return away;
         }
         for (const char* button : WAYS_OUT)
-            if (Vec2 pixel; Aim(button, pixel).empty()) {
-                Tap(driver, pixel);
-                driver.RunFor(0.5);
-                return away;
-            }
+            if (tapIfShown(button)) return away;
         return away + ", and nothing leads out of it";
     });
 }
