@@ -56,7 +56,7 @@ void EmbeddedTransport::Send(HttpRequest request, HttpReply reply) {
 }
 
 void EmbeddedTransport::AddFault(const std::string& path, const std::string& fault) {
-    if (!Server::Serves(path)) throw std::invalid_argument("The server has no path " + path);
+    if (path != ANY_PATH && !Server::Serves(path)) throw std::invalid_argument("The server has no path " + path);
     faults.emplace(path, ParseFault(fault));
 }
 
@@ -71,9 +71,10 @@ EmbeddedTransport::Fault EmbeddedTransport::ParseFault(const std::string& name) 
 }
 
 std::optional<EmbeddedTransport::Fault> EmbeddedTransport::TakeFault(const std::string& path) {
-    const auto [first, end] = faults.equal_range(path);
-    if (first == end) return std::nullopt;
-    return std::move(faults.extract(first).mapped());
+    for (const std::string& key : {path, std::string(ANY_PATH)})
+        if (const auto first = faults.lower_bound(key); first != faults.end() && first->first == key)
+            return std::move(faults.extract(first).mapped());
+    return std::nullopt;
 }
 
 void EmbeddedTransport::Work(const std::stop_token& stop) {

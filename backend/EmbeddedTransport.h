@@ -34,9 +34,13 @@ public:
 
     void Send(Engine::HttpRequest request, Engine::HttpReply reply) override;
 
-    /// Spoils the next request to `path`; several faults are used up in order. Only "drop-reply" lets the request reach
-    /// the server. The others are "offline", "timeout" (which takes the request's whole time-out, on the frame loop's
-    /// clock), "garbage", and a reply code such as "500". Throws `std::invalid_argument` for an unknown path or fault.
+    /// Stands for any path in `AddFault`.
+    static constexpr const char* ANY_PATH = "*";
+
+    /// Spoils the next request to `path`, or the next of all with `ANY_PATH`; several faults are used up in order,
+    /// those for the very path first. Only "drop-reply" lets the request reach the server. The others are "offline",
+    /// "timeout" (which takes the request's whole time-out, on the frame loop's clock), "garbage", and a reply code
+    /// such as "500". Throws `std::invalid_argument` for an unknown path or fault.
     void AddFault(const std::string& path, const std::string& fault);
 
     Server& server() { return *embedded; }

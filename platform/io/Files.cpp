@@ -90,6 +90,14 @@ bool Delete(const fs::path& path) {
     return fs::is_regular_file(file) && fs::remove(file);
 }
 
+fs::path SetAside(const fs::path& path) {
+    const fs::path file = InDataFolder(path);
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = file.string() + ".damaged-" + std::to_string(number);
+    fs::rename(file, aside);
+    return aside;
+}
+
 void DeleteFilesIn(const fs::path& path) {
     const std::vector<fs::directory_entry> entries(fs::directory_iterator(InDataFolder(path)), {});
     for (const fs::directory_entry& entry : entries)

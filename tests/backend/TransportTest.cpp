@@ -55,6 +55,20 @@ TEST_F(Embedded, EachFaultSpoilsOneRequestAndOnlyALostReplyReachesTheServer) {
     EXPECT_THROW(embedded->AddFault("/api/error", "ofline"), std::invalid_argument);
 }
 
+TEST_F(Embedded, AFaultForAnyPathWaitsUntilThePathsOwnAreUsedUp) {
+    const auto embedded = EmbeddedTransport::Install(Settings(), EmbeddedTransport::Pace::LockStep);
+    embedded->AddFault(EmbeddedTransport::ANY_PATH, "offline");
+    embedded->AddFault("/api/error", "garbage");
+    const auto send = [](const char* path) {
+        const HttpCall call = Post(path, "log=x&playerId=a");
+        Frames::Run(2);
+        return call.response();
+    };
+    EXPECT_THAT(send("/api/error").body, testing::StartsWith("<"));
+    EXPECT_FALSE(send("/api/token").ok());
+    EXPECT_TRUE(Open(send("/api/token").body).contains("token"));
+}
+
 TEST_F(Embedded, SetsADamagedDatabaseAside) {
     const TempFolder folder;
     const std::string junk(4096, 'x');

@@ -53,7 +53,8 @@ void AddGameCommands(Commands& commands) {
     commands.Add("print data KEY", [](Driver&, const Arguments& key) {
         const std::optional<std::string> text = DataText(key[0]);
         if (!text) throw Failure(key[0] + " is not a key of the game's data");
-        std::cout << key[0] << ' ' << *text << '\n';
+        // At once, so that whoever reads it learns each value even if the game is killed right after.
+        std::cout << key[0] << ' ' << *text << std::endl;
     });
 }
 

@@ -3,8 +3,11 @@
 #include "framework/storage/device/StreamingAssetUtil.h"
 #include "platform/assets/Fields.h"
 #include "platform/assets/TextTable.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/base/text/Format.h"
 #include "platform/base/text/Text.h"
+#include "platform/io/Files.h"
 
 namespace Tavrin {
 namespace {
@@ -24,6 +27,19 @@ std::string LocalizeLine(std::string_view line) {
     return Engine::FormatList(format, arguments);
 }
 
+/// Whether the player's copy of the language pack, or else a fresh copy of the packaged one, can be read. A copy that
+/// cannot is set aside, and without a pack the packaged texts are shown.
+bool IsReadablePack(const std::string& file) {
+    if (const auto copy = StreamingAssetUtil::ReadBytes(file, false); copy && Engine::Json::accept(*copy, true))
+        return true;
+    if (StreamingAssetUtil::IsExists(file)) {
+        const auto aside = Engine::Files::SetAside(StreamingAssetUtil::FullPath(file));
+        Engine::Log::Warning("The language pack could not be read. It was set aside as " + aside.string());
+    }
+    const auto fresh = StreamingAssetUtil::ReadBytes(file, true);
+    return fresh && Engine::Json::accept(*fresh, true);
+}
+
 } // namespace
 
 std::string Localization2::Get(std::string_view text) {
@@ -38,7 +54,12 @@ std::string Localization2::GetIfKey(std::string_view text) {
 }
 
 bool Localization2::SetLoadFunction(bool) {
-    if (instance().languagePackFilepath.empty()) return false;
+    const std::string& file = instance().languagePackFilepath;
+    if (file.empty()) return false;
+    if (!IsReadablePack(file)) {
+        Engine::TextTable::SetLoadFunction(nullptr);
+        return false;
+    }
     Engine::TextTable::SetLoadFunction([](const std::string&) {
         return StreamingAssetUtil::ReadBytes(instance().languagePackFilepath, false).value_or("{}");
     });

@@ -17,7 +17,8 @@ public:
     /// `Get` for a text that begins with "@". Any other stands as it is, "|" and all.
     static std::string GetIfKey(std::string_view text);
 
-    /// Points the text table at the language pack. Answers false, and changes nothing, when none is named.
+    /// Points the text table at the language pack. Answers false, and changes nothing, when none is named; when it
+    /// cannot be read, answers false and points the table back at the packaged texts.
     static bool SetLoadFunction(bool force = false);
     /// Makes the text table read its data again, from the language pack if one is named.
     static void ReloadData();

@@ -6,11 +6,14 @@
 #include "framework/storage/prefs/PreferenceArrays.h"
 #include "game/model/GameData.h"
 #include "game/model/GameSettings.h"
+#include "platform/base/Log.h"
+#include "platform/io/Files.h"
 
 namespace Prefs = Tavrin::EncryptedPlayerPrefs;
 
 namespace {
 
+constexpr const char* STAGES_FILE = "stages.csv";
 const std::string SAVED_STAGES = "_SAVED_STAGES";
 const std::string CLEAR_STAGES = "_CLEAR_STAGES";
 const std::string LAST_PLAY_ID = "_STAGE_LAST_PLAY_ID";
@@ -32,12 +35,23 @@ std::string PathOfStage(const std::string& folder, const StageInfo& row) {
     return "";
 }
 
+/// The stage list from its copy in the data folder. A copy that cannot be read is set aside for a fresh one.
+std::map<int, StageInfo> ReadStages(bool stale) {
+    namespace Copies = Tavrin::StreamingAssetUtil;
+    std::vector<std::string> unreadable;
+    auto stages = StageTable::Parse(Copies::ReadText(STAGES_FILE, stale).value_or(""), &unreadable);
+    if (stale || (unreadable.empty() && !stages.empty())) return stages;
+    const auto aside = Engine::Files::SetAside(Copies::FullPath(STAGES_FILE));
+    Engine::Log::Warning("The copy of the stage list could not be read. It was set aside as " + aside.string());
+    return StageTable::Parse(Copies::ReadText(STAGES_FILE, true).value_or(""));
+}
+
 } // namespace
 
 void GameData::InitStages() {
     const GameSettings& settings = GameSettings::instance();
     const bool stale = Prefs::GetString(SAVED_STAGES, "") != settings.version;
-    stages = StageTable::Parse(Tavrin::StreamingAssetUtil::ReadText("stages.csv", stale).value_or(""));
+    stages = ReadStages(stale);
     if (stale) Prefs::SetString(SAVED_STAGES, settings.version);
     stageMax = stages.empty() ? 0 : std::clamp(stages.rbegin()->first, 0, settings.stageMax);
     clearStages = Prefs::GetIntArray(CLEAR_STAGES, {});

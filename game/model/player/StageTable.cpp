@@ -27,7 +27,7 @@ bool ReadCell(const std::string& cell, T& number) {
 
 } // namespace
 
-std::map<int, StageInfo> StageTable::Parse(std::string_view text) {
+std::map<int, StageInfo> StageTable::Parse(std::string_view text, std::vector<std::string>* unreadable) {
     std::vector<std::string> lines = TrimmedPieces(text, "\r\n");
     std::erase(lines, "");
 
@@ -39,6 +39,8 @@ std::map<int, StageInfo> StageTable::Parse(std::string_view text) {
         StageInfo row{.templateName = cells[1], .leaderboardId = cells[3]};
         if (ReadCell(cells[0], row.id) && (cells[4].empty() || ReadCell(cells[4], row.time)))
             stages[row.id] = row;
+        else if (unreadable)
+            unreadable->push_back(lines[i]);
         else
             Engine::Log::Error("stages.csv: cannot read the line \"" + lines[i] + "\"");
     }

@@ -130,18 +130,42 @@ Async<bool> BuyButton::WatchVideo() {
     return Tavrin::ResultOf(video);
 }
 
-Async<bool> BuyButton::PayInStore(Tavrin::IAPControl::Confirmation confirmation) {
-    const auto navigation = UINavigationController::instance();
-    const auto waiting = Open(storeWaitingPanelType).As<PanelStoreLoading>();
-    navigation->ToggleBlockerPanel(true);
+namespace {
 
+/// Covers the screen while the store is in front, and uncovers it however the wait ends: a button whose panel closes
+/// meanwhile takes the wait with it, and the store keeps the purchase for the next report.
+class StoreWait {
+public:
+    explicit StoreWait(Engine::Ref<PanelStoreLoading> waiting) : waiting(std::move(waiting)) {
+        UINavigationController::instance()->ToggleBlockerPanel(true);
+    }
+    StoreWait(const StoreWait&) = delete;
+    ~StoreWait() {
+        const auto navigation = UINavigationController::instance();
+        if (!navigation) return;
+        navigation->ToggleBlockerPanel(false);
+        if (waiting && !failed) navigation->PopPanel(waiting);
+    }
+
+    /// Leaves the panel up, saying so, until the player closes it.
+    void Fail() {
+        failed = true;
+        if (waiting) waiting->OnFailed();
+    }
+
+private:
+    Engine::Ref<PanelStoreLoading> waiting;
+    bool failed = false;
+};
+
+} // namespace
+
+Async<bool> BuyButton::PayInStore(Tavrin::IAPControl::Confirmation confirmation) {
+    StoreWait wait(Open(storeWaitingPanelType).As<PanelStoreLoading>());
     Engine::Future<bool> outcome;
     Tavrin::IAPControl::instance().Purchase(info.storeProductId, outcome.setter(), confirmation);
     const bool paid = co_await outcome.Get();
-
-    navigation->ToggleBlockerPanel(false);
-    if (waiting && paid) navigation->PopPanel(waiting);
-    if (waiting && !paid) waiting->OnFailed();
+    if (!paid) wait.Fail();
     co_return paid;
 }
 

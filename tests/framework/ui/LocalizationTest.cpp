@@ -7,6 +7,7 @@
 #include "platform/assets/Templates.h"
 #include "platform/assets/TextTable.h"
 #include "platform/base/Paths.h"
+#include "platform/io/Files.h"
 #include "platform/widgets/WidgetTypes.h"
 #include "platform/widgets/visuals/Label.h"
 #include "tests/support/AssetOverlay.h"
@@ -76,4 +77,11 @@ TEST_F(Localization, ALanguagePackTakesThePlaceOfThePackagedTexts) {
     Localization2::instance().languagePackFilepath = "pack.json";
     Localization2::ReloadData();
     EXPECT_EQ(Localization2::Get("@hat"), "a crown");
+
+    // A damaged pack is kept for whoever wants to look at it, and the packaged texts stand in.
+    data.Write("pack.json", R"({"@hat": {"en": "a cr)");
+    Localization2::ReloadData();
+    EXPECT_EQ(Localization2::Get("@hat"), "a hat");
+    EXPECT_EQ(Files::Read(data.path() / "pack.json.damaged"), R"({"@hat": {"en": "a cr)");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "pack.json"));
 }

@@ -1,9 +1,3 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-
 #include "backend/EmbeddedTransport.h"
 #include "game/model/GameData.h"
 #include "game/model/logs/PlayLog.h"
@@ -11,38 +5,13 @@
 #include "game/server/ReplyFields.h"
 #include "platform/base/Config.h"
 #include "tests/game/server/ClientTest.h"
+#include "tests/game/server/ServerProcess.h"
 
 using namespace Engine;
 using namespace GameService;
 using ReplyFields::Get;
 
 namespace {
-
-/// `slinkwell-server` as a child process, for as long as the object lives.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::string& arguments) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("slinkwell-server");
-        output = popen(("echo $$; exec '" + program.string() + "' " + arguments).c_str(), "r");
-        char text[200] = "";
-        if (std::fscanf(output, "%d Listening at %199s", &id, text) == 2) address = text;
-    }
-    ~ServerProcess() { Stop(); }
-
-    /// Sends SIGTERM and answers the wait status.
-    int Stop() {
-        if (!output) return 0;
-        if (id > 0) kill(id, SIGTERM);
-        return pclose(std::exchange(output, nullptr));
-    }
-
-    /// Empty when it did not start.
-    std::string address;
-
-private:
-    FILE* output;
-    int id = 0;
-};
 
 /// The real client against the real server.
 class WholeRoad : public ClientTest {

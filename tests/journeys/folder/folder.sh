@@ -1,0 +1,111 @@
+#!/bin/bash
+# Spoils a good data folder in the ways a device can, and starts the game on it: damaged files are set aside and the
+# game goes on; a read-only or full folder, or one that another copy of the game holds, stops it with a message that
+# says so. No good data is changed.
+#
+#     folder.sh DRIVE
+set -u
+drive=$1
+here=$(dirname "$(readlink -f "$0")")
+again=$here/../killed/again.steps
+scratch=$(mktemp -d)
+chmod 755 "$scratch"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+    echo "$case: $*"
+    failures=$((failures + 1))
+}
+
+coins_in() {
+    grep -oE '^COIN [0-9]+' "$1" | tail -n 1 | cut -d' ' -f2
+}
+
+# A copy of the good folder, with one file replaced by bytes that it keeps to compare.
+spoil() {
+    case=$1
+    data=$scratch/$case
+    cp -a "$scratch/good" "$data"
+    printf '%s' "$3" > "$scratch/$case.bytes"
+    cp "$scratch/$case.bytes" "$data/$2"
+}
+
+"$drive" --data-dir "$scratch/good" "$here/setup.steps" > "$scratch/setup.log" 2>&1 || {
+    cat "$scratch/setup.log"
+    exit 1
+}
+good_coins=$(coins_in "$scratch/setup.log")
+
+garbage=$(head -c 3000 /dev/urandom | base64 -w 0)
+for damage in "preferences.db:$garbage" "server.db:$garbage" "stages.csv:$garbage" \
+    "preferences.db:$(head -c 9000 "$scratch/good/preferences.db" | base64 -w 0)"; do
+    file=${damage%%:*}
+    spoil "damaged-$file" "$file" "${damage#*:}"
+    "$drive" --data-dir "$data" "$again" > "$scratch/$case.log" 2>&1 || fail "$(tail -n 2 "$scratch/$case.log")"
+    grep -q "set aside as $data/$file.damaged" "$scratch/$case.log" || fail "no message says that $file was set aside"
+    cmp -s "$scratch/$case.bytes" "$data/$file.damaged" || fail "$file was not kept as it was"
+    rm -rf "$data"
+done
+
+# A device that does not let us write: as root, only another user is kept out.
+case=read-only
+data=$scratch/$case
+cp -a "$scratch/good" "$data"
+chmod -R a+rX,a-w "$data"
+(cd "$data" && md5sum ./*) > "$scratch/$case.md5"
+as_other=()
+[ "$(id -u)" -eq 0 ] && as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+if "${as_other[@]}" "$drive" --data-dir "$data" "$again" > "$scratch/$case.log" 2>&1; then
+    fail "the game started in a folder that it cannot write"
+fi
+grep -q "Progress cannot be saved in $data" "$scratch/$case.log" || fail "no clear message: $(tail -n 2 "$scratch/$case.log")"
+(cd "$data" && md5sum --quiet -c "$scratch/$case.md5") || fail "files were changed"
+chmod -R u+w "$data"
+
+# A full disk: a tiny file system of its own where one can be mounted, or else a limit on the size of files.
+case=full
+data=$scratch/$case
+after=$scratch/after-full
+cat > "$scratch/full.sh" << INNER
+set -u
+if mount -t tmpfs -o size=120k tmpfs "$data" 2> /dev/null; then
+    echo "a file system of 120 KB"
+    cp -a "$scratch/good/." "$data"
+else
+    echo "files of up to 16 KB"
+    cp -a "$scratch/good/." "$data"
+    trap '' XFSZ
+    ulimit -S -f 16
+fi
+"$drive" --data-dir "$data" "$again" > "$scratch/full.log" 2>&1
+echo "the game ended with \$?"
+ulimit -S -f unlimited
+cp -a "$data/." "$after"
+INNER
+mkdir -p "$data" "$after"
+unshare -rm bash "$scratch/full.sh" 2> /dev/null > "$scratch/full.how" || bash "$scratch/full.sh" > "$scratch/full.how"
+echo "full disk: $(head -n 1 "$scratch/full.how"), $(tail -n 1 "$scratch/full.how")"
+grep -qE "Progress c(annot|ould not) be saved in $data" "$scratch/full.log" ||
+    fail "no clear message: $(tail -n 2 "$scratch/full.log")"
+"$drive" --data-dir "$after" "$again" > "$scratch/after-full.log" 2>&1 || fail "$(tail -n 2 "$scratch/after-full.log")"
+[ "$(coins_in "$scratch/after-full.log")" = "$good_coins" ] || fail "the coins are not those before the disk was full"
+
+# A second copy of the game on the same folder.
+case=second-copy
+data=$scratch/$case
+cp -a "$scratch/good" "$data"
+"$drive" --data-dir "$data" "$here/busy.steps" > "$scratch/first.log" 2>&1 &
+first=$!
+for _ in $(seq 1200); do
+    grep -q '^COIN' "$scratch/first.log" && break
+    sleep 0.05
+done
+if "$drive" --data-dir "$data" "$again" > "$scratch/$case.log" 2>&1; then fail "the second copy started too"; fi
+grep -q "Another copy of the game is using $data" "$scratch/$case.log" ||
+    fail "no clear message: $(tail -n 2 "$scratch/$case.log")"
+wait "$first" || fail "the first copy failed: $(tail -n 2 "$scratch/first.log")"
+"$drive" --data-dir "$data" "$again" > "$scratch/$case-after.log" 2>&1 || fail "$(tail -n 2 "$scratch/$case-after.log")"
+
+[ "$failures" -eq 0 ] && echo "all cases passed"
+exit "$failures"
