@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
 
     std::string dataDir = std::filesystem::temp_directory_path() / "slinkwell-bench-XXXXXX";
     if (!mkdtemp(dataDir.data())) return 1;
-    Engine::Graphics::SetDevice(std::make_unique<Engine::SdlDevice>());
+    auto device = std::make_unique<Engine::SdlDevice>();
+    // A window opens its renderer before the first scene; so does this, or the first scene built would pay for it.
+    device->outputSize();
+    Engine::Graphics::SetDevice(std::move(device));
     {
         const Program program({.dataDir = dataDir, .size = Engine::Vec2i(720, 1280), .seed = 1});
         benchmark::RunSpecifiedBenchmarks();
