@@ -92,6 +92,10 @@ void Window::SetIcon(const Texture& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Window::Hide() {
+    SDL_HideWindow(window);
+}
+
 void Window::Run() {
     using Clock = std::chrono::steady_clock;
     SDL_ShowWindow(window);

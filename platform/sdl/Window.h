@@ -30,6 +30,8 @@ public:
     ~Window() override;
 
     void SetIcon(const Texture& icon);
+    /// As the desktop does when the window is minimised: frames go on at the hidden rate, and nothing is drawn.
+    void Hide();
 
     /// Runs frames until the application quits.
     void Run();
