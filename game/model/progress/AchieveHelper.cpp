@@ -37,8 +37,9 @@ AchieveStatus GetAchieveStatus(int rewardId) {
 }
 
 int GetScoreForNextPrize() {
+    // The prizes are numbered from 1, so the last one is `prizeCount` itself.
     const int next = GameData::instance().GetPrize() + 1;
-    return next < GameSettings::instance().prizeCount ? GetAchieveStatus(next).total : -1;
+    return next <= GameSettings::instance().prizeCount ? GetAchieveStatus(next).total : -1;
 }
 
 float GetDecoProgress() {

@@ -59,6 +59,12 @@ TEST_F(Player, EarnsEachPrizeThatABestScorePasses) {
     EXPECT_EQ(Shown("SCORE_BEST"), 230);
     EXPECT_EQ(data().GetNewSnakes(), (std::vector{1, 2}));
     EXPECT_FLOAT_EQ(AchieveHelper::GetAchieveStatus(10).progress, 0.23f);
+
+    // Each prize needs 100 more than the one before it, and the tenth is the last.
+    for (auto [reached, next] : {std::pair{0, 100}, {2, 300}, {9, 1000}, {10, -1}}) {
+        data().SetPrize(reached);
+        EXPECT_EQ(AchieveHelper::GetScoreForNextPrize(), next) << reached;
+    }
 }
 
 TEST_F(Player, KeepsTheBetterStageTimeAndNeverPointsPastTheLastStage) {
