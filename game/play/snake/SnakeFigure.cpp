@@ -1,5 +1,7 @@
 #include "game/play/snake/SnakeFigure.h"
 
+#include <algorithm>
+
 #include "game/model/Constants.h"
 #include "game/model/GameSettings.h"
 
@@ -32,7 +34,9 @@ SnakeFigure::SnakeFigure(const SnakeRecipe& recipe, const SnakeBuild& snakeBuild
 void SnakeFigure::StepAtMostOnce(float deltaTime, float stepTime) {
     elapsed += deltaTime;
     if (elapsed < stepTime) return;
-    elapsed -= stepTime;
+    // Slow frames leave more time than one step uses. Kept without bound, it would have the snake step in every frame,
+    // far faster than it should, for as long again once the frames come quicker.
+    elapsed = std::min(elapsed - stepTime, stepTime);
     Move(stepTime);
 }
 

@@ -38,7 +38,7 @@ public:
 
     /// One step along the circle.
     virtual void Move(float stepTime);
-    /// Adds the time to what has accrued, and takes one step if that holds one. The surplus is kept.
+    /// Adds the time to what has accrued, and takes one step if that holds one. Of the surplus, up to a step is kept.
     void StepAtMostOnce(float deltaTime, float stepTime = SnakeTrail::BASE_STEP);
     /// Switches to the tangent circle, and blinks.
     virtual void Turn();

@@ -65,4 +65,25 @@ TEST_F(Snakes, KeepTheirSpeedInAStageAtAnyFrameRate) {
     }
 }
 
+TEST_F(Snakes, StepAtMostOncePerFrameAndNeverRaceAfterSlowFrames) {
+    struct CountedSnake : Snake {
+        using Snake::Snake;
+        void Move(float stepTime) override {
+            ++steps;
+            Snake::Move(stepTime);
+        }
+        int steps = 0;
+    };
+    CountedSnake snake(Recipe());
+    const auto run = [&](int rate, int seconds) {
+        snake.steps = 0;
+        for (int frame = 0; frame < rate * seconds; ++frame) snake.Update(1.f / float(rate));
+        return snake.steps;
+    };
+    EXPECT_EQ(run(30, 10), 300);
+    // A step is 0.016 s, so a quick display sees about 62.5 steps a second, and at most one more after slow frames.
+    EXPECT_LE(run(144, 1), 64);
+    EXPECT_GE(run(144, 1), 62);
+}
+
 } // namespace
