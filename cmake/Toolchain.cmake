@@ -37,6 +37,9 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fpch-preprocess)
+    else()
+        # Or each new precompiled header would carry its build time, and no file that includes it would be found again.
+        add_compile_options(-Xclang -fno-pch-timestamp)
     endif()
 endif()
 
