@@ -28,6 +28,8 @@ using Fuzzing::Expect;
 
 namespace {
 
+const WallClock::TimePoint START = std::chrono::sys_days(std::chrono::January / 7 / 2026) + std::chrono::hours(12);
+
 /// Answers the first request with the reply under test, and any later one (an error report) with an empty body.
 struct ReplyingServer : HttpTransport {
     void Send(HttpRequest, HttpReply reply) override {
@@ -112,7 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto server = std::make_shared<ReplyingServer>();
     static const auto operations = [] {
         Paths::SetData(Fuzzing::Scratch());
-        WallClock::Freeze(std::chrono::sys_days(std::chrono::January / 7 / 2026) + std::chrono::hours(12));
         Fuzzing::ConfigureKeys();
         Config::Set("API_HOST", "https://example.org/js");
         Http::SetTransport(server);
@@ -126,8 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto operation = std::ranges::find(operations, name, &std::pair<std::string, Operation>::first);
     if (operation == operations.end()) return -1;
 
-    // Nothing is reused from an earlier input: no token, no kept reply, and a clock past every wait.
-    WallClock::Advance(std::chrono::hours(25));
+    // Nothing is reused from an earlier input: no token, no kept reply, and a clock past every wait. The clock comes
+    // back now and then, to stay in the years that a player may see.
+    static int inputs = 0;
+    WallClock::Freeze(START + std::chrono::hours(25) * (++inputs % 1000));
     cache.clear();
     token.clear();
     const std::string reply(rest);
