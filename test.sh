@@ -7,7 +7,8 @@ scripts/install-packages.sh scripts/packages.txt scripts/test-packages.txt
 scripts/format.sh --check
 scripts/check-layers.sh
 
-(($#)) || set -- release sanitize
+# fuzz: a short run of each fuzz target; thread: the tests of the threaded code under ThreadSanitizer.
+(($#)) || set -- release sanitize fuzz thread
 for preset in "$@"; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"

@@ -20,12 +20,26 @@ if(SLINKWELL_SANITIZE)
     add_link_options(-fsanitize=${SLINKWELL_SANITIZE})
 endif()
 
+option(SLINKWELL_FUZZ "Build the fuzz targets and only the layers they need" OFF)
+if(SLINKWELL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang's libFuzzer")
+    endif()
+    # Every layer reports coverage; only the targets link the fuzzer's own main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    # clang 14 cannot assemble coroutines that carry this check's type data.
+    add_compile_options(-fno-sanitize=function)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fpch-preprocess)
+    else()
+        # Or each new precompiled header would carry its build time, and no file that includes it would be found again.
+        add_compile_options(-Xclang -fno-pch-timestamp)
     endif()
 endif()
 

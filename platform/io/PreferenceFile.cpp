@@ -112,7 +112,7 @@ bool PreferenceFile::Write(const Batch& batch) {
         Sqlite::Transaction transaction(*database);
         if (batch.clearsFirst) database->Run("DELETE FROM preference");
         for (const auto& [key, value] : batch.changes) {
-            const auto store = [&](const auto& held) {
+            const auto store = [&, &key = key](const auto& held) {
                 database->Run("REPLACE INTO preference VALUES (?, ?)", key, held);
             };
             if (value)

@@ -32,7 +32,8 @@ Clip::Pose Clip::CapturePose() const {
 std::vector<std::shared_ptr<ActionList>> Clip::EventsBetween(float from, float to, bool includeStart) const {
     const bool cyclic = repeats() && length > 0;
     const double period = wrap == ClipWrap::PingPong ? 2.0 * length : length;
-    const auto [earliest, latest] = std::minmax(from, to);
+    const float earliest = std::min(from, to);
+    const float latest = std::max(from, to);
     const int firstCycle = cyclic ? FloorToInt(earliest / period) - 1 : 0;
     const int lastCycle = cyclic ? FloorToInt(latest / period) : 0;
 

@@ -64,7 +64,7 @@ void ContactTracker::Begin(const Contact& contact, const Face& face) {
 void ContactTracker::End(const Contact& contact) {
     for (const auto& [own, other] : {std::pair(contact.first, contact.second), {contact.second, contact.first}}) {
         if (!own) continue;
-        TellHandlersOf(*own, [&](ContactHandler& handler) {
+        TellHandlersOf(*own, [&, &other = other](ContactHandler& handler) {
             if (other) contact.trigger ? handler.OnTriggerEnd(*other) : handler.OnCollisionEnd(*other);
         });
     }

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "backend/EmbeddedTransport.h"
 #include "backend/HttpFront.h"
 #include "platform/io/Files.h"
@@ -97,6 +102,31 @@ TEST_F(OverHttp, AMegabyteFormIsAcceptedAndWorseOnesGetACode) {
     EXPECT_EQ(post(std::string(20 << 20, 'a')), 413);
     EXPECT_EQ(post("--x--", "multipart/form-data; boundary=x"), 400);
     EXPECT_EQ(client.Get("/js/api/status")->status, 404);
+}
+
+TEST_F(OverHttp, ClientsAtOnceEachGetTheirOwnAnswers) {
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const std::string host = front.address().substr(0, front.address().rfind('/'));
+    constexpr int PLAYERS = 8;
+    std::vector<std::string> tokens(PLAYERS);
+    std::atomic<int> good = 0;
+    {
+        std::vector<std::jthread> players;
+        for (int i = 0; i < PLAYERS; ++i)
+            players.emplace_back([&, i] {
+                httplib::Client client(host);
+                const auto ask = [&](const char* path, const std::string& params) {
+                    const httplib::Result result =
+                        client.Post(std::string("/js/api/") + path, Form(params), "application/x-www-form-urlencoded");
+                    return result && result->status == 200 ? Open(result->body) : Json{{"code", -1}};
+                };
+                tokens[i] = ask("token", "playerId=player" + std::to_string(i)).value("token", "");
+                for (int round = 0; round < 5; ++round)
+                    good += ask("ping", "token=" + tokens[i]).value("money", Json{}).value("coin", -1) >= 0;
+            });
+    }
+    EXPECT_EQ(good, PLAYERS * 5);
+    EXPECT_EQ(std::set(tokens.begin(), tokens.end()).size(), size_t(PLAYERS));
 }
 
 TEST_F(OverHttp, RefusesToListenWhereItCannotOrMustNot) {

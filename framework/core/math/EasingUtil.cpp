@@ -79,18 +79,19 @@ float ElasticWave(float s, float period) {
     return std::sin((s - period / 4) * FULL_TURN / period);
 }
 
-template <float period>
+/// The wave's period is in thousandths: not every compiler takes a float as a template argument.
+template <int periodThousandths>
 float WindingUp(float s) {
-    return s == 1 ? 1 : -Exponential(s) * ElasticWave(s - 1, period);
+    return s == 1 ? 1 : -Exponential(s) * ElasticWave(s - 1, periodThousandths / 1000.0f);
 }
 
-template <float period>
+template <int periodThousandths>
 float DyingDown(float s) {
-    return s == 1 ? 1 : std::exp2(-10 * s) * ElasticWave(s, period) + 1;
+    return s == 1 ? 1 : std::exp2(-10 * s) * ElasticWave(s, periodThousandths / 1000.0f) + 1;
 }
 
 float ElasticBothEnds(float s) {
-    return Halves<WindingUp<0.45f>, DyingDown<0.45f>>(s);
+    return Halves<WindingUp<450>, DyingDown<450>>(s);
 }
 
 } // namespace
@@ -114,7 +115,7 @@ SYMMETRIC_FAMILY(Circ, Circular)
 FAMILY(Sine, SineStart, SineEnd, SineWave)
 FAMILY(Back, Backing, Mirrored<Backing>, ThereAndMirrored<BackingFar>)
 FAMILY(Bounce, Mirrored<Bouncing>, Bouncing, ThereAndMirrored<Mirrored<Bouncing>>)
-FAMILY(Elastic, WindingUp<0.3f>, DyingDown<0.3f>, ElasticBothEnds)
+FAMILY(Elastic, WindingUp<300>, DyingDown<300>, ElasticBothEnds)
 // clang-format on
 
 float Linear(float t, float b, float c, float d) {

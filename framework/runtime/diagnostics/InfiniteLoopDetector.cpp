@@ -6,10 +6,6 @@
 
 namespace Tavrin::InfiniteLoopDetector {
 
-void Detect(std::source_location place) {
-    Detect(place.function_name(), place.file_name(), int(place.line()));
-}
-
 void Detect(std::string_view memberName, std::string_view filePath, int lineNumber) {
     static std::string prevPoint;
     static int detectionCount = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string_view>
 
 /// A probe for a suspect loop to call on every pass. Main thread only.
@@ -9,7 +8,9 @@ namespace Tavrin::InfiniteLoopDetector {
 inline constexpr int DetectionThreshold = 1000;
 
 /// Throws `std::runtime_error` once one place has repeated more than `DetectionThreshold` times with no other between.
-void Detect(std::source_location place = std::source_location::current());
-void Detect(std::string_view memberName, std::string_view filePath = "", int lineNumber = 0);
+/// Called with no arguments, it names the caller's own place. The builtins stand in for `std::source_location`, which
+/// not every compiler that builds this can give with the standard library here.
+void Detect(std::string_view memberName = __builtin_FUNCTION(), std::string_view filePath = __builtin_FILE(),
+            int lineNumber = __builtin_LINE());
 
 } // namespace Tavrin::InfiniteLoopDetector

@@ -90,7 +90,7 @@ size_t Base::DigitsFor(size_t bits, uint32_t charsCount) {
     auto digits = static_cast<size_t>(static_cast<double>(bits) / std::log2(charsCount));
     Engine::BigInt reach;
     mpz_ui_pow_ui(reach.get_mpz_t(), charsCount, digits);
-    for (; reach >> bits == 0; ++digits) reach *= charsCount;
+    for (; (reach >> bits) == 0; ++digits) reach *= charsCount;
     return digits;
 }
 

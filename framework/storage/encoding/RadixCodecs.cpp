@@ -29,7 +29,7 @@ struct RadixBlock {
         for (size_t place = digitCount; place-- > 0;) value = value * radix + digits[DigitAt(place)];
         return value;
     }
-    bool Holds(const BigInt& value) const { return value >> bitCount == 0; }
+    bool Holds(const BigInt& value) const { return (value >> bitCount) == 0; }
 };
 
 uint32_t AtMost64(uint32_t blockBits) {

@@ -69,8 +69,8 @@ void SnakeTrail::RebuildBody() {
 
 std::vector<Vec3> SnakeTrail::CalcBodyPositionsT2H() const {
     std::vector<Vec3> points{positions.back()};
-    for (const Vec3& point : positions | std::views::reverse)
-        if (SquaredGap(points.back(), point) > bodyDistanceMax) points.push_back(point);
+    for (auto point = positions.rbegin(); point != positions.rend(); ++point)
+        if (SquaredGap(points.back(), *point) > bodyDistanceMax) points.push_back(*point);
     if (SquaredGap(points.back(), head()) >= 1e-10f) points.push_back(head());
     return points;
 }
