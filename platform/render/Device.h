@@ -53,7 +53,8 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    /// The document is `size` pixels large. Answers straight alpha, or throws `std::runtime_error`.
+    /// The document is `size` pixels large. Answers straight alpha, or throws `std::runtime_error`. Several threads may
+    /// call it at once; everything else belongs to the thread that draws.
     virtual std::vector<Color32> RasterizeSvg(const std::string& svg, Vec2i size) = 0;
     virtual std::unique_ptr<DeviceImage> CreateImage(Vec2i size) = 0;
 

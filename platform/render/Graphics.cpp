@@ -52,8 +52,11 @@ CallbackList<const Camera&, DrawQueue&>& onCollect() {
 void BuildFrame(DrawList& list) {
     list.Reset(Application::screenSize());
     RasterCache::instance().BeginFrame();
-    for (const Camera* camera : Camera::All())
-        if (!camera->target) camera->Draw(list);
+    RasterCache::instance().Gathered([&] {
+        list.Reset(Application::screenSize());
+        for (const Camera* camera : Camera::All())
+            if (!camera->target) camera->Draw(list);
+    });
 }
 
 void PresentFrame() {
@@ -71,9 +74,11 @@ TexturePtr CaptureFrame() {
 void Paint(Texture& target, const std::function<void(DrawList&)>& paint) {
     if (!device() || target.pixels().empty()) return;
     DrawList list;
-    list.Reset(target.size());
-    list.AddTexture(target, Rect::FromCorners({}, target.size()));
-    paint(list);
+    RasterCache::instance().Gathered([&] {
+        list.Reset(target.size());
+        list.AddTexture(target, Rect::FromCorners({}, target.size()));
+        paint(list);
+    });
     target.SetPixels(CaptureStraight(list.picture()));
 }
 

@@ -24,14 +24,17 @@ void SetDevice(std::unique_ptr<Device> device);
 /// `Sees`; renderers are already queued.
 CallbackList<const Camera&, DrawQueue&>& onCollect();
 
-/// Fills the list with what the enabled cameras without a target show, by depth. It needs a device.
+/// Fills the list with what the enabled cameras without a target show, by depth. It needs a device. When art is
+/// missing, it is rasterised side by side and the cameras draw once more, so what they call while drawing may run
+/// twice.
 void BuildFrame(DrawList& list);
 /// Draws the frame in the window, after those of the enabled cameras that have a target.
 void PresentFrame();
 /// The same frame as pixels.
 TexturePtr CaptureFrame();
 
-/// Draws over a texture's contents. In `paint`, world units start as the texture's pixels.
+/// Draws over a texture's contents. In `paint`, world units start as the texture's pixels. Like a frame, `paint` runs
+/// twice when it meets art that is not yet rasterised.
 void Paint(Texture& target, const std::function<void(DrawList&)>& paint);
 
 } // namespace Graphics

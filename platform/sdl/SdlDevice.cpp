@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "platform/render/images/Texture.h"
 
@@ -45,11 +48,20 @@ public:
 
 } // namespace
 
+/// The sync objects of OpenGL and OpenGL ES 3, when the renderer draws through one of them.
+struct SdlDevice::Fences {
+    PFNGLFENCESYNCPROC create = nullptr;
+    PFNGLCLIENTWAITSYNCPROC wait = nullptr;
+    PFNGLDELETESYNCPROC remove = nullptr;
+    GLsync lastFrame = nullptr;
+};
+
 SdlDevice::SdlDevice(SDL_Window* window) : window(window) {
     if (window) renderer();
 }
 
 SdlDevice::~SdlDevice() {
+    if (fences && fences->lastFrame) fences->remove(fences->lastFrame);
     if (started) SDL_DestroyRenderer(started);
     if (!ownsWindow) return;
     SDL_DestroyWindow(window);
@@ -69,6 +81,15 @@ SDL_Renderer* SdlDevice::renderer() {
     // SDL's own software renderer cannot blend premultiplied alpha. Without a graphics card, the driver's is used.
     started = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!started) ThrowSdlError("start OpenGL");
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(started, &info);
+    if (info.name && std::string_view(info.name).starts_with("opengl")) {
+        Fences found{reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync")),
+                     reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync")),
+                     reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"))};
+        if (found.create && found.wait && found.remove) fences = std::make_unique<Fences>(found);
+    }
     return started;
 }
 
@@ -89,6 +110,7 @@ std::unique_ptr<DeviceImage> SdlDevice::CreateImage(Vec2i size) {
 void SdlDevice::Present(const Picture& picture) {
     Draw(picture, {0, 0, 0, 255});
     SDL_RenderPresent(renderer());
+    KeepOneFrameInFlight();
 }
 
 std::vector<Color32> SdlDevice::Capture(const Picture& picture) {
@@ -108,6 +130,16 @@ Vec2i SdlDevice::outputSize() {
 
 void SdlDevice::SetVerticalSync(bool on) {
     SDL_RenderSetVSync(renderer(), on);
+}
+
+void SdlDevice::KeepOneFrameInFlight() {
+    constexpr GLuint64 LONGEST_WAIT_NS = 1'000'000'000;
+    if (!fences) return;
+    const GLsync drawn = fences->create(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (const GLsync before = std::exchange(fences->lastFrame, drawn)) {
+        fences->wait(before, GL_SYNC_FLUSH_COMMANDS_BIT, LONGEST_WAIT_NS);
+        fences->remove(before);
+    }
 }
 
 void SdlDevice::Draw(const Picture& picture, Color32 ground) {

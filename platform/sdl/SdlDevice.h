@@ -28,7 +28,13 @@ public:
     void SetVerticalSync(bool on);
 
 private:
+    struct Fences;
+
     SDL_Renderer* renderer();
+    /// Waits until the frame before this one has been drawn. Where nothing else waits, as with no display, a driver
+    /// that draws on the processor would otherwise take frames in faster than it draws them, and hold each one's
+    /// triangles.
+    void KeepOneFrameInFlight();
     void Draw(const Picture& picture, Color32 ground);
     std::vector<Color32> ReadPixels(Vec2i size);
     /// What has been drawn so far, as an image of that many blocks.
@@ -37,6 +43,7 @@ private:
     SDL_Window* window;
     bool ownsWindow = false;
     SDL_Renderer* started = nullptr;
+    std::unique_ptr<Fences> fences;
     /// The points of the picture as SDL wants them, with y down.
     std::vector<Picture::Point> flipped;
 };

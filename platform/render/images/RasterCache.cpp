@@ -3,7 +3,12 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <numeric>
+#include <system_error>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/render/Graphics.h"
@@ -56,6 +61,30 @@ std::vector<Color32> Padded(const std::vector<Color32>& pixels, Vec2i size, bool
 
 } // namespace
 
+/// Art set aside to be rasterised off the frame thread. Only `Run` touches it there.
+struct RasterCache::Job {
+    void Run() {
+        try {
+            art = sprite->Rasterize(size);
+        } catch (...) {
+            error = std::current_exception();
+            // Art that cannot be read is kept as a blank, so that it is reported once and not in every frame.
+            art.assign(size_t(size.x) * size.y, {});
+        }
+        prepared = Prepare(std::move(art), size, effect, edge);
+    }
+
+    std::shared_ptr<Raster> raster;
+    SpritePtr sprite;
+    Vec2i size;
+    Effect effect;
+    RasterEdge edge;
+    bool shared;
+    std::vector<Color32> art;
+    Prepared prepared;
+    std::exception_ptr error;
+};
+
 struct RasterCache::Packer {
     Packer() { stbrp_init_target(&context, PAGE_SIZE, PAGE_SIZE, nodes, PAGE_SIZE); }
 
@@ -84,24 +113,45 @@ float RasterCache::Quantize(float scale) {
 const Raster& RasterCache::Of(const Sprite& sprite, Vec2 pixels, bool exact, Effect effect, RasterEdge edge) {
     const Vec2 want = glm::clamp(exact ? glm::round(pixels) : pixels, exact ? 1 : SHORTEST_SHARED_SIDE, LONGEST_SIDE);
     for (const auto& raster : sprite.rasters) {
-        const bool edgeFits =
-            edge == RasterEdge::ByShape ? raster->edge == edge : raster->soft == (edge == RasterEdge::Soft);
+        // Whether art set aside has clear corners is not known yet.
+        const bool edgeFits = edge == RasterEdge::ByShape || raster->pending
+                                  ? raster->edge == edge
+                                  : raster->soft == (edge == RasterEdge::Soft);
         if (raster->effect != effect || !edgeFits || !raster->page->image) continue;
+        if (raster->pending && !gathering) continue;
         if (exact ? Vec2(raster->size) == want : IsNear(raster->size, want)) return *raster;
     }
 
     const Vec2 scale = want / sprite.size();
     const Vec2 shared = glm::ceil(Vec2(Quantize(scale.x), Quantize(scale.y)) * sprite.size() - 0.01f);
     const Vec2i size = exact ? want : glm::min(shared, LONGEST_SIDE);
+    const bool fitsSharedPage = size.x * size.y <= LARGE_AREA && std::max(size.x, size.y) <= PAGE_SIZE * 3 / 4;
+    std::erase_if(sprite.rasters,
+                  [&](auto& raster) { return !raster->page->image || (raster->pending && !gathering); });
+    if (sprite.rasters.size() >= MOST_RASTERS_OF_A_SPRITE) sprite.rasters.erase(sprite.rasters.begin());
+
+    if (SpritePtr kept = sprite.weak_from_this().lock(); kept && gathering) {
+        auto raster = std::make_shared<Raster>(Raster{.page = OpenPage(),
+                                                      .uv = {WHITE_UV, WHITE_UV, 0, 0},
+                                                      .size = size,
+                                                      .effect = effect,
+                                                      .edge = edge,
+                                                      .pending = true});
+        pending.push_back({.raster = raster,
+                           .sprite = std::move(kept),
+                           .size = size,
+                           .effect = effect,
+                           .edge = edge,
+                           .shared = fitsSharedPage});
+        ++setAside;
+        return *sprite.rasters.emplace_back(std::move(raster));
+    }
+
     // Art that cannot be read is kept as a blank, so that it is reported once and not in every frame.
     std::vector<Color32> art(size_t(size.x) * size.y);
     Log::Guard([&] { art = sprite.Rasterize(size); });
-
-    std::erase_if(sprite.rasters, [](auto& raster) { return !raster->page->image; });
-    if (sprite.rasters.size() >= MOST_RASTERS_OF_A_SPRITE) sprite.rasters.erase(sprite.rasters.begin());
-    const bool fitsSharedPage = size.x * size.y <= LARGE_AREA && std::max(size.x, size.y) <= PAGE_SIZE * 3 / 4;
     return *sprite.rasters.emplace_back(
-        std::make_shared<Raster>(Place(std::move(art), size, effect, edge, fitsSharedPage)));
+        std::make_shared<Raster>(Place(Prepare(std::move(art), size, effect, edge), fitsSharedPage)));
 }
 
 const Raster& RasterCache::Of(const Texture& texture, Effect effect) {
@@ -109,7 +159,7 @@ const Raster& RasterCache::Of(const Texture& texture, Effect effect) {
     for (const auto& raster : texture.rasters)
         if (raster->effect == effect) return *raster;
     return *texture.rasters.emplace_back(
-        std::make_shared<Raster>(Place(texture.pixels(), texture.size(), effect, RasterEdge::Hard, false)));
+        std::make_shared<Raster>(Place(Prepare(texture.pixels(), texture.size(), effect, RasterEdge::Hard), false)));
 }
 
 const Raster& RasterCache::Of(const Font& font, char32_t character, float size, float shift, float thicken) {
@@ -122,7 +172,7 @@ const Raster& RasterCache::Of(const Font& font, char32_t character, float size, 
     std::vector<Color32> pixels;
     pixels.reserve(coverage.values.size());
     for (uint8_t value : coverage.values) pixels.push_back({255, 255, 255, value});
-    entry->second = Place(std::move(pixels), coverage.size, Effect::Tint, RasterEdge::Soft, true);
+    entry->second = Place(Prepare(std::move(pixels), coverage.size, Effect::Tint, RasterEdge::Soft), true);
     entry->second.offset = coverage.offset;
     return entry->second;
 }
@@ -135,6 +185,49 @@ const std::shared_ptr<Page>& RasterCache::OpenPage() {
     open->image->Upload(*packer->Take(Vec2i(WHITE_SPOT)), Vec2i(WHITE_SPOT), white.data());
     open->hasWhite = true;
     return open;
+}
+
+void RasterCache::Gathered(const std::function<void()>& draw) {
+    const int64_t before = setAside;
+    ++gathering;
+    try {
+        draw();
+    } catch (...) {
+        if (--gathering == 0) DropPending();
+        throw;
+    }
+    --gathering;
+    if (setAside == before) return;
+    PlacePending();
+    draw();
+}
+
+void RasterCache::PlacePending() {
+    std::vector<Job> jobs = std::exchange(pending, {});
+    if (jobs.empty()) return;
+    // The largest first, so that no thread is left with a large one at the end.
+    std::vector<size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return int64_t(jobs[i].size.x) * jobs[i].size.y; });
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i; (i = next++) < order.size();) jobs[order[i]].Run();
+    };
+    {
+        const size_t helpers = std::min<size_t>(order.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> threads;
+        try {
+            for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            // The threads that did start, and this one, share the rest.
+        }
+        work();
+    }
+
+    for (Job& job : jobs) {
+        if (job.error) Log::Guard([&] { std::rethrow_exception(job.error); });
+        *job.raster = Place(job.prepared, job.shared);
+    }
 }
 
 void RasterCache::BeginFrame() {
@@ -151,6 +244,13 @@ void RasterCache::Clear() {
     for (const Held& held : std::exchange(pages, {}))
         if (const auto page = held.page.lock()) page->image.reset();
     glyphs.clear();
+    DropPending();
+}
+
+void RasterCache::DropPending() {
+    // Without an image, what was set aside is never drawn again, and makes way for the next raster of its sprite.
+    const auto none = std::make_shared<Page>();
+    for (Job& job : std::exchange(pending, {})) job.raster->page = none;
 }
 
 int64_t RasterCache::pixelsHeld() const {
@@ -165,12 +265,16 @@ std::shared_ptr<Page> RasterCache::NewPage(Vec2i size) {
     return page;
 }
 
-Raster RasterCache::Place(std::vector<Color32> pixels, Vec2i size, Effect effect, RasterEdge edge, bool shared) {
-    Raster raster{.size = size, .effect = effect, .edge = edge};
-    raster.soft = edge == RasterEdge::ByShape ? HasClearCorners(pixels, size) : edge == RasterEdge::Soft;
+RasterCache::Prepared RasterCache::Prepare(std::vector<Color32> pixels, Vec2i size, Effect effect, RasterEdge edge) {
+    const bool soft = edge == RasterEdge::ByShape ? HasClearCorners(pixels, size) : edge == RasterEdge::Soft;
     for (Color32& pixel : pixels)
         if (pixel.a < 255 || effect != Effect::Tint) pixel = WithEffect(pixel, effect).Premultiplied();
+    return {Padded(pixels, size, soft), size, effect, edge, soft};
+}
 
+Raster RasterCache::Place(const Prepared& prepared, bool shared) {
+    const Vec2i size = prepared.size;
+    Raster raster{.size = size, .effect = prepared.effect, .edge = prepared.edge, .soft = prepared.soft};
     const Vec2i padded = size + 2 * PADDING;
     std::optional<Vec2i> at = Vec2i(0);
     if (shared) {
@@ -182,7 +286,7 @@ Raster RasterCache::Place(std::vector<Color32> pixels, Vec2i size, Effect effect
         }
     }
     raster.page = shared ? open : NewPage(padded);
-    raster.page->image->Upload(at.value(), padded, Padded(pixels, size, raster.soft).data());
+    raster.page->image->Upload(at.value(), padded, prepared.padded.data());
     const Vec2 pageSize = shared ? Vec2i(PAGE_SIZE) : padded;
     raster.uv = Rect::FromCorners(Vec2(*at + PADDING) / pageSize, Vec2(*at + PADDING + size) / pageSize);
     return raster;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -30,6 +31,8 @@ struct Raster {
     Effect effect = Effect::Tint;
     RasterEdge edge = RasterEdge::Hard;
     bool soft = false;
+    /// Set aside while a picture is gathered: it shows the white spot until its art has been rasterised.
+    bool pending = false;
 };
 
 /// Rasterises art and glyphs for the sizes at which they appear, and keeps them on shared pages of the device.
@@ -53,6 +56,11 @@ public:
     /// The shared page that is being filled.
     const std::shared_ptr<Page>& OpenPage();
 
+    /// Runs `draw`, which builds a picture, with the art that it lacks set aside; then rasterises that art on several
+    /// threads at once and, if there was any, runs `draw` again. Glyphs and textures are rasterised as they are met.
+    /// Calls may nest: an inner one places all art set aside so far.
+    void Gathered(const std::function<void()>& draw);
+
     void BeginFrame();
     void MarkUsed(Page& page) const { page.lastUse = frame; }
     /// Lets go of every image of the device.
@@ -61,6 +69,15 @@ public:
 
 private:
     struct Packer;
+    struct Job;
+    /// Pixels ready for a page: with their effect, premultiplied and padded.
+    struct Prepared {
+        std::vector<Color32> padded;
+        Vec2i size;
+        Effect effect;
+        RasterEdge edge;
+        bool soft;
+    };
     struct Held {
         std::weak_ptr<Page> page;
         int64_t pixels;
@@ -69,12 +86,19 @@ private:
     RasterCache();
     ~RasterCache();
     std::shared_ptr<Page> NewPage(Vec2i size);
-    Raster Place(std::vector<Color32> pixels, Vec2i size, Effect effect, RasterEdge edge, bool shared);
+    static Prepared Prepare(std::vector<Color32> pixels, Vec2i size, Effect effect, RasterEdge edge);
+    Raster Place(const Prepared& prepared, bool shared);
+    /// Rasterises what has been set aside, and places it in the order in which it was asked for.
+    void PlacePending();
+    void DropPending();
 
     std::vector<Held> pages;
     std::shared_ptr<Page> open;
     std::unique_ptr<Packer> packer;
     std::map<std::tuple<char32_t, int, int, int, const Font*>, Raster> glyphs;
+    std::vector<Job> pending;
+    int gathering = 0;
+    int64_t setAside = 0;
     int64_t frame = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "platform/assets/Templates.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTypes.h"
@@ -8,6 +10,7 @@
 #include "platform/render/images/RasterCache.h"
 #include "platform/render/images/Sprites.h"
 #include "platform/render/text/Font.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Screenshot.h"
 
 using namespace Engine;
@@ -43,7 +46,9 @@ struct CountingDevice : Device {
     struct Image : DeviceImage {
         void Upload(Vec2i, Vec2i, const Color32*) override {}
     };
-    std::vector<Color32> RasterizeSvg(const std::string&, Vec2i size) override {
+    std::vector<Color32> RasterizeSvg(const std::string& svg, Vec2i size) override {
+        const std::scoped_lock lock(guard);
+        if (svg.find("broken") != svg.npos) throw std::runtime_error("broken on purpose");
         sizes.push_back(size);
         return std::vector<Color32>(size_t(size.x) * size.y, {0, 0, 0, 255});
     }
@@ -55,6 +60,7 @@ struct CountingDevice : Device {
         Graphics::SetDevice(std::make_unique<CountingDevice>());
         return static_cast<CountingDevice*>(Graphics::device())->sizes;
     }
+    std::mutex guard;
     std::vector<Vec2i> sizes;
 };
 
@@ -166,6 +172,37 @@ TEST_F(Drawing, AZoomSharesAFewRastersAndArtAtRestIsExact) {
     list.AddSprite(*Sprites::Get("block"), {0.3f, 0.3f, 57, 57});
     EXPECT_EQ(rasterised.back(), Vec2i(57));
     EXPECT_EQ(list.picture().points[2].position, Vec2(57));
+}
+
+TEST_F(Drawing, ArtMetInOneFrameIsRasterisedTogetherAndLooksAsArtRasterisedAlone) {
+    Add(R"({"position": [-0.25, 0.2], "scale": 0.7, "SpriteRenderer": {"sprite": "flag"}})");
+    Add(R"({"position": [0.2, -0.2], "rotation": 30, "SpriteRenderer": {"sprite": "block", "color": "#00FF00:0.5"}})");
+    Add(R"({"position": [0.2, 0.25], "SpriteRenderer": {"sprite": "frame", "mode": "Sliced", "size": [0.5, 0.3]}})");
+    Add(R"({"position": [-0.2, -0.25], "scale": 1.3, "SpriteRenderer": {"sprite": "flag", "flipX": true}})");
+    const TexturePtr together = Screenshot::Take();
+
+    RasterCache::instance().Clear();
+    DrawList alone;
+    alone.Reset({100, 100});
+    camera->Draw(alone);
+    std::vector<Color32> expected = Graphics::device()->Capture(alone.picture());
+    for (Color32& pixel : expected) pixel.a = 255;
+    EXPECT_TRUE(std::ranges::equal(together->pixels(), expected));
+    EXPECT_EQ(Rgb(*together, 20, 75), RED);
+}
+
+TEST_F(Drawing, ArtThatCannotBeReadIsReportedOnceAndTheRestIsDrawn) {
+    const std::vector<Vec2i>& rasterised = CountingDevice::Install();
+    Sprites::Add(Sprite::FromSvg("broken", R"(<svg width="40" height="40"><g id="broken"/></svg>)"));
+    Add(R"({"SpriteRenderer": {"sprite": "broken"}})");
+    Add(R"({"SpriteRenderer": {"sprite": "block"}})");
+    Add(R"({"position": [0.3, 0], "SpriteRenderer": {"sprite": "flag"}})");
+    const LogCapture errors;
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) Graphics::BuildFrame(list);
+    EXPECT_EQ(errors.lines().size(), 1u);
+    EXPECT_TRUE(errors.Contains("sprite broken"));
+    EXPECT_EQ(rasterised.size(), 2u);
 }
 
 TEST_F(Drawing, PagesStayWithinTheirBudgetAndDroppedArtComesBack) {
