@@ -7,6 +7,7 @@
 #include "platform/render/components/SpriteRenderer.h"
 #include "platform/render/images/Sprites.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 
@@ -30,6 +31,11 @@ private:
 
 /// One frame of that many moving sprites, of mixed art, sizes, angles and orders: stepped, sorted and batched.
 void MovingSprites(benchmark::State& state) {
+    // What earlier benchmarks left, kept across their scenes, would be drawn and counted too.
+    for (SceneObject* left : Scene::Objects(true))
+        if (!left->parent()) left->DestroyNow();
+    FrameLoop::Step(1.0 / 60);
+
     SceneObject& stage = SceneObject::Create("stage");
     stage.AddComponent<Camera>().clearColor = BLACK;
     const SpritePtr art[] = {Sprites::Get("icon_coin"), Sprites::Get("icon_heart"), Sprites::Get("icon_star")};
