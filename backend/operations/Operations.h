@@ -25,6 +25,8 @@ Json ListDecos(Call& call);
 Json BuyDeco(Call& call);
 /// The decoration that the account has gathered enough food for, or null.
 const Product* OfferedDeco(const Call& call);
+/// The product of `products` that the request names by "pid"; refuses an unknown one.
+const Product& NamedProduct(const Call& call, const Products& products);
 
 // Runs.cpp
 Json StartStage(Call& call);

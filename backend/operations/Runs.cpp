@@ -233,10 +233,9 @@ Json ListContinues(Call& call) {
 }
 
 Json Continue(Call& call) {
-    const Product* product = FindProduct(call.rules.continues, call.params.Number("pid"));
-    Require(product, Code::UNKNOWN, "no such product");
+    const Product& product = NamedProduct(call, call.rules.continues);
     Require(ContinuesLeft(call) > 0, Code::OUT_OF_TURN, "the run cannot be continued");
-    call.Buy(*product);
+    call.Buy(product);
     return ListContinues(call);
 }
 

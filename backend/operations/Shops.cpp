@@ -3,12 +3,6 @@
 namespace Backend::Operations {
 namespace {
 
-const Product& NamedProduct(const Call& call, const Products& products) {
-    const Product* product = FindProduct(products, call.params.Number("pid"));
-    Require(product, Code::UNKNOWN, "no such product");
-    return *product;
-}
-
 Json BuyFrom(Call& call, const Products& shop) {
     const Product& product = NamedProduct(call, shop);
     call.Buy(product);
@@ -72,6 +66,12 @@ Json BuySnake(Call& call) {
     Json body = ListSnakes(call);
     body["rewards"] = ToWire(product.rewards);
     return body;
+}
+
+const Product& NamedProduct(const Call& call, const Products& products) {
+    const Product* product = FindProduct(products, call.params.Number("pid"));
+    Require(product, Code::UNKNOWN, "no such product");
+    return *product;
 }
 
 const Product* OfferedDeco(const Call& call) {

@@ -6,6 +6,15 @@
 namespace Engine {
 namespace {
 
+/// One number stands for all the components; a list gives them in order, from `least` of them up to all.
+template <class Vector>
+void ReadVector(const FieldReader& reader, Vector& value, size_t least = Vector::length()) {
+    if (reader.IsNumber())
+        value = Vector(float(reader.AsNumber()));
+    else
+        reader.AsNumbers(&value.x, least, Vector::length());
+}
+
 void CheckNames(const FieldReader& reader, std::string_view kind) {
     if (reader.IsList())
         for (const FieldReader& item : reader.Items()) CheckNames(item, kind);
@@ -103,10 +112,7 @@ void ReadValue(const FieldReader& reader, std::string& value) {
 }
 
 void ReadValue(const FieldReader& reader, Vec2& value) {
-    if (reader.IsNumber())
-        value = Vec2(float(reader.AsNumber()));
-    else
-        reader.AsNumbers(&value.x, 2, 2);
+    ReadVector(reader, value);
 }
 
 void ReadValue(const FieldReader& reader, Vec2i& value) {
@@ -115,18 +121,13 @@ void ReadValue(const FieldReader& reader, Vec2i& value) {
     value = {RoundToInt(numbers.x), RoundToInt(numbers.y)};
 }
 
+/// A flat position may leave out its depth.
 void ReadValue(const FieldReader& reader, Vec3& value) {
-    if (reader.IsNumber())
-        value = Vec3(float(reader.AsNumber()));
-    else
-        reader.AsNumbers(&value.x, 2, 3);
+    ReadVector(reader, value, 2);
 }
 
 void ReadValue(const FieldReader& reader, Vec4& value) {
-    if (reader.IsNumber())
-        value = Vec4(float(reader.AsNumber()));
-    else
-        reader.AsNumbers(&value.x, 4, 4);
+    ReadVector(reader, value);
 }
 
 void ReadValue(const FieldReader& reader, Rect& value) {

@@ -36,8 +36,5 @@ using Hook = std::function<void(LogLevel level, const std::string& text)>;
 int AddHook(Hook hook);
 void RemoveHook(int id);
 
-/// The least level that reaches standard error.
-void SetConsoleLevel(LogLevel level);
-
 } // namespace Log
 } // namespace Engine

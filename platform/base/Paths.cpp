@@ -23,10 +23,6 @@ const fs::path& assets() {
     return assetFolder();
 }
 
-void SetAssets(fs::path folder) {
-    assetFolder() = std::move(folder);
-}
-
 const fs::path& data() {
     if (dataFolder().empty()) throw std::logic_error("The data folder has not been set");
     return dataFolder();

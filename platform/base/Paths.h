@@ -4,9 +4,8 @@
 
 namespace Engine::Paths {
 
-/// The packaged, read-only files. Found beside the running program unless set.
+/// The packaged, read-only files, found beside the running program.
 const std::filesystem::path& assets();
-void SetAssets(std::filesystem::path folder);
 
 /// The player's writable folder. Throws `std::logic_error` until it is set, so nothing writes to a guessed place.
 const std::filesystem::path& data();

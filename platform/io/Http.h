@@ -55,7 +55,7 @@ struct HttpExchange;
 /// The caller's hold on a request. Letting go of it cancels the request, unless it was detached.
 ///
 ///     HttpCall call = Http::Send(HttpRequest::Get(url));
-///     co_await WaitUntil([&] { return call.isDone(); });
+///     co_await Until([&] { return call.isDone(); });
 class [[nodiscard]] HttpCall {
 public:
     HttpCall() = default;

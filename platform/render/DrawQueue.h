@@ -1,7 +1,6 @@
 #pragma once
 
 #include <compare>
-#include <cstdint>
 #include <vector>
 
 #include "platform/render/Material.h"

@@ -11,7 +11,7 @@ namespace Engine {
 
 /// What a routine waits for. Made by the functions below, and awaited: `co_await Seconds(0.5f);`.
 struct Wait {
-    enum class Kind { Frame, GameTime, RealTime, EndOfFrame, PhysicsStep, Condition };
+    enum class Kind { Frame, GameTime, RealTime, EndOfFrame, Condition };
 
     explicit Wait(Kind kind = Kind::Frame, float seconds = 0, std::function<bool()> keepWaiting = nullptr)
         : kind(kind), seconds(seconds), keepWaiting(std::move(keepWaiting)) {}
@@ -34,9 +34,6 @@ inline Wait RealSeconds(float seconds) {
 /// Until this frame has been drawn; from there, until the next one has.
 inline Wait EndOfFrame() {
     return Wait(Wait::Kind::EndOfFrame);
-}
-inline Wait NextPhysicsStep() {
-    return Wait(Wait::Kind::PhysicsStep);
 }
 /// The condition is tested at once, and then once a frame.
 inline Wait While(std::function<bool()> condition) {

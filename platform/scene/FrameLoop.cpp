@@ -18,7 +18,6 @@ void RunPhysicsSteps(World& world) {
         Time::SetInPhysicsStep(true);
         world.RunPhysicsStep();
         On(Phase::Physics).Invoke();
-        Routines::Resume(Routines::Phase::PhysicsStep);
         Time::SetInPhysicsStep(false);
         world.RunFirstFrames();
     }

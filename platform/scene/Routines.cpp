@@ -36,7 +36,6 @@ struct RunningRoutine {
         using enum Wait::Kind;
         const Wait& wait = routine.wait();
         if (wait.kind == EndOfFrame) return phase == Routines::Phase::EndOfFrame;
-        if (wait.kind == PhysicsStep) return phase == Routines::Phase::PhysicsStep;
         if (phase != Routines::Phase::Frame || Time::frameCount() == waitFrame) return false;
         switch (wait.kind) {
             case GameTime: return Time::now() >= deadline;

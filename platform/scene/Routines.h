@@ -40,7 +40,7 @@ Async<int> WhenAny(Routine first, Routine second);
 Routine From(Wait wait);
 
 /// For the frame loop alone.
-enum class Phase { PhysicsStep, Frame, EndOfFrame };
+enum class Phase { Frame, EndOfFrame };
 void Resume(Phase phase);
 void Sweep();
 void StopAll();

@@ -159,17 +159,6 @@ std::vector<SceneObject*> SceneObject::children() const {
     return objects;
 }
 
-int SceneObject::siblingIndex() const {
-    return holder ? int(FindOwned(holder->childList, this) - holder->childList.begin()) : 0;
-}
-
-void SceneObject::SetSiblingIndex(int index) {
-    if (!holder) return;
-    auto& siblings = holder->childList;
-    std::unique_ptr<SceneObject> self = TakeOwned(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), std::move(self));
-}
-
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
     return this == &ancestor || (holder && holder->IsInside(ancestor));
 }

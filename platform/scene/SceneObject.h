@@ -47,8 +47,6 @@ public:
     SceneObject& child(int index) const { return *childList.at(index); }
     /// A copy of the list, so the tree may change while it is walked.
     std::vector<SceneObject*> children() const;
-    int siblingIndex() const;
-    void SetSiblingIndex(int index);
     /// True of the object itself too.
     bool IsInside(const SceneObject& ancestor) const;
     /// A child by name, or a descendant by a path of names joined with "/". Finds inactive objects too.

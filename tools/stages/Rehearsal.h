@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/play/stage/GameMainT2.h"
 #include "tools/stages/Route.h"
 

@@ -1,6 +1,5 @@
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -51,10 +50,20 @@ void Solve(int stageId, KeyTimes& keyTimes) {
                                  GameData::instance().GetEatedFood());
 }
 
-/// A data folder that lasts as long as the run.
+/// A fresh data folder, made by this run alone, that lasts as long as the run.
 struct ScratchFolder {
-    const fs::path path = fs::temp_directory_path() / ("slinkwell-stages-" + std::to_string(getpid()));
-    ~ScratchFolder() { fs::remove_all(path); }
+    ScratchFolder() {
+        std::string pattern = fs::temp_directory_path() / "slinkwell-stages-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
+        path = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    fs::path path;
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <any>
 #include <map>
-#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>

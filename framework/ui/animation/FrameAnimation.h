@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/assets/ActionList.h"
 
 namespace Tavrin {
@@ -84,6 +86,21 @@ private:
     float frameTime = 0;
     float deltaTime = 0;
     int idx = 0;
+};
+
+/// A frame animation that shows its pictures by setting `sprite` on a target of type `Target`.
+template <class Target, class Picture>
+class FrameAnimationOf : public FrameAnimation {
+public:
+    Engine::Ref<Target> sprTarget;
+    std::vector<AnimationFrame<Picture>> frames;
+
+    int totalFrames() const override { return int(frames.size()); }
+
+protected:
+    bool hasTarget() const override { return bool(sprTarget); }
+    float DurationOf(int frame) const override { return frames.at(frame).duration; }
+    void ShowFrame(int frame) override { sprTarget->sprite = frames.at(frame).frame; }
 };
 
 } // namespace Tavrin

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "framework/ui/animation/FrameAnimation.h"
 #include "platform/widgets/visuals/Image.h"
@@ -11,16 +10,13 @@ namespace Tavrin {
 using UISpriteAnimationInfo = AnimationFrame<std::string>;
 
 /// A frame animation of an image in a panel. It can find its frames by the start of their names.
-class UISpriteAnimationEx : public FrameAnimation {
+class UISpriteAnimationEx : public FrameAnimationOf<Engine::Image, std::string> {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    Engine::Ref<Engine::Image> sprTarget;
     /// Sizes the image to each frame.
     bool useSnap = true;
-    std::vector<UISpriteAnimationInfo> frames;
 
-    int totalFrames() const override { return int(frames.size()); }
     const std::string& namePrefix() const { return framePrefix; }
     /// A new prefix rebuilds the frames and goes to the first; the animation plays on if it was playing.
     void SetNamePrefix(const std::string& prefix);
@@ -28,9 +24,6 @@ public:
     void RebuildFrames(float defaultDuration);
 
 private:
-    bool hasTarget() const override { return bool(sprTarget); }
-    float DurationOf(int frame) const override { return frames.at(frame).duration; }
-    void ShowFrame(int frame) override { sprTarget->sprite = frames.at(frame).frame; }
     void FitFrame() override;
 
     std::string framePrefix;

@@ -1,6 +1,5 @@
 #include <charconv>
-#include <cmath>
-#include <limits>
+#include <cstdlib>
 #include <type_traits>
 
 #include "platform/base/text/NumberText.h"

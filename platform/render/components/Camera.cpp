@@ -63,11 +63,6 @@ Rect Camera::pixelRect() const {
     return Rect::FromCorners(viewport.min() * size, viewport.max() * size);
 }
 
-float Camera::aspect() const {
-    const Rect rect = pixelRect();
-    return rect.height > 0 ? rect.width / rect.height : 1;
-}
-
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec4 point = worldToPixels() * Vec4(world, 1);
     return {point.w != 0 ? Vec2(point) / point.w : Vec2(0), point.z};

@@ -47,7 +47,6 @@ public:
 
     bool Sees(int layer) const { return layerMask >> (layer & 31) & 1; }
     Rect pixelRect() const;
-    float aspect() const;
 
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;

@@ -80,10 +80,6 @@ void Add(SpritePtr sprite) {
     catalog().loaded[sprite->name] = sprite;
 }
 
-void AddAlias(const std::string& alias, const std::string& name) {
-    catalog().aliases[alias] = name;
-}
-
 void AddProvider(std::string prefix, Provider provider) {
     catalog().providers.emplace_back(std::move(prefix), std::move(provider));
 }

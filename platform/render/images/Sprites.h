@@ -20,7 +20,6 @@ std::vector<std::string> Names(std::string_view prefix = "");
 
 /// Lists a sprite under its own name, in place of any other.
 void Add(SpritePtr sprite);
-void AddAlias(const std::string& alias, const std::string& name);
 
 /// Makes the sprite of a name, or answers null. Building SVG text for `Sprite::FromSvg` keeps it sharp at any size.
 using Provider = std::function<SpritePtr(const std::string& name)>;

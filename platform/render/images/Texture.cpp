@@ -4,7 +4,6 @@
 #include <stb/stb_image_write.h>
 
 #include <climits>
-#include <cstring>
 #include <stdexcept>
 
 #include "platform/assets/Assets.h"

@@ -2,7 +2,6 @@
 
 #include <list>
 
-#include "platform/render/components/Camera.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Input.h"
@@ -75,7 +74,6 @@ public:
     std::list<Touch> touches;
     Touch current;
     Ref<SceneObject> fallThrough, selected;
-    Ref<WidgetRoot> touchedRoot;
 
 private:
     void Handle(const InputEvent& event) {
@@ -116,7 +114,6 @@ private:
         HideTooltip();
         Touch& touch = touches.emplace_back(Touch{.id = id, .start = position, .position = position});
         touch.pressed = TargetOf(touch);
-        if (touch.pressed) touchedRoot = touch.pressed->GetComponentInParent<WidgetRoot>();
         touch.list = ListAround(touch.pressed.get());
         current = touch;
 
@@ -255,11 +252,6 @@ Vec2 currentPosition() {
 
 bool isScrolling() {
     return TheRouter().current.scrolling;
-}
-
-Camera* currentCamera() {
-    const WidgetRoot* root = TheRouter().touchedRoot ? TheRouter().touchedRoot.get() : WidgetRoot::first();
-    return root ? &root->camera() : nullptr;
 }
 
 SceneObject* selected() {

@@ -4,7 +4,6 @@
 
 namespace Engine {
 
-class Camera;
 class SceneObject;
 
 /// Turns the frame's input into the notices of `TouchHandler`. Positions are pixels, from the lower left corner.
@@ -25,8 +24,6 @@ Vec2 position(int index);
 Vec2 currentPosition();
 /// True while that touch scrolls a list.
 bool isScrolling();
-/// The camera of the root that was touched last, or else of the first root.
-Camera* currentCamera();
 
 SceneObject* selected();
 void Select(SceneObject* object);

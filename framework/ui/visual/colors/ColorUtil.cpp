@@ -1,7 +1,6 @@
 #include "framework/ui/visual/colors/ColorUtil.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/ui/visual/colors/DominantColors.h"
 
