@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/physics/Collider2DExtension.h"
+#include "framework/core/physics/ColliderExtension.h"
 #include "framework/core/physics/RigidbodyExtension.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/Volume.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "tests/support/Frames.h"
@@ -39,4 +41,35 @@ TEST(RigidbodyExtension, AnExplosionPushesWithinItsRadiusAndPullsBeyondIt) {
         Frames::Run(1, Time::PHYSICS_STEP);
         EXPECT_LT(glm::distance(body.velocity, Vec2(push, 0.5f)), 1e-4) << distance;
     }
+}
+
+TEST(ColliderExtension, MovesTheCentreOfEitherVolumeOneAxisOrAllAtOnce) {
+    SceneObject& object = SceneObject::Create("volumes");
+    Volume* volumes[] = {&object.AddComponent<SphereVolume>(), &object.AddComponent<BoxVolume>()};
+    for (Volume* volume : volumes) {
+        volume->center = {1, 2, 3};
+        ColliderExtension::SetCenterX(*volume, 5);
+        ColliderExtension::SetCenterY(*volume, -1);
+        ColliderExtension::SetCenterZ(*volume, 0.5f);
+        EXPECT_EQ(volume->center, Vec3(5, -1, 0.5f));
+        ColliderExtension::AddCenterX(*volume, 1);
+        ColliderExtension::AddCenterY(*volume, 2);
+        ColliderExtension::AddCenterZ(*volume, -0.5f);
+        EXPECT_EQ(volume->center, Vec3(6, 1, 0));
+        ColliderExtension::AddCenter(*volume, {1, 10, 100});
+        EXPECT_EQ(volume->center, Vec3(7, 11, 100));
+    }
+}
+
+TEST(ColliderExtension, AMovedCentreIsWhereTheVolumeOverlaps) {
+    SphereVolume& ball = SceneObject::Create("ball").AddComponent<SphereVolume>();
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({0, 0, 5});
+    BoxVolume& box = wall.AddComponent<BoxVolume>();
+    box.size = Vec3(2);
+    EXPECT_FALSE(ball.Overlaps(box));
+    ColliderExtension::AddCenterZ(ball, 4);
+    EXPECT_TRUE(ball.Overlaps(box));
+    ColliderExtension::SetCenterZ(box, -5);
+    EXPECT_FALSE(ball.Overlaps(box));
 }
