@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/runtime/diagnostics/GCAllocScope.h"
 #include "framework/runtime/diagnostics/InfiniteLoopDetector.h"
 #include "framework/runtime/diagnostics/InspectorAttributes.h"
 #include "framework/runtime/diagnostics/MemoryProfiler.h"
@@ -67,4 +68,9 @@ TEST(InspectorAttributes, RideOnADescribedField) {
     const auto& notes = fields.list().front().annotations;
     EXPECT_EQ(std::any_cast<FloatRangeAttribute>(notes.at(0)).maxLimit, 9);
     EXPECT_EQ(std::any_cast<ReorderableAttribute>(notes.at(1)), ReorderableAttribute("", true, false, true));
+}
+
+TEST(GCAllocScope, IsNeverMadeAndDisposingOneDoesNothing) {
+    EXPECT_EQ(GCAllocScope::Create("frame"), nullptr);
+    GCAllocScope().Dispose();
 }
