@@ -3,6 +3,7 @@
 #include "framework/ui/animation/AnimationEndListenerExtension.h"
 #include "framework/ui/animation/AnimationSequence.h"
 #include "framework/ui/animation/AnimationTypes.h"
+#include "framework/ui/animation/AnimationUtil.h"
 #include "framework/ui/animation/AnimatorEndListener.h"
 #include "framework/ui/animation/AnimatorExtension.h"
 #include "framework/ui/animation/TweenExtension.h"
@@ -131,6 +132,19 @@ TEST_F(ClipAnimation, QueriesLookAtTheStateThatATransitionLeadsTo) {
     Run(0.5);
     EXPECT_FALSE(machine->IsInTransition() || AnimatorExtension::IsPlaying(machine));
     EXPECT_FALSE(AnimatorExtension::IsPlaying(nullptr));
+}
+
+TEST_F(ClipAnimation, PlayingByAnEmptyNameLeavesThePlayerAsItIs) {
+    auto& player = Make<ClipPlayer>(std::string(R"("ClipPlayer": {)") + CLIPS + "}");
+    AnimationUtil::Play(player, "");
+    Run(0.25);
+    EXPECT_FALSE(player.isPlaying());
+    AnimationUtil::Play(player, "b");
+    Run(0.25);
+    AnimationUtil::Play(player, "");
+    EXPECT_TRUE(player.IsPlaying("b"));
+    EXPECT_EQ(object->position(), Vec3(0, 2, 0));
+    EXPECT_THROW(AnimationUtil::Play(player, "c"), std::invalid_argument);
 }
 
 TEST(TweenExtension, SwingsFromTheStartPoseAndEndsWithItsWidget) {
