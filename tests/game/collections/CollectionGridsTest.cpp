@@ -1,4 +1,6 @@
+#include "game/shop/collections/grids/DecoList.h"
 #include "game/shop/collections/grids/PrizeList.h"
+#include "platform/widgets/visuals/Image.h"
 #include "tests/game/purchases/PurchaseTest.h"
 
 using namespace Engine;
@@ -31,6 +33,20 @@ TEST_F(CollectionGrids, APrizeShowsOnlyOnceItsScoreIsWhollyReached) {
         EXPECT_EQ(TextIn(cell, std::string(look) + "/txtScore"), "4000mm") << progress;
     }
     EXPECT_EQ(TextIn(cell, "widSelected/txtName"), "Gold") << "kept ready beside the normal look";
+}
+
+TEST_F(CollectionGrids, ARecycledDecoCellShowsItsOwnPicture) {
+    for (int id : {1, 2, 3}) player().AddDeco(id);
+    auto& cell = Add<DecoItemCol>(R"({"base": "Collections/DecoCell"})");
+    const auto picture = [&] { return cell.object().FindChild("picture")->GetComponent<Image>(); };
+    for (int id : {2, 0, 2, 3, 3}) {
+        cell.Init(id, nullptr);
+        EXPECT_EQ(picture()->object().activeSelf(), id > 0) << id;
+        if (id > 0) {
+            EXPECT_EQ(picture()->sprite, GameData::GetDecoThumbnailSprite(id)) << id;
+        }
+        EXPECT_EQ(LookShown(cell, "widBare"), id == 0) << id;
+    }
 }
 
 } // namespace
