@@ -33,6 +33,9 @@ ProductInfo DecoItemCol::adProduct() const {
 }
 
 void DecoItemCol::Init(int id, Action changed) {
+    // A recycled cell that comes back with its own decoration keeps the picture it has.
+    if (id != decoId)
+        for (const auto& picture : sprDeco) picture->sprite = GameData::GetDecoThumbnailSprite(id);
     decoId = id;
     onChanged = std::move(changed);
     btnAd->SetProduct(adProduct());
@@ -56,10 +59,7 @@ void DecoItemCol::Draw() {
     btnAction->SetEnabled(state != hidden);
 
     widBare->SetActive(state != hidden && decoId == 0);
-    for (const auto& picture : sprDeco) {
-        picture->sprite = GameData::GetDecoThumbnailSprite(decoId);
-        picture->object().SetActive(state != hidden && decoId > 0);
-    }
+    for (const auto& picture : sprDeco) picture->object().SetActive(state != hidden && decoId > 0);
 }
 
 void DecoItemCol::OnClick_Action() {

@@ -27,13 +27,28 @@ void PrizeItemInfo::Init(const AchieveHelper::AchieveStatus& status) {
 }
 
 void PrizeItemCol::Describe(Fields& fields) {
-    ENGINE_FIELDS(fields, widLocked, widNormal);
+    ENGINE_FIELDS(fields, widLocked, widNormal, widSelected);
 }
 
 void PrizeItemCol::Init(int id, Action) {
-    const AchieveHelper::AchieveStatus status = AchieveHelper::GetAchieveStatus(id);
-    const bool isUnlocked = status.progress == 1;
-    widLocked->object().SetActive(!isUnlocked);
-    widNormal->object().SetActive(isUnlocked);
-    (isUnlocked ? widNormal : widLocked)->Init(status);
+    Init(AchieveHelper::GetAchieveStatus(id));
+}
+
+void PrizeItemCol::Init(const AchieveHelper::AchieveStatus& status) {
+    rewardId = status.rewardId;
+    selected = false;
+    unlocked = status.progress == 1;
+    widLocked->object().SetActive(!unlocked);
+    if (unlocked) {
+        widNormal->Init(status);
+        widSelected->Init(status);
+    } else {
+        widLocked->Init(status);
+    }
+    UpdateSelectState();
+}
+
+void PrizeItemCol::UpdateSelectState() {
+    widNormal->object().SetActive(unlocked && !selected);
+    widSelected->object().SetActive(unlocked && selected);
 }

@@ -25,12 +25,27 @@ private:
     Engine::Ref<Engine::Label> txtScore, txtName;
 };
 
-/// One prize of the grid, locked until its score has been reached.
+/// One prize of the grid, locked until its score has been reached. Nothing in the game selects a prize, so an unlocked
+/// cell shows its normal look; the selected one is kept up to date beside it.
 class PrizeItemCol : public GridCell {
 public:
     void Describe(Engine::Fields& fields) override;
     void Init(int id, Engine::Action) override;
+    /// Draws the prize that the status describes.
+    void Init(const AchieveHelper::AchieveStatus& status);
+
+    /// The prize's reward id.
+    int id() const { return rewardId; }
+    /// Only a prize whose progress is whole has been earned.
+    bool isUnlocked() const { return unlocked; }
+    bool isSelected() const { return selected; }
 
 private:
-    Engine::Ref<PrizeItemInfo> widLocked, widNormal;
+    /// Shows an unlocked cell in the look that `isSelected` asks for.
+    void UpdateSelectState();
+
+    Engine::Ref<PrizeItemInfo> widLocked, widNormal, widSelected;
+    int rewardId = 0;
+    bool unlocked = false;
+    bool selected = false;
 };
