@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -11,6 +12,7 @@ struct State {
     std::mutex mutex;
     std::map<int, Hook> hooks;
     int lastId = 0;
+    std::atomic<LogLevel> consoleLevel = LogLevel::Warning;
 };
 
 /// Never destroyed, so that destructors of other statics can still log.
@@ -28,10 +30,8 @@ std::map<int, Hook> CopyHooks() {
 
 void Write(LogLevel level, std::string_view text) {
     static constexpr const char* LABELS[] = {"info", "warning", "error", "exception"};
-    /// The least level that reaches standard error.
-    static constexpr LogLevel CONSOLE_LEVEL = LogLevel::Warning;
     const std::string line(text);
-    if (level >= CONSOLE_LEVEL) std::fprintf(stderr, "%s: %s\n", LABELS[int(level)], line.c_str());
+    if (level >= state().consoleLevel) std::fprintf(stderr, "%s: %s\n", LABELS[int(level)], line.c_str());
 
     thread_local bool insideHook = false;
     if (insideHook) return;
@@ -71,6 +71,10 @@ int AddHook(Hook hook) {
 void RemoveHook(int id) {
     const std::lock_guard lock(state().mutex);
     state().hooks.erase(id);
+}
+
+void SetConsoleLevel(LogLevel level) {
+    state().consoleLevel = level;
 }
 
 } // namespace Engine::Log

@@ -36,5 +36,8 @@ using Hook = std::function<void(LogLevel level, const std::string& text)>;
 int AddHook(Hook hook);
 void RemoveHook(int id);
 
+/// The least level that reaches standard error. The fuzzers raise it, since they feed malformed input by design.
+void SetConsoleLevel(LogLevel level);
+
 } // namespace Log
 } // namespace Engine
