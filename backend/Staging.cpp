@@ -43,4 +43,16 @@ void AddRivals(Server& server, int count, const std::function<int(int)>& score) 
     });
 }
 
+std::string Dump(Server& server) {
+    std::string text;
+    server.WithStore([&](Store& store) {
+        auto column = store.db.Query(
+            "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_info(t.name) AS c WHERE t.type = 'table'");
+        while (column.Next())
+            for (auto row = store.db.Query("SELECT " + column.Text(1) + " FROM " + column.Text(0)); row.Next();)
+                text += row.Text(0) + '\n';
+    });
+    return text;
+}
+
 } // namespace Backend::Staging

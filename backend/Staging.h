@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/base/Json.h"
@@ -21,6 +22,9 @@ void Change(Server& server, std::string_view playerId, Engine::Json changes);
 /// Ranks `count` accounts in the running season. Rival n, counted from 1, is named "Rival n", has the player id
 /// "rival-n" and scores `score(n)`.
 void AddRivals(Server& server, int count, const std::function<int(int)>& score);
+
+/// Every value of every row of every table, one a line: two dumps are equal exactly when nothing was stored.
+std::string Dump(Server& server);
 
 } // namespace Staging
 } // namespace Backend

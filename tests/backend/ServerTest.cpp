@@ -1,6 +1,7 @@
 #include "tests/backend/ServerTest.h"
 
 #include "PlayLog_generated.h"
+#include "backend/Staging.h"
 #include "platform/base/WallClock.h"
 #include "platform/base/text/Format.h"
 #include "platform/io/Base64.h"
@@ -113,13 +114,5 @@ int ServerTest::tickets() {
 }
 
 std::string ServerTest::Everything() {
-    std::string text;
-    server->WithStore([&](Backend::Store& store) {
-        auto column = store.db.Query(
-            "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_info(t.name) AS c WHERE t.type = 'table'");
-        while (column.Next())
-            for (auto row = store.db.Query("SELECT " + column.Text(1) + " FROM " + column.Text(0)); row.Next();)
-                text += row.Text(0) + '\n';
-    });
-    return text;
+    return Backend::Staging::Dump(*server);
 }

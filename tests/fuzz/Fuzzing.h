@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
+#include "platform/base/text/NumberText.h"
 
 /// What the fuzz targets share. A target answers whatever outside text it is given and checks what must hold for any
 /// of it; a broken promise ends the run as a crash, so that libFuzzer keeps the input that showed it.
@@ -26,6 +28,17 @@ inline void Expect(bool holds, std::string_view what) {
 
 inline std::string_view Text(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Runs `step`; malformed input may end it only with the errors that readers of stored text name: a wrong format, or
+/// too large a number.
+template <class Step>
+void Tolerating(Step&& step) {
+    try {
+        step();
+    } catch (const Engine::FormatError&) {
+    } catch (const std::overflow_error&) {
+    }
 }
 
 /// The text before the first line break, and what follows it.

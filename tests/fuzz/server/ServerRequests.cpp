@@ -8,6 +8,7 @@
 #include <set>
 
 #include "backend/Server.h"
+#include "backend/Staging.h"
 #include "platform/base/Json.h"
 #include "platform/base/WallClock.h"
 #include "platform/io/Base64.h"
@@ -46,17 +47,11 @@ int CodeOf(const std::string& envelope) {
 
 /// Every row of every table, and the store's own check.
 std::string Everything(Backend::Server& server) {
-    std::string text;
     server.WithStore([&](Backend::Store& store) {
         auto check = store.db.Query("PRAGMA integrity_check");
         Expect(check.Next() && check.Text(0) == "ok", "a store that passes its own check");
-        auto column = store.db.Query(
-            "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_info(t.name) AS c WHERE t.type = 'table'");
-        while (column.Next())
-            for (auto row = store.db.Query("SELECT " + column.Text(1) + " FROM " + column.Text(0)); row.Next();)
-                text += row.Text(0) + '\n';
     });
-    return text;
+    return Backend::Staging::Dump(server);
 }
 
 } // namespace

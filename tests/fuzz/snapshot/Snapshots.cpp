@@ -20,20 +20,11 @@
 using namespace Engine;
 using namespace Tavrin;
 using Fuzzing::Expect;
+using Fuzzing::Tolerating;
 using Type = DataSnapshot::ValueType;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Runs `step`; a malformed entry may end it only with the errors that the class names.
-template <class Step>
-void Tolerating(Step&& step) {
-    try {
-        step();
-    } catch (const FormatError&) {
-    } catch (const std::overflow_error&) {
-    }
-}
 
 std::vector<std::string> EntriesOf(const std::string& text) {
     return Text::Split(ConvertUtil::Base64ToString(text), "|");

@@ -20,6 +20,7 @@
 
 using namespace Engine;
 using namespace Tavrin;
+using Fuzzing::Tolerating;
 using namespace Tavrin::EncryptedPlayerPrefs;
 using Fuzzing::Expect;
 using SafeData::SyncMode;
@@ -28,15 +29,6 @@ namespace {
 
 constexpr const char* KEY = "k";
 constexpr const char* COPY = "copy";
-
-template <class Step>
-void Tolerating(Step&& step) {
-    try {
-        step();
-    } catch (const FormatError&) {
-    } catch (const std::overflow_error&) {
-    }
-}
 
 /// Stores what was read under another key, and reads it back.
 template <class T>
