@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <numeric>
@@ -60,6 +61,21 @@ std::vector<Color32> Padded(const std::vector<Color32>& pixels, Vec2i size, bool
 }
 
 } // namespace
+
+/// Adds the time of its scope, and the rasters it makes, to the tally.
+class RasterCache::Timed {
+public:
+    Timed(Tally& tally, size_t rasters) : tally(tally), start(std::chrono::steady_clock::now()) {
+        tally.rasters += int64_t(rasters);
+    }
+    ~Timed() { tally.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+
+private:
+    Tally& tally;
+    std::chrono::steady_clock::time_point start;
+};
 
 /// Art set aside to be rasterised off the frame thread. Only `Run` touches it there.
 struct RasterCache::Job {
@@ -147,6 +163,7 @@ const Raster& RasterCache::Of(const Sprite& sprite, Vec2 pixels, bool exact, Eff
         return *sprite.rasters.emplace_back(std::move(raster));
     }
 
+    const Timed timed(done, 1);
     // Art that cannot be read is kept as a blank, so that it is reported once and not in every frame.
     std::vector<Color32> art(size_t(size.x) * size.y);
     Log::Guard([&] { art = sprite.Rasterize(size); });
@@ -158,6 +175,7 @@ const Raster& RasterCache::Of(const Texture& texture, Effect effect) {
     std::erase_if(texture.rasters, [](auto& raster) { return !raster->page->image; });
     for (const auto& raster : texture.rasters)
         if (raster->effect == effect) return *raster;
+    const Timed timed(done, 1);
     return *texture.rasters.emplace_back(
         std::make_shared<Raster>(Place(Prepare(texture.pixels(), texture.size(), effect, RasterEdge::Hard), false)));
 }
@@ -167,6 +185,7 @@ const Raster& RasterCache::Of(const Font& font, char32_t character, float size, 
         glyphs.try_emplace({character, RoundToInt(size * 16), RoundToInt(shift * 16), RoundToInt(thicken * 4), &font});
     if (!isNew) return entry->second;
 
+    const Timed timed(done, 1);
     const Font::Coverage coverage = font.Rasterize(character, size, shift, thicken);
     if (coverage.values.empty()) return entry->second;
     std::vector<Color32> pixels;
@@ -205,6 +224,7 @@ void RasterCache::Gathered(const std::function<void()>& draw) {
 void RasterCache::PlacePending() {
     std::vector<Job> jobs = std::exchange(pending, {});
     if (jobs.empty()) return;
+    const Timed timed(done, jobs.size());
     // The largest first, so that no thread is left with a large one at the end.
     std::vector<size_t> order(jobs.size());
     std::iota(order.begin(), order.end(), 0);

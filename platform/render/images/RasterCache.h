@@ -61,6 +61,13 @@ public:
     /// Calls may nest: an inner one places all art set aside so far.
     void Gathered(const std::function<void()>& draw);
 
+    /// What has been rasterised so far, so that a measurement can set it apart from the rest of a frame.
+    struct Tally {
+        int64_t rasters = 0;
+        double seconds = 0;
+    };
+    const Tally& tally() const { return done; }
+
     void BeginFrame();
     void MarkUsed(Page& page) const { page.lastUse = frame; }
     /// Lets go of every image of the device.
@@ -70,6 +77,7 @@ public:
 private:
     struct Packer;
     struct Job;
+    class Timed;
     /// Pixels ready for a page: with their effect, premultiplied and padded.
     struct Prepared {
         std::vector<Color32> padded;
@@ -100,6 +108,7 @@ private:
     int gathering = 0;
     int64_t setAside = 0;
     int64_t frame = 0;
+    Tally done;
 };
 
 } // namespace Engine
