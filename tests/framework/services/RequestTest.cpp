@@ -1,9 +1,12 @@
+#include "framework/core/time/TimeUtil.h"
 #include "framework/services/analytics/AnalyticControl.h"
 #include "framework/services/http/RequestManager.h"
 #include "framework/services/http/RequestUtil.h"
 #include "framework/services/promotion/PromotionControl.h"
 #include "framework/storage/convert/ConvertUtil.h"
 #include "platform/base/Config.h"
+#include "platform/base/WallClock.h"
+#include "platform/io/Url.h"
 #include "platform/render/images/Texture.h"
 #include "platform/widgets/visuals/TextureImage.h"
 #include "tests/framework/services/ServiceTest.h"
@@ -126,6 +129,41 @@ TEST_F(Requests, AnUnknownCertificateIsRefused) {
     EXPECT_TRUE(secure.requests().empty());
     secure.Trust();
     EXPECT_EQ(Outcome({secure.url("/")}), "{}");
+}
+
+TEST_F(Requests, AFontIsNeverRetriedButOfflineTheCallerIsAskedPastTheLimit) {
+    server.On("/font/bold", LoopbackServer::Reply{.status = 503});
+    int asked = 0;
+    const auto askAgain = [&](Request& request) { request.Retry(++asked < 3); };
+    EXPECT_EQ(Outcome({.url = server.url("/font/bold"), .retry = 3}, askAgain), "503");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    transport->online = false;
+    EXPECT_EQ(Outcome({.url = server.url("/"), .retry = 1}, askAgain), "1");
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(Requests, AreNumberedUpToAThousandAndTimedWithTheServersClockWhenAsked) {
+    Engine::WallClock::Freeze(Engine::WallClock::Now());
+    server.On("/", LoopbackServer::Reply{.body = R"({"_tm": 77})"});
+    while (Request::getLastRequestID() < 999) {
+        RequestManager::GetText({.url = "x"}, nullptr);
+        Frames::Run();
+    }
+    EXPECT_EQ(Outcome({.url = server.url("/")}), R"({"_tm":77})");
+    EXPECT_EQ(Request::getLastRequestID(), 1000);
+    EXPECT_EQ(RequestManager::GetLatency(), "") << "nothing is timed unless asked";
+
+    RequestManager::useRecordRTT = true;
+    Outcome({.url = server.url("/")});
+    EXPECT_EQ(Request::getLastRequestID(), 0);
+    const std::vector<std::string> entry = Engine::Text::Split(RequestManager::GetLatency(), ",");
+    ASSERT_EQ(entry.size(), 4u);
+    EXPECT_EQ(entry[0], std::to_string(TimeUtil::GetTimeStamp()));
+    EXPECT_EQ(entry[1], "77");
+    EXPECT_EQ(entry[3], Engine::Url::Escape(server.url("/")));
+    EXPECT_EQ(RequestManager::GetLatency(), "");
 }
 
 TEST_F(Requests, OfflineTheyFailOrWaitAndAKilledOneSaysNothing) {

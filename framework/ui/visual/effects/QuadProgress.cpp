@@ -46,11 +46,12 @@ void QuadProgress::OnFrame() {
 
 void QuadProgressBillboard::Describe(Fields& fields) {
     QuadProgress::Describe(fields);
-    ENGINE_FIELDS(fields, cam);
+    ENGINE_FIELDS(fields, cam, camTransform);
 }
 
 void QuadProgressBillboard::Init() {
     if (!cam) cam = Camera::main();
+    if (!camTransform && cam) camTransform = cam->object();
     QuadProgress::Init();
 }
 
@@ -60,9 +61,10 @@ void QuadProgressBillboard::UpdateProps() {
 }
 
 void QuadProgressBillboard::AlignCamera() {
-    if (!cam) return;
-    const Vec3 forward = Normalized(object().position() - cam->object().position());
-    object().SetRotation(LookRotation(forward, glm::cross(forward, cam->object().right())));
+    if (!cam || !camTransform) return;
+    forward = Normalized(object().position() - camTransform->position());
+    up = glm::cross(forward, cam->object().right());
+    object().SetRotation(LookRotation(forward, up));
 }
 
 } // namespace Tavrin

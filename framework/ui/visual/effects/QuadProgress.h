@@ -40,6 +40,11 @@ public:
 
     /// By default the main camera.
     Engine::Ref<Engine::Camera> cam;
+    /// Where the bar looks from; by default the camera's own object. Its sideways axis stays the camera's.
+    Engine::Ref<Engine::SceneObject> camTransform;
+    /// The facing last taken: zero while the bar sits where it looks from.
+    Engine::Vec3 forward{0};
+    Engine::Vec3 up{0};
 
     void Init() override;
     void UpdateProps() override;

@@ -95,6 +95,25 @@ TEST_F(SpriteHelpers, AProgressQuadFillsAndHidesWhenFull) {
     EXPECT_EQ(Shown(29, 50), 0u);
 }
 
+TEST_F(SpriteHelpers, ABillboardFacesWhereItIsSeenFromUntilItsCameraGoes) {
+    auto& bar = *Add(R"({"MeshRenderer": {}, "QuadProgressBillboard": {"camTransform": "."}})")
+                     .GetComponent<QuadProgressBillboard>();
+    Frames::Run();
+    EXPECT_EQ(bar.forward, Vec3(0)) << "seen from its own place";
+
+    bar.camTransform = Add(R"({"position": [0, 10, -10]})");
+    Frames::Run();
+    const float half = std::sqrt(0.5f);
+    EXPECT_NEAR(glm::distance(bar.forward, Vec3(0, -half, half)), 0, 1e-6f);
+    EXPECT_NEAR(glm::distance(bar.object().up(), Vec3(0, half, half)), 0, 1e-6f);
+
+    const Quat facing = bar.object().rotation();
+    camera->object().DestroyNow();
+    bar.camTransform = Add("{}");
+    Frames::Run();
+    EXPECT_EQ(bar.object().rotation(), facing);
+}
+
 TEST_F(SpriteHelpers, ACoverPixelatesWhatIsBehindIt) {
     AddBrick(R"("position": [0, 0.3])");
     EXPECT_EQ(Shown(21, 99), 0u);
