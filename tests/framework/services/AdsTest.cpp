@@ -96,6 +96,18 @@ TEST_F(Ads, BothKindsReportSuccessFailureAndSilence) {
     }
 }
 
+TEST_F(Ads, ALoadInTimeEndsTheTimeOutHoweverLongTheAdTakesToOpen) {
+    Init();
+    network.shows.SetMode(Mode::Stall);
+    ads.ShowInterstitial(Note(), 1);
+    Frames::RunFor(3);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(ads.isRequestInterstitialTimeout());
+    network.shows.SetMode(Mode::Succeed);
+    Frames::RunFor(1);
+    EXPECT_EQ(answers, Answers{true});
+}
+
 TEST_F(Ads, ARewardMayComeHalfASecondAfterTheClose) {
     Init();
     KeepAdsOpen();
