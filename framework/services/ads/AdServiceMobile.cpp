@@ -89,7 +89,8 @@ void AdServiceMobile::ShowBanner(bool forceReload) {
 }
 
 void AdServiceMobile::OnBannerEvent(Engine::AdEvent event) {
-    if (event == Engine::AdEvent::FailedToLoad) bannerReady = false;
+    // A banner that failed stays away until the next `ShowBanner` asks for a new one.
+    if (event == Engine::AdEvent::FailedToLoad) bannerReady = bannerVisible = false;
     if (event != Engine::AdEvent::Loaded) return;
     bannerReady = true;
     // The network shows whatever has loaded, although the screen that asked for it may be gone.
@@ -115,8 +116,10 @@ void AdServiceMobile::SetNoAdsPurchased(bool purchased) {
     if (purchased) HideBanner(true);
 }
 
-std::string AdServiceMobile::GetTestDeviceId() {
-    return Engine::Text::ToUpper(ConvertUtil::MD5Sum(DeviceUtil::GetApplicationContext().secureDeviceId()));
+const std::string& AdServiceMobile::GetTestDeviceId() {
+    if (deviceId.empty())
+        deviceId = Engine::Text::ToUpper(ConvertUtil::MD5Sum(DeviceUtil::GetApplicationContext().secureDeviceId()));
+    return deviceId;
 }
 
 } // namespace Tavrin

@@ -39,8 +39,8 @@ public:
 
     void SetNoAdsPurchased(bool purchased) override;
 
-    /// What a network wants to be told in order to send this device test ads.
-    static std::string GetTestDeviceId();
+    /// What a network wants to be told in order to send this device test ads. Read once.
+    const std::string& GetTestDeviceId();
 
 private:
     friend class FullScreenAdSlot;
@@ -56,6 +56,7 @@ private:
     bool inited = false;
     ServiceOptions options;
     bool isPurchasedNoAds = false;
+    std::string deviceId;
 
     std::unique_ptr<Engine::Ad> banner;
     bool bannerReady = false;

@@ -36,7 +36,7 @@ void ShakeDetector::OnFrame() {
         fired -= Time::delta();
         return;
     }
-    const Vec3 acceleration = Accelerometer::current().acceleration();
+    acceleration = Accelerometer::current().acceleration();
     lowPassValue = Lerp(lowPassValue, acceleration, lowPassFilterFactor);
     deltaAcceleration = acceleration - lowPassValue;
     if (glm::dot(deltaAcceleration, deltaAcceleration) >= detectionThreshold) {

@@ -43,6 +43,8 @@ private:
     float lowPassFilterFactor = 0;
     float detectionThreshold = 0;
     Engine::Vec3 lowPassValue;
+    /// The last reading.
+    Engine::Vec3 acceleration;
     Engine::Vec3 deltaAcceleration;
     /// What is left of the rest.
     float fired = 0;

@@ -42,6 +42,28 @@ protected:
 
 } // namespace
 
+TEST_F(ServiceTest, TheFacadeAnswersNoWithoutAServiceAndKeepsTheOneItWasGiven) {
+    AdControl& ads = AdControl::instance();
+    EXPECT_FALSE(ads.CanShowInterstitial() || ads.CanShowRewardVideo() || ads.available() || ads.isInited());
+    EXPECT_FALSE(ads.onOpenedAd() || ads.onInitialized());
+
+    // A service that shows nothing still says it could, and fetches both kinds in order.
+    struct Silent : AdServiceImpl {
+        void FetchInterstitial() override { fetched += "interstitial "; }
+        void FetchRewardVideo() override { fetched += "video"; }
+        std::string fetched;
+    };
+    const auto silent = std::make_shared<Silent>();
+    ads.Init(silent);
+    ads.Init();
+    EXPECT_EQ(ads.impl(), silent.get());
+    EXPECT_TRUE(ads.CanShowInterstitial() && ads.CanShowRewardVideo());
+    ads.FetchAll();
+    EXPECT_EQ(silent->fetched, "interstitial video");
+    ads.ShowRewardVideo(Note());
+    EXPECT_EQ(answers, Answers{false});
+}
+
 TEST_F(Ads, AShowFailsAtOnceBeforeInitAndOffline) {
     ads.ShowInterstitial(Note());
     Init();
@@ -72,6 +94,18 @@ TEST_F(Ads, BothKindsReportSuccessFailureAndSilence) {
         EXPECT_EQ(ads.isRequestInterstitialTimeout(), timedOut);
         EXPECT_EQ(ads.isRequestVideoTimeout(), timedOut);
     }
+}
+
+TEST_F(Ads, ALoadInTimeEndsTheTimeOutHoweverLongTheAdTakesToOpen) {
+    Init();
+    network.shows.SetMode(Mode::Stall);
+    ads.ShowInterstitial(Note(), 1);
+    Frames::RunFor(3);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(ads.isRequestInterstitialTimeout());
+    network.shows.SetMode(Mode::Succeed);
+    Frames::RunFor(1);
+    EXPECT_EQ(answers, Answers{true});
 }
 
 TEST_F(Ads, ARewardMayComeHalfASecondAfterTheClose) {

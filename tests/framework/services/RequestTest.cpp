@@ -8,6 +8,7 @@
 #include "platform/base/WallClock.h"
 #include "platform/io/Url.h"
 #include "platform/render/images/Texture.h"
+#include "platform/services/DesktopDevice.h"
 #include "platform/widgets/visuals/TextureImage.h"
 #include "tests/framework/services/ServiceTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -263,6 +264,36 @@ TEST_F(Requests, APromotionFeedCanNeitherNameLocalFilesNorOverflowTheDraw) {
     for (int i = 0; i < 200; ++i) ++draws[PromotionControl::Get()->appId];
     EXPECT_NEAR(draws["a"], 100, 40);
     EXPECT_EQ(draws["c"], 0);
+}
+
+TEST_F(Requests, APromotionFeedIsAskedByRewardExtraAndWhatIsInstalled) {
+    struct Phone : Engine::DesktopDevice {
+        bool CanLaunch(const std::string& id) const override { return installed.contains(id); }
+        std::set<std::string> installed;
+    };
+    Engine::HostDevice::Install(std::make_unique<Phone>());
+    auto& phone = static_cast<Phone&>(Engine::HostDevice::current());
+    ASSERT_TRUE(CheckFeed("/feed", R"({"p":[{"i":"a","r":1,"e":"x"},{"i":"b","r":"1"},{"i":"c","r":2,"e":"y"}]})"));
+    const auto ids = [](const PromotionControl::Infos& apps) {
+        std::string text;
+        for (const PromotionInfo& app : apps.value()) text += app.appId;
+        return text;
+    };
+    EXPECT_EQ(ids(PromotionControl::GetAll(PromotionReward::Click)), "ab");
+    EXPECT_EQ(ids(PromotionControl::GetAll(true)), "ac");
+    EXPECT_EQ(ids(PromotionControl::GetAll(false)), "ac");
+    EXPECT_EQ(ids(PromotionControl::GetAll(PromotionReward::Click, false)), "a");
+
+    phone.installed = {"a", "c"};
+    EXPECT_EQ(ids(PromotionControl::GetNotInstalled()), "b");
+    EXPECT_EQ(PromotionControl::Get(true)->appId, "b");
+    phone.installed.insert("b");
+    EXPECT_FALSE(PromotionControl::Get(true));
+    EXPECT_TRUE(PromotionControl::Get(false));
+
+    EXPECT_FALSE(PromotionControl::IsMarked("b"));
+    PromotionControl::MarkApp("b");
+    EXPECT_TRUE(PromotionControl::IsMarked("b") && !PromotionControl::IsMarked("a"));
 }
 
 TEST_F(Requests, YesterdaysPromotionFeedIsDeletedOnlyOnceTodaysWasRead) {

@@ -57,3 +57,40 @@ TEST_F(Vibration, FollowsAToggleOnlyToTheChosenValueAndNotAtItsStart) {
     for (bool value : {true, false, true}) toggle.SetValue(value);
     EXPECT_EQ(haptics.playCount, 1);
 }
+
+TEST_F(Vibration, EachTriggerPlaysOnItsOwnNoticeAndARepeatedOneOnce) {
+    using Trigger = VibrationPlayUI::Trigger;
+    const auto hover = [](VibrationPlayUI& ui, bool over) { ui.OnHover(over); };
+    const auto press = [](VibrationPlayUI& ui, bool pressed) { ui.OnPress(pressed); };
+    const auto enable = [](VibrationPlayUI& ui, bool enabled) { ui.SetEnabled(enabled); };
+    const struct {
+        Trigger trigger;
+        std::function<void(VibrationPlayUI&, bool)> notice;
+        std::vector<bool> values;
+        int plays;
+    } cases[] = {{Trigger::OnMouseOver, hover, {true, true, false, true}, 2},
+                 {Trigger::OnMouseOut, hover, {true, false, false}, 2},
+                 {Trigger::OnPress, press, {true, true, false}, 1},
+                 {Trigger::OnRelease, press, {true, false}, 1},
+                 {Trigger::OnEnable, enable, {false, true}, 1},
+                 {Trigger::OnDisable, enable, {false, true, false}, 2},
+                 {Trigger::OnClick, hover, {true, false}, 0}};
+    for (const auto& [trigger, notice, values, plays] : cases) {
+        auto& ui = Engine::SceneObject::Create("case").AddComponent<VibrationPlayUI>();
+        ui.trigger = trigger;
+        haptics.playCount = 0;
+        for (bool value : values) notice(ui, value);
+        EXPECT_EQ(haptics.playCount, plays) << Engine::EnumName(trigger);
+    }
+
+    // A delayed play ends with the component, so one on disabling never comes.
+    player.trigger = Trigger::OnDisable;
+    player.eventDelay = 0.5f;
+    haptics.playCount = 0;
+    player.SetEnabled(false);
+    Frames::RunFor(1);
+    EXPECT_EQ(haptics.playCount, 0);
+
+    VibrationControl::Vibrate(VibrationStyle(42));
+    EXPECT_EQ(haptics.playing, Engine::Haptics::Pattern::Default);
+}
