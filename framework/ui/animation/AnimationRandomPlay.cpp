@@ -11,6 +11,7 @@ using Engine::ClipWrap;
 void AnimationRandomPlay::Describe(Engine::Fields& fields) {
     fields.Add("anim", anim).Required();
     ENGINE_FIELDS(fields, autoStart, startDelayRangeMin, startDelayRangeMax, delayRangeMin, delayRangeMax);
+    fields.AddAction("Play", Engine::Action(this, &AnimationRandomPlay::Play));
 }
 
 void AnimationRandomPlay::Play() {

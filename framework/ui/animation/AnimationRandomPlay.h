@@ -21,6 +21,7 @@ public:
 
     /// Null without a player or clips.
     Engine::Clip* clip() const { return anim ? anim->defaultClip() : nullptr; }
+    /// Offered to callback lists, so that one without `autoStart` can be started.
     void Play();
 
 protected:
