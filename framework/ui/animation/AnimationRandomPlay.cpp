@@ -10,7 +10,13 @@ using Engine::ClipWrap;
 
 void AnimationRandomPlay::Describe(Engine::Fields& fields) {
     fields.Add("anim", anim).Required();
-    ENGINE_FIELDS(fields, autoStart, startDelayRangeMin, startDelayRangeMax, delayRangeMin, delayRangeMax);
+    ENGINE_FIELDS(fields, clip, autoStart, startDelayRangeMin, startDelayRangeMax, delayRangeMin, delayRangeMax);
+    fields.AddAction("Play", Engine::Action(this, &AnimationRandomPlay::Play));
+}
+
+Engine::Clip* AnimationRandomPlay::targetClip() const {
+    if (!anim) return nullptr;
+    return clip.empty() ? anim->defaultClip() : anim->FindClip(clip);
 }
 
 void AnimationRandomPlay::Play() {
@@ -18,44 +24,48 @@ void AnimationRandomPlay::Play() {
     if (startDelayRangeMin > 0 || startDelayRangeMax > 0)
         PlayAfter(startDelayRangeMin, startDelayRangeMax);
     else
-        anim->Play();
+        PlayClip();
+}
+
+void AnimationRandomPlay::PlayClip() {
+    if (const Engine::Clip* target = targetClip()) anim->Play(target->name);
 }
 
 void AnimationRandomPlay::OnCreate() {
-    if (clip()) wrapMode = clip()->wrap == ClipWrap::Hold ? ClipWrap::Once : clip()->wrap;
+    if (targetClip()) wrapMode = targetClip()->wrap == ClipWrap::Hold ? ClipWrap::Once : targetClip()->wrap;
 }
 
 void AnimationRandomPlay::OnDisable() {
     delayCall.Stop();
-    if (!clip()) return;
-    clip()->ClearEvents();
-    clip()->wrap = wrapMode;
+    if (!targetClip()) return;
+    targetClip()->ClearEvents();
+    targetClip()->wrap = wrapMode;
 }
 
 void AnimationRandomPlay::TakeOverClip() {
     delayCall.Stop();
-    if (!clip()) return;
+    if (!targetClip()) return;
     SetDirection(1);
-    clip()->wrap = ClipWrap::Once;
+    targetClip()->wrap = ClipWrap::Once;
     if (autoStart) Play();
 }
 
 void AnimationRandomPlay::SetDirection(int value) {
-    if (std::exchange(direction, value) != value) clip()->speed = float(value);
-    clip()->ClearEvents();
-    clip()->AddEvent(direction > 0 ? clip()->length : 0, {this, &AnimationRandomPlay::OnEnd});
+    if (std::exchange(direction, value) != value) targetClip()->speed = float(value);
+    targetClip()->ClearEvents();
+    targetClip()->AddEvent(direction > 0 ? targetClip()->length : 0, {this, &AnimationRandomPlay::OnEnd});
 }
 
 void AnimationRandomPlay::PlayAfter(float leastDelay, float mostDelay) {
-    delayCall = TaskUtil::DelayCall(MathUtil::RandomRangeFloat(leastDelay, mostDelay),
-                                    {anim.get(), [player = anim] { player->Play(); }});
+    delayCall =
+        TaskUtil::DelayCall(MathUtil::RandomRangeFloat(leastDelay, mostDelay), {this, &AnimationRandomPlay::PlayClip});
 }
 
 void AnimationRandomPlay::OnEnd() {
     delayCall.Stop();
     if (wrapMode == ClipWrap::PingPong) SetDirection(-direction);
     if (direction < 0)
-        AnimationExtension::ReversePlay(*anim);
+        AnimationExtension::ReversePlay(*anim, targetClip()->name);
     else
         PlayAfter(delayRangeMin, delayRangeMax);
 }

@@ -5,12 +5,14 @@
 
 namespace Tavrin {
 
-/// Replays the default clip of `anim` after random pauses. A ping-pong clip goes there and back before each pause.
+/// Replays a clip of `anim` after random pauses. A ping-pong clip goes there and back before each pause.
 class AnimationRandomPlay : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
     Engine::Ref<Engine::ClipPlayer> anim;
+    /// The name of the clip replayed; by default the player's default clip.
+    std::string clip;
     bool autoStart = true;
     /// The wait before a play that `Play` starts, in seconds.
     float startDelayRangeMin = 0;
@@ -19,8 +21,9 @@ public:
     float delayRangeMin = 2;
     float delayRangeMax = 5;
 
-    /// Null without a player or clips.
-    Engine::Clip* clip() const { return anim ? anim->defaultClip() : nullptr; }
+    /// Null without a player or without that clip.
+    Engine::Clip* targetClip() const;
+    /// Offered to callback lists, so that one without `autoStart` can be started.
     void Play();
 
 protected:
@@ -32,6 +35,7 @@ protected:
 private:
     void TakeOverClip();
     void SetDirection(int value);
+    void PlayClip();
     void PlayAfter(float leastDelay, float mostDelay);
     void OnEnd();
 

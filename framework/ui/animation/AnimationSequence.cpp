@@ -12,6 +12,12 @@ void ActivateAndPlay(Engine::ClipPlayer& anim) {
 
 } // namespace
 
+void AnimationSequence::Describe(Engine::Fields& fields) {
+    ENGINE_FIELDS(fields, autoPlay, items);
+    fields.AddAction("Play", Engine::Action(this, [this] { Play(); }));
+    fields.AddAction("Stop", Engine::Action(this, &AnimationSequence::Stop));
+}
+
 float AnimationSequence::duration() const {
     float longest = 0;
     for (const SequenceItem& item : items) longest = std::max(longest, item.duration());

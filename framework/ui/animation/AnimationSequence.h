@@ -20,7 +20,8 @@ public:
         float duration() const { return (clip() ? clip()->length : 0) + delay; }
     };
 
-    void Describe(Engine::Fields& fields) override { ENGINE_FIELDS(fields, autoPlay, items); }
+    /// Offers `Play` and `Stop` to callback lists.
+    void Describe(Engine::Fields& fields) override;
 
     bool autoPlay = true;
     std::vector<SequenceItem> items;

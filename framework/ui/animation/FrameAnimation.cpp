@@ -12,6 +12,9 @@ constexpr float SHORTEST_FRAME = 0.001f;
 
 void FrameAnimation::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, fps, useFrameDuration, speed, useLoop, playOnAwake, onComplete);
+    fields.AddAction("Play", Engine::Action(this, &FrameAnimation::Play));
+    fields.AddAction("Stop", Engine::Action(this, &FrameAnimation::Stop));
+    fields.AddAction("Resume", Engine::Action(this, &FrameAnimation::Resume));
 }
 
 void FrameAnimation::SetFramesPerSecond(int value) {

@@ -48,7 +48,7 @@ public:
 
     /// The creation step, for a neighbour that is created earlier and needs it. It runs only once.
     void SetUp();
-    /// From the first picture.
+    /// From the first picture. Offered to callback lists, as are `Stop` and `Resume`.
     void Play();
     void Stop() { playing = false; }
     void Pause() { playing = false; }

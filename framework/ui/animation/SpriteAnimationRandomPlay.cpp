@@ -8,6 +8,7 @@ namespace Tavrin {
 void SpriteAnimationRandomPlay::Describe(Engine::Fields& fields) {
     fields.Add("anim", anim).Required();
     ENGINE_FIELDS(fields, startDelay, delayRangeMin, delayRangeMax, disableOnEnd);
+    fields.AddAction("Play", Engine::Action(this, &SpriteAnimationRandomPlay::Play));
 }
 
 void SpriteAnimationRandomPlay::Play() {

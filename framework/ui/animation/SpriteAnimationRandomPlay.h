@@ -21,7 +21,7 @@ public:
     Engine::Ref<SpriteAnimation> spriteAnimation() const { return anim; }
     Engine::Ref<Engine::SpriteRenderer> target() const { return anim->target(); }
 
-    /// Starts a pass now, in place of the one that was due.
+    /// Starts a pass now, in place of the one that was due. Offered to callback lists.
     void Play();
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/CallbackList.h"
+#include "platform/assets/ActionList.h"
 #include "platform/widgets/visuals/ImageAnimation.h"
 
 namespace Tavrin {
@@ -8,7 +8,13 @@ namespace Tavrin {
 /// The toolkit's image animation, with a notice at the end of every pass.
 class UISpriteAnimation2 : public Engine::ImageAnimation {
 public:
-    Engine::CallbackList<> onComplete;
+    void Describe(Engine::Fields& fields) override {
+        ImageAnimation::Describe(fields);
+        ENGINE_FIELDS(fields, onComplete);
+    }
+
+    /// Runs at the end of every pass.
+    Engine::ActionList onComplete;
 
     void ClearEventHandles() { onComplete.Clear(); }
 

@@ -30,6 +30,11 @@ public:
     /// The table of this key type that was created last.
     static inline Engine::Ref<SoundPlayBGM> instance;
 
+    void Describe(Engine::Fields& fields) override {
+        SoundPlayBGM<>::Describe(fields);
+        AddKeyActions<T>(fields, this);
+    }
+
     void Play(T key) {
         if (!table.contains(key) || SoundUtil::IsPlaying(table.at(key))) return;
         if (SoundUtil::IsPlayingMusic()) SoundUtil::StopMusic(fadeOut);

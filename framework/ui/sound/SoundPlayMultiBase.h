@@ -42,6 +42,16 @@ protected:
         }
     }
 
+    /// Offers a table's `Play` and `Stop` to authored callback lists, as "Play:key" and "Stop:key".
+    template <class T, class Table>
+    static void AddKeyActions(Engine::Fields& fields, Table* table) {
+        using Engine::Fields;
+        fields.AddAction(
+            "Play", Fields::NamedAction(table, [table](const std::string& key) { table->Play(ParseKey<T>(key)); }));
+        fields.AddAction(
+            "Stop", Fields::NamedAction(table, [table](const std::string& key) { table->Stop(ParseKey<T>(key), 0); }));
+    }
+
     /// Throws at the first key that is wrong or repeated, and leaves the rows before it.
     template <class T>
     void FillTable(std::map<T, SoundItemInfo>& table) const {
@@ -56,6 +66,11 @@ protected:
 template <class T>
 class SoundPlayMultiBase : public SoundPlayMultiBase<> {
 public:
+    void Describe(Engine::Fields& fields) override {
+        SoundPlayMultiBase<>::Describe(fields);
+        AddKeyActions<T>(fields, this);
+    }
+
     /// Null for a key without a row.
     virtual const SoundItemInfo* GetInfo(T key) const { return table.contains(key) ? &table.at(key) : nullptr; }
     /// Replaces a row, and never adds one.

@@ -1,5 +1,6 @@
 #include "framework/ui/sound/SoundTypes.h"
 
+#include "framework/ui/sound/SoundPlayBGM.h"
 #include "framework/ui/sound/SoundPlaySingle.h"
 #include "framework/ui/sound/SoundPlayUI.h"
 #include "framework/ui/sound/SoundVolumeChanger.h"
@@ -13,6 +14,10 @@ void RegisterSoundTypes() {
     Engine::Types::Register<SoundPlayUI>();
     Engine::Types::Register<SoundVolumeChanger>();
     Engine::Types::Register<UIScrollViewSFX>();
+    Engine::Types::Register<SoundPlayBase>();
+    // Tables keyed by text, for a template; code keys its own tables by an enumeration.
+    Engine::Types::Register<SoundPlayMultiBase<std::string>>("SoundPlayMultiBase");
+    Engine::Types::Register<SoundPlayBGM<std::string>>("SoundPlayBGM");
 }
 
 } // namespace Tavrin

@@ -7,6 +7,10 @@ namespace Tavrin {
 /// Lays out the grid on its object at once and again at the end of the frame, when destroyed children are gone.
 class UIGridReposition : public Engine::Component {
 public:
+    void Describe(Engine::Fields& fields) override {
+        fields.AddAction("Reposition", Engine::Action(this, &UIGridReposition::Reposition));
+    }
+    /// Offered to callback lists.
     void Reposition() { StartRoutine(LayOutTwice()); }
 
 protected:

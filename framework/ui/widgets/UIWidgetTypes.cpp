@@ -33,6 +33,7 @@ void RegisterUIWidgetTypes() {
     Register<UIStylizedLabel>();
     Register<UIToggledComponents2>();
     Register<TweenLabelCounter>();
+    Register<TweenPositionProp>();
     Register<TweenPositionX>("TweenPositionX");
     Register<TweenPositionY>("TweenPositionY");
     Register<TweenProgressBar>();

@@ -85,8 +85,9 @@ TEST_F(ClipAnimation, StoppingCancelsEverythingWithoutCallingBack) {
 }
 
 TEST_F(ClipAnimation, ARandomPingPongGoesThereAndBackBeforeEachPause) {
-    Make<ClipPlayer>(R"("ClipPlayer": {"clips": [{"wrap": "PingPong", "x": [[0, 0], [1, 8]]}]},
-                        "AnimationRandomPlay": {"anim": ".", "delayRangeMin": 1, "delayRangeMax": 1})");
+    Make<ClipPlayer>(
+        R"("ClipPlayer": {"clips": [{"name": "rest"}, {"name": "swing", "wrap": "PingPong", "x": [[0, 0], [1, 8]]}]},
+                        "AnimationRandomPlay": {"anim": ".", "clip": "swing", "delayRangeMin": 1, "delayRangeMax": 1})");
     for (float x : {4, 8, 4, 0, 0, 0, 4, 8, 4}) {
         Run(0.5);
         EXPECT_NEAR(object->position().x, x, 1) << Time::now();

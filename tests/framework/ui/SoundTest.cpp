@@ -103,6 +103,20 @@ TEST(SoundPlayBGM, FadesOneMusicOutUnderTheNext) {
     EXPECT_FALSE(Audio::IsPlaying("menu"));
 }
 
+TEST(SoundPlayBGM, ATemplateKeysItsTablesByTextAndPlaysThemFromItsCallbacks) {
+    SceneObject& screen = Make(R"({
+        "SoundPlayBGM": {"autoPlay": true, "items": [{"key": "menu", "value": "menu"}, {"key": "run", "value": "endless"}]},
+        "children": [{"name": "taps", "SoundPlayMultiBase": {"items": [{"key": "tap", "value": "click"}]}},
+                     {"name": "btnRun", "Widget": {}, "Button": {"silent": true, "onClick": ["Play:run", "taps.Play:tap"]}}]
+    })");
+    EXPECT_EQ(Audio::currentMusic(), "menu");
+    screen.FindChild("btnRun")->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(Audio::currentMusic(), "endless");
+    EXPECT_TRUE(Heard());
+    screen.GetComponent<SoundPlayBGM<std::string>>()->RunAction("Stop", "menu");
+    EXPECT_FALSE(SoundUtil::IsPlayingMusic());
+}
+
 TEST(SoundPlayUI, IgnoresRepeatedHoversAndDisabledButtons) {
     SceneObject& object =
         Make(R"({"Widget": {}, "Button": {}, "SoundPlayUI": {"target": "click", "trigger": "OnMouseOver"}})");

@@ -96,3 +96,13 @@ TEST_F(SpriteAnimations, AnImageAnimationReportsEveryPass) {
     Frames::RunFor(0.35);
     EXPECT_EQ(passes, 3);
 }
+
+TEST_F(SpriteAnimations, ATemplateStartsOneAtTheEndOfAnother) {
+    auto& animation = Make<SpriteAnimation>(
+        R"("Image": {}, "UISpriteAnimation2": {"prefix": "wink", "loop": false, "onComplete": "anim.Play"},
+           "children": [{"name": "anim", )" +
+        Wink(R"("useLoop": false, "playOnAwake": false)") + "}]");
+    EXPECT_FALSE(animation.isPlaying());
+    Frames::RunFor(0.15);
+    EXPECT_TRUE(animation.isPlaying());
+}

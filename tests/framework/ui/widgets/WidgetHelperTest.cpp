@@ -55,6 +55,22 @@ TEST_F(WidgetHelpers, TweenersThatEndLaterComeFirst) {
     EXPECT_EQ(order, "bca");
 }
 
+TEST_F(WidgetHelpers, BeginAimsATweenerAnewAndKeepsItsDelay) {
+    Build(R"({"name": "w", "RotationTweener": {"delay": 0.5, "duration": 3, "onFinished": "Replay"},
+              "PositionTweener": {"from": [1, 2, 3], "to": [4, 5, 6]}})");
+    auto& turn = The<RotationTweener>("w");
+    turn.SetProgress(0.7f);
+    WidgetExtension::Begin(turn, 1, glm::angleAxis(glm::radians(-90.f), Vec3(0, 0, 1)));
+    EXPECT_EQ(turn.to, Vec3(0, 0, 270));
+    EXPECT_EQ(std::tuple(turn.progress(), turn.duration, turn.delay, turn.enabled()), std::tuple(0.f, 1.f, 0.5f, true));
+    Frames::RunFor(2);
+    EXPECT_FALSE(turn.enabled());
+
+    auto& move = The<PositionTweener>("w");
+    WidgetExtension::Begin(move, 1, Vec3(7), true);
+    EXPECT_EQ(std::tuple(move.from, move.to, move.worldSpace), std::tuple(Vec3(1, 2, 3), Vec3(7), true));
+}
+
 TEST_F(WidgetHelpers, CentresAsFarAsTheContentAllows) {
     Build(R"({"name": "list", "Panel": {"size": 400}, "ScrollView": {}, "children": [
               {"name": "tall", "Widget": {"size": [400, 2000], "anchor": {"top": 0}}}]})");
