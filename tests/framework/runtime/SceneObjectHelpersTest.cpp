@@ -43,6 +43,13 @@ TEST(SceneObjectHelpers, SearchesLeaveInactiveDescendantsOut) {
     const Mark& onInactive = off.AddComponent<Mark>();
     EXPECT_EQ(GetFirst<Mark>(root), nullptr);
     EXPECT_EQ(GetFirst<Mark>(off), &onInactive);
+    const Mark& second = off.AddComponent<Mark>();
+    const auto isSecond = [&](const Mark& mark) { return &mark == &second; };
+    EXPECT_EQ(GetFirst<Mark>(off, isSecond), nullptr);
+    EXPECT_EQ(GetAll<Mark>(off, isSecond), std::vector<Mark*>{const_cast<Mark*>(&second)});
+    off.SetActive(true);
+    EXPECT_EQ(GetFirst<Mark>(off, isSecond), &second);
+    off.SetActive(false);
     EXPECT_EQ(Get<Mark>(off.child(0), true), nullptr);
     EXPECT_EQ(Get<Mark>(off.child(0), true, true), &onInactive);
     GetOrAddComponent<Mark>(root);
