@@ -55,16 +55,16 @@ TEST(DelayCall, RunsOnceOnTheClockItWasGiven) {
 }
 
 TEST(Task, FinishesOnceForEachStartAndOnlyWhenStarted) {
-    EXPECT_FALSE(Task(Routine()).Running());
-
     std::string heard;
     const auto listen = [&heard](const Task& task, const std::string& name) {
         task.Finished().Add([&heard, name](bool manual) { heard += name + (manual ? "! " : " "); });
     };
     const Task idle(Routine(), false);
+    EXPECT_FALSE(TaskManager::IsExistInstance());
     listen(idle, "idle");
     idle.Stop();
     EXPECT_FALSE(idle.Running());
+    EXPECT_FALSE(Task(Routine()).Running());
 
     int ran = 0;
     const Task once = TaskUtil::DelayCall(0.1f, [&] { ++ran; });
