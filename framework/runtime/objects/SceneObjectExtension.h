@@ -67,10 +67,13 @@ T* GetFirst(Receiver go) {
     return own ? own : go->GetComponentInChildren<T>();
 }
 
+/// Of an inactive object, only the first own `T` is asked.
 template <class T, class Predicate>
 T* GetFirst(Receiver go, Predicate predicate) {
-    const std::vector<T*> found = GetAll<T>(go, predicate);
-    return found.empty() ? nullptr : found.front();
+    if (T* own = go->GetComponent<T>(); own && predicate(*own)) return own;
+    for (T* found : go->GetComponentsInChildren<T>())
+        if (predicate(*found)) return found;
+    return nullptr;
 }
 
 template <class T>

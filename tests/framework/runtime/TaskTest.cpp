@@ -2,9 +2,15 @@
 
 #include "framework/runtime/tasks/RoutineUtil.h"
 #include "framework/runtime/tasks/TaskUtil.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/Templates.h"
+#include "platform/motion/ClipStateMachine.h"
+#include "platform/motion/MotionTypes.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "tests/support/Frames.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
 using namespace Tavrin;
@@ -16,6 +22,13 @@ Routine WaitForSuccessor(Ref<SceneObject>* handle, int* passed) {
     ++*passed;
     co_await RoutineUtil::WaitForNotNull(*handle);
     ++*passed;
+}
+
+Routine CountFrames(int* steps, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        ++*steps;
+        co_await NextFrame();
+    }
 }
 
 Routine ReportProgress(std::vector<float>* seen) {
@@ -39,6 +52,48 @@ TEST(DelayCall, RunsOnceOnTheClockItWasGiven) {
     Frames::RunFor(2);
     EXPECT_EQ(ran, "0rs");
     EXPECT_FALSE(scaled.Running());
+}
+
+TEST(Task, FinishesOnceForEachStartAndOnlyWhenStarted) {
+    std::string heard;
+    const auto listen = [&heard](const Task& task, const std::string& name) {
+        task.Finished().Add([&heard, name](bool manual) { heard += name + (manual ? "! " : " "); });
+    };
+    const Task idle(Routine(), false);
+    EXPECT_FALSE(TaskManager::IsExistInstance());
+    listen(idle, "idle");
+    idle.Stop();
+    EXPECT_FALSE(idle.Running());
+    EXPECT_FALSE(Task(Routine()).Running());
+
+    int ran = 0;
+    const Task once = TaskUtil::DelayCall(0.1f, [&] { ++ran; });
+    listen(once, "once");
+    int steps = 0;
+    const Task twice(CountFrames(&steps, 6));
+    listen(twice, "twice");
+    twice.Start();
+    EXPECT_EQ(steps, 2);
+    Frames::Run(3);
+    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(heard, "twice twice ");
+
+    Frames::RunFor(0.2);
+    once.Stop();
+    Frames::Run(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(heard, "twice twice once ");
+}
+
+TEST(DelayCall, OutlivesTheSceneThatMadeIt) {
+    TempFolder folder;
+    folder.Write("scenes/Next.json", R"({"children": [{"name": "new"}]})");
+    Assets::AddRoot(folder.path());
+    bool ran = false;
+    TaskUtil::DelayCall(0.5f, [&] { ran = Scene::Find("new") != nullptr; });
+    Scene::Load("Next");
+    Frames::RunFor(1);
+    EXPECT_TRUE(ran);
 }
 
 TEST(Task, StopCancelsAtOnceAndFinishesWhenTheWaitRunsOut) {
@@ -88,6 +143,24 @@ TEST(RoutineUtil, WaitsForAnObjectToGoAndForAnotherToCome) {
     handle = SceneObject::Create("second");
     Frames::Run();
     EXPECT_EQ(passed, 2);
+}
+
+TEST(RoutineUtil, WaitsForAnAnimationStateToPlayThroughOrBeLeft) {
+    RegisterMotionTypes();
+    const Ref<SceneObject> object = SceneObject::Instantiate(Templates::Parse(R"({"ClipStateMachine": {"clips": [
+        {"name": "a", "x": [[0, 0], [1, 8]]}, {"name": "b", "y": [[0, 0], [1, 4]]}]}})"));
+    auto& machine = *object->GetComponent<ClipStateMachine>();
+    const auto secondsUntilReleased = [&] {
+        const Task wait(Routines::From(RoutineUtil::WaitForAnimator(machine, 0)));
+        int frames = 0;
+        for (; wait.Running() && frames < 100; ++frames) Frames::Run(1, 0.1);
+        return frames / 10.0;
+    };
+    EXPECT_NEAR(secondsUntilReleased(), 1, 0.15);
+
+    machine.Play("b");
+    TaskUtil::DelayCall(0.35f, [&] { machine.Play("a"); });
+    EXPECT_NEAR(secondsUntilReleased(), 0.4, 0.15);
 }
 
 TEST(ExecuteForSeconds, ReportsFromZeroToOne) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "framework/services/ServiceTypes.h"
 #include "framework/services/report/DebugControl.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Config.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/framework/services/ServiceTest.h"
@@ -65,4 +67,15 @@ TEST_F(DebugReport, AnEmptyReplyIsFalseAndAFailureIsOnlyLogged) {
     DebugControl::instance->object().DestroyNow();
     EXPECT_TRUE(Await([&] { return log.Contains("cancelled"); }));
     EXPECT_EQ(answers, Answers{false});
+}
+
+TEST_F(DebugReport, IsAuthoredInATemplate) {
+    RegisterServiceTypes();
+    SceneObject& object = SceneObject::Instantiate(Templates::Parse(R"({"ScreenShotMaker": {},
+        "DebugControl": {"gameId": "snake", "url": "https://reports.invalid/_upload.php", "captureTool": "."}})"));
+    const DebugControl& control = *object.GetComponent<DebugControl>();
+    EXPECT_EQ(DebugControl::instance.get(), &control);
+    EXPECT_EQ(control.gameId, "snake");
+    EXPECT_EQ(control.url, "https://reports.invalid/_upload.php");
+    EXPECT_EQ(control.captureTool.get(), object.GetComponent<ScreenShotMaker>());
 }
