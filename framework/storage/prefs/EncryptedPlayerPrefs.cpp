@@ -14,10 +14,13 @@ namespace {
 
 namespace Preferences = Engine::Preferences;
 
+/// Made afresh each time, so that it follows the new identifier that an install gets after `DeleteAll`.
+std::string PRIVATE_KEY() {
+    return KeySettings::TAVRIN_PREFS_KEY() + DeviceUtil::GetUniqueIdentifier();
+}
+
 std::string Record(std::string_view key, std::string_view type, std::string_view value) {
-    // Made afresh each time, so that it follows the new identifier that an install gets after `DeleteAll`.
-    const std::string privateKey = KeySettings::TAVRIN_PREFS_KEY() + DeviceUtil::GetUniqueIdentifier();
-    return ConvertUtil::MD5Sum(Engine::FormatInvariant("{0}_{1}_{2}_{3}", key, type, privateKey, value));
+    return ConvertUtil::MD5Sum(Engine::FormatInvariant(ENC_DATA_FORMAT, key, type, PRIVATE_KEY(), value));
 }
 
 void SaveEncryption(std::string_view key, std::string_view type, std::string_view value) {
@@ -128,7 +131,7 @@ std::string DecryptKey(std::string_view key) {
 }
 
 std::string RecordKey(std::string_view key) {
-    return std::string(key).append(ENC_KEY_SUFFIX_SPLIT);
+    return Engine::FormatInvariant(ENC_KEY_FORMAT, key, ENC_KEY_SUFFIX);
 }
 
 } // namespace Tavrin::EncryptedPlayerPrefs

@@ -16,6 +16,10 @@ namespace Tavrin::EncryptedPlayerPrefs {
 
 inline constexpr std::string_view ENC_KEY_SUFFIX = "dbl_tq";
 inline constexpr std::string_view ENC_KEY_SUFFIX_SPLIT = "_dbl_tq";
+/// Where a key's record lies: the key, then `ENC_KEY_SUFFIX`.
+inline constexpr std::string_view ENC_KEY_FORMAT = "{0}_{1}";
+/// What a record digests: key, type, the install's secret and the value's text.
+inline constexpr std::string_view ENC_DATA_FORMAT = "{0}_{1}_{2}_{3}";
 
 /// True when both the value and its record exist.
 bool HasKey(std::string_view key);

@@ -1,6 +1,6 @@
 #include "game/model/logs/PlayLog.h"
 
-#include "PlayLog_generated.h"
+#include "framework/storage/PlayLogTables.h"
 #include "platform/base/Log.h"
 #include "platform/base/text/Format.h"
 #include "platform/io/Base64.h"
@@ -27,10 +27,11 @@ std::string PlayLog::ToBytes() {
     isDataPacked = true;
 
     flatbuffers::FlatBufferBuilder builder(1024);
-    std::vector<flatbuffers::Offset<Tavrin::PLOG::Log>> logs;
+    std::vector<Tavrin::PLOG::LogOffset> logs;
     for (const Event& event : events)
         logs.push_back(Tavrin::PLOG::CreateLog(builder, event.type, event.time, event.x, event.y));
-    Tavrin::PLOG::FinishPlayLogBuffer(builder, Tavrin::PLOG::CreatePlayLog(builder, builder.CreateVector(logs)));
+    Tavrin::PLOG::FinishPlayLogBuffer(
+        builder, Tavrin::PLOG::CreatePlayLog(builder, Tavrin::PLOG::CreateLogVector(builder, logs)));
     return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
 }
 
