@@ -16,7 +16,7 @@ void Dispatch(const std::string& tag, T action, const std::any& param) {
 }
 template <class T>
 void Dispatch(T action, const std::any& param = {}) {
-    Dispatch(DefaultTag, action, param);
+    EventBusInternal::instance().Dispatch(action, param);
 }
 
 template <class T>
@@ -29,11 +29,11 @@ void Subscribe(const std::string& tag, OnEventWithParam<T> eventCallback) {
 }
 template <class T>
 void Subscribe(OnEvent<T> eventCallback) {
-    Subscribe<T>(DefaultTag, std::move(eventCallback));
+    EventBusInternal::instance().Subscribe(std::move(eventCallback));
 }
 template <class T>
 void Subscribe(OnEventWithParam<T> eventCallback) {
-    Subscribe<T>(DefaultTag, std::move(eventCallback));
+    EventBusInternal::instance().Subscribe(std::move(eventCallback));
 }
 
 template <class T>
@@ -46,11 +46,11 @@ void Unsubscribe(const std::string& tag, const OnEventWithParam<T>& eventCallbac
 }
 template <class T>
 void Unsubscribe(const OnEvent<T>& eventCallback) {
-    Unsubscribe<T>(DefaultTag, eventCallback);
+    EventBusInternal::instance().Unsubscribe(eventCallback);
 }
 template <class T>
 void Unsubscribe(const OnEventWithParam<T>& eventCallback) {
-    Unsubscribe<T>(DefaultTag, eventCallback);
+    EventBusInternal::instance().Unsubscribe(eventCallback);
 }
 
 /// Ends every subscription. Unlike the others, it never creates the bus.

@@ -63,6 +63,20 @@ public:
         if (!delivered) WarnUndelivered(tag, Engine::ToInvariantText(action), param);
     }
 
+    /// The forms without a tag use `DefaultTag`.
+    template <class T, class... Param>
+    void Subscribe(Engine::Delegate<void(T, Param...)> handler) {
+        Subscribe(DefaultTag, std::move(handler));
+    }
+    template <class T, class... Param>
+    void Unsubscribe(const Engine::Delegate<void(T, Param...)>& handler) {
+        Unsubscribe(DefaultTag, handler);
+    }
+    template <class T>
+    void Dispatch(T action, const std::any& param = {}) {
+        Dispatch(DefaultTag, action, param);
+    }
+
     void Clear();
 
 private:

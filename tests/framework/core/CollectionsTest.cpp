@@ -25,6 +25,8 @@ using Grid = DenseArray<int>;
 namespace {
 enum class Suit { Clubs, Hearts, Spades };
 ENGINE_ENUM(Suit, Clubs, Hearts, Spades)
+enum class Shade { Dark, Light, Pale = Light };
+ENGINE_ENUM(Shade, Dark, Light, Pale)
 } // namespace
 
 TEST(ListExtension, IndexesWrapOrAreRefused) {
@@ -155,6 +157,7 @@ TEST(EnumWrapper, HasOneSlotForEachMember) {
     counts[Suit::Spades] = 4;
     EXPECT_EQ(counts[Suit::Spades] + counts[Suit::Clubs], 4);
     EXPECT_THROW(counts[EnumExtension::SetFlag(Suit::Hearts, Suit::Spades)], std::out_of_range);
+    EXPECT_THROW((EnumWrapper<Shade, int>()), std::logic_error);
 }
 
 TEST(CircularBuffer, WalksOldestFirstButPrintsInSlotOrder) {

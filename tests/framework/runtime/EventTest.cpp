@@ -124,6 +124,27 @@ TEST(Relay, SurvivesListenersThatLeaveButNotALostPlace) {
     EXPECT_THROW(relay.Dispatch(Weather::Calm), std::out_of_range);
 }
 
+TEST(Relay, AListenerThatRemovesAnOlderOneShiftsTheWalk) {
+    Relay<> relay;
+    std::string heard;
+    const Relay<>::Listener a = [&] { heard += "a"; };
+    relay.AddListener(a);
+    relay.AddListener([&] { heard += "b"; });
+    relay.AddListener([&] {
+        heard += "c";
+        relay.RemoveListener(a);
+    });
+    relay.Dispatch();
+    EXPECT_EQ(heard, "ccb");
+    relay.Dispatch();
+    EXPECT_EQ(heard, "ccbcb");
+
+    relay.AddListener(a, true);
+    relay.AddListener(a, true);
+    EXPECT_TRUE(relay.RemoveListener(a));
+    EXPECT_EQ(relay.listenerCount(), 3u);
+}
+
 TEST(Relay, ABindingSwitchesItsListener) {
     Relay<> relay;
     int calls = 0;
