@@ -100,6 +100,11 @@ TEST(NumericType, ComparesNumbersAndRefusesOtherTypes) {
     EXPECT_EQ(untyped.ToString(), "4000000000");
     EXPECT_THROW(void(untyped < NumericType<>(1)), std::bad_variant_access);
     EXPECT_THROW(NumericType<>("1"), NumericTypeExpectedException);
+
+    EXPECT_EQ(NumericType<int16_t>(2).type(), typeid(int16_t));
+    untyped.SetValue(1.5);
+    EXPECT_EQ(untyped.type(), typeid(unsigned));
+    EXPECT_THROW(void(untyped < NumericType<>(1u)), std::bad_variant_access);
 }
 
 TEST(Ranges, AreAuthoredAndDrawAnewOnEachRead) {
