@@ -1,10 +1,8 @@
 #include "framework/core/geometry/PoissonDiskSampler.h"
 
-#include <numbers>
-#include <optional>
+#include <cmath>
 #include <stdexcept>
 
-#include "framework/core/collections/DenseArray.h"
 #include "framework/core/math/MathUtil.h"
 #include "framework/core/vectors/Vector2Extension.h"
 
@@ -19,85 +17,43 @@ constexpr double MOST_CELLS = 1 << 28;
 /// A point that is too near lies at most this many cells away.
 constexpr int CELL_REACH = 2;
 
-/// One run. The grid's cells are small enough to hold one point each, so a candidate is tested against few points.
-class Scattering {
-public:
-    Scattering(Vec2 topLeft, Vec2 bottomRight, float rejectionDistance, float minimumDistance)
-        : topLeft(topLeft),
-          bottomRight(bottomRight),
-          center(topLeft + (bottomRight - topLeft) / 2.f),
-          rejectionDistance(rejectionDistance),
-          minimumDistance(minimumDistance),
-          cellSize(minimumDistance / std::numbers::sqrt2_v<float>) {
-        const Vec2 cells = Denormalize(bottomRight, topLeft, cellSize) + 1.f;
-        if (!(minimumDistance > 0 && Inside(topLeft) && double(cells.x) * cells.y <= MOST_CELLS))
-            throw std::invalid_argument("The area cannot be sampled at that distance");
-        grid = {int(cells.x), int(cells.y)};
-    }
+Vec2i Cell(Vec2 point, const Settings& settings) {
+    return Vec2i(Denormalize(point, settings.topLeft, settings.cellSize));
+}
 
-    std::vector<Vec2> Run(int pointsPerIteration) {
-        AddFirstPoint();
-        while (!activePoints.empty()) {
-            const int index = MathUtil::Random(int(activePoints.size()));
-            bool found = false;
-            for (int i = 0; i < pointsPerIteration; ++i) found |= AddNextPoint(activePoints[index]);
-            if (!found) activePoints.erase(activePoints.begin() + index);
-        }
-        return std::move(points);
-    }
+bool Inside(Vec2 point, const Settings& settings) {
+    return glm::all(glm::lessThanEqual(settings.topLeft, point)) &&
+           glm::all(glm::lessThanEqual(point, settings.bottomRight));
+}
 
-private:
-    void AddFirstPoint() {
-        // Drawing from the disc's own square finds a point soon, however small the disc is.
-        const Vec2 least = rejectionDistance > 0 ? glm::max(topLeft, center - rejectionDistance) : topLeft;
-        const Vec2 most = rejectionDistance > 0 ? glm::min(bottomRight, center + rejectionDistance) : bottomRight;
-        Vec2 point;
-        do {
-            point.x = MathUtil::Uniform(least.x, most.x);
-            point.y = MathUtil::Uniform(least.y, most.y);
-        } while (!Inside(point) || !WithinDisc(point));
-        Accept(point);
-    }
+bool WithinDisc(Vec2 point, const Settings& settings) {
+    return !(settings.rejectionSqDistance > 0) ||
+           Vector2Extension::DistanceSquared(settings.center, point) <= settings.rejectionSqDistance;
+}
 
-    bool AddNextPoint(Vec2 around) {
-        const Vec2 point = GenerateRandomAround(around, minimumDistance);
-        if (!Inside(point) || !WithinDisc(point)) return false;
-
-        const Vec2i first = glm::max(Cell(point) - CELL_REACH, 0);
-        const Vec2i last = glm::min(Cell(point) + CELL_REACH, Vec2i(grid.cols(), grid.rows()) - 1);
-        for (int x = first.x; x <= last.x; ++x)
-            for (int y = first.y; y <= last.y; ++y)
-                if (grid(y, x) && glm::distance(*grid(y, x), point) < minimumDistance) return false;
-        Accept(point);
-        return true;
-    }
-
-    void Accept(Vec2 point) {
-        grid(Cell(point).y, Cell(point).x) = point;
-        activePoints.push_back(point);
-        points.push_back(point);
-    }
-
-    Vec2i Cell(Vec2 point) const { return Vec2i(Denormalize(point, topLeft, cellSize)); }
-
-    bool Inside(Vec2 point) const {
-        return glm::all(glm::lessThanEqual(topLeft, point)) && glm::all(glm::lessThanEqual(point, bottomRight));
-    }
-
-    bool WithinDisc(Vec2 point) const {
-        return !(rejectionDistance > 0) ||
-               Vector2Extension::DistanceSquared(center, point) <= rejectionDistance * rejectionDistance;
-    }
-
-    const Vec2 topLeft, bottomRight, center;
-    const float rejectionDistance, minimumDistance, cellSize;
-    DenseArray<std::optional<Vec2>> grid;
-    /// The points around which there may still be room.
-    std::vector<Vec2> activePoints;
-    std::vector<Vec2> points;
-};
+void Accept(Vec2 point, const Settings& settings, State& state) {
+    const Vec2i cell = Cell(point, settings);
+    state.grid(cell.y, cell.x) = point;
+    state.activePoints.push_back(point);
+    state.points.push_back(point);
+}
 
 } // namespace
+
+Settings::Settings(Vec2 topLeft, Vec2 bottomRight, float rejectionDistance, float minimumDistance)
+    : topLeft(topLeft),
+      bottomRight(bottomRight),
+      center((topLeft + bottomRight) / 2.f),
+      dimensions(bottomRight - topLeft),
+      rejectionSqDistance(rejectionDistance > 0 ? rejectionDistance * rejectionDistance : 0),
+      minimumDistance(minimumDistance),
+      cellSize(minimumDistance / SQUARE_ROOT_2) {
+    const Vec2 cells = Denormalize(bottomRight, topLeft, cellSize) + 1.f;
+    if (!(minimumDistance > 0 && Inside(topLeft, *this) && double(cells.x) * cells.y <= MOST_CELLS))
+        throw std::invalid_argument("The area cannot be sampled at that distance");
+    gridWidth = int(cells.x);
+    gridHeight = int(cells.y);
+}
 
 std::vector<Vec2> SampleRectangle(Vec2 topLeft, Vec2 bottomRight, float minimumDistance, int pointsPerIteration) {
     return Sample(topLeft, bottomRight, 0, minimumDistance, pointsPerIteration);
@@ -109,12 +65,52 @@ std::vector<Vec2> SampleCircle(Vec2 center, float radius, float minimumDistance,
 
 std::vector<Vec2> Sample(Vec2 topLeft, Vec2 bottomRight, float rejectionDistance, float minimumDistance,
                          int pointsPerIteration) {
-    return Scattering(topLeft, bottomRight, rejectionDistance, minimumDistance).Run(pointsPerIteration);
+    const Settings settings(topLeft, bottomRight, rejectionDistance, minimumDistance);
+    State state(settings);
+    AddFirstPoint(settings, state);
+    while (!state.activePoints.empty()) {
+        const int index = MathUtil::Random(int(state.activePoints.size()));
+        bool found = false;
+        for (int i = 0; i < pointsPerIteration; ++i) found |= AddNextPoint(state.activePoints[index], settings, state);
+        if (!found) state.activePoints.erase(state.activePoints.begin() + index);
+    }
+    return std::move(state.points);
+}
+
+void AddFirstPoint(const Settings& settings, State& state) {
+    // Drawing from the disc's own square finds a point soon, however small the disc is.
+    Vec2 least = settings.topLeft, most = settings.bottomRight;
+    if (settings.rejectionSqDistance > 0) {
+        const float radius = std::sqrt(settings.rejectionSqDistance);
+        least = glm::max(least, settings.center - radius);
+        most = glm::min(most, settings.center + radius);
+    }
+    Vec2 point;
+    do {
+        point.x = MathUtil::Uniform(least.x, most.x);
+        point.y = MathUtil::Uniform(least.y, most.y);
+    } while (!Inside(point, settings) || !WithinDisc(point, settings));
+    Accept(point, settings, state);
+}
+
+bool AddNextPoint(Vec2 point, const Settings& settings, State& state) {
+    const Vec2 candidate = GenerateRandomAround(point, settings.minimumDistance);
+    if (!Inside(candidate, settings) || !WithinDisc(candidate, settings)) return false;
+
+    const Vec2i cell = Cell(candidate, settings);
+    const Vec2i first = glm::max(cell - CELL_REACH, 0);
+    const Vec2i last = glm::min(cell + CELL_REACH, Vec2i(settings.gridWidth, settings.gridHeight) - 1);
+    for (int x = first.x; x <= last.x; ++x)
+        for (int y = first.y; y <= last.y; ++y)
+            if (state.grid(y, x) && glm::distance(*state.grid(y, x), candidate) < settings.minimumDistance)
+                return false;
+    Accept(candidate, settings, state);
+    return true;
 }
 
 Vec2 GenerateRandomAround(Vec2 center, float minimumDistance) {
     const float radius = minimumDistance + minimumDistance * MathUtil::Random();
-    const float angle = MathUtil::Random() * 2 * Engine::PI;
+    const float angle = MathUtil::Random() * PI2;
     return center + radius * Vec2(std::sin(angle), std::cos(angle));
 }
 

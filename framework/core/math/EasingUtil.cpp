@@ -75,23 +75,27 @@ float Bouncing(float s) {
     return arc(0.95454544f, 0.984375f);
 }
 
+/// The elastic wave's period, as a share of the duration. Over both ends it is half as long again, in single
+/// precision: 0.45000002.
+constexpr float ELASTIC_PERIOD = 0.3f;
+constexpr float ELASTIC_BOTH_ENDS_PERIOD = ELASTIC_PERIOD * 1.5f;
+
 float ElasticWave(float s, float period) {
     return std::sin((s - period / 4) * FULL_TURN / period);
 }
 
-/// The wave's period is in thousandths: not every compiler takes a float as a template argument.
-template <int periodThousandths>
+template <const float& period>
 float WindingUp(float s) {
-    return s == 1 ? 1 : -Exponential(s) * ElasticWave(s - 1, periodThousandths / 1000.0f);
+    return s == 1 ? 1 : -Exponential(s) * ElasticWave(s - 1, period);
 }
 
-template <int periodThousandths>
+template <const float& period>
 float DyingDown(float s) {
-    return s == 1 ? 1 : std::exp2(-10 * s) * ElasticWave(s, periodThousandths / 1000.0f) + 1;
+    return s == 1 ? 1 : std::exp2(-10 * s) * ElasticWave(s, period) + 1;
 }
 
 float ElasticBothEnds(float s) {
-    return Halves<WindingUp<450>, DyingDown<450>>(s);
+    return Halves<WindingUp<ELASTIC_BOTH_ENDS_PERIOD>, DyingDown<ELASTIC_BOTH_ENDS_PERIOD>>(s);
 }
 
 } // namespace
@@ -115,7 +119,7 @@ SYMMETRIC_FAMILY(Circ, Circular)
 FAMILY(Sine, SineStart, SineEnd, SineWave)
 FAMILY(Back, Backing, Mirrored<Backing>, ThereAndMirrored<BackingFar>)
 FAMILY(Bounce, Mirrored<Bouncing>, Bouncing, ThereAndMirrored<Mirrored<Bouncing>>)
-FAMILY(Elastic, WindingUp<300>, DyingDown<300>, ElasticBothEnds)
+FAMILY(Elastic, WindingUp<ELASTIC_PERIOD>, DyingDown<ELASTIC_PERIOD>, ElasticBothEnds)
 // clang-format on
 
 float Linear(float t, float b, float c, float d) {

@@ -15,7 +15,6 @@ using Engine::Vec3;
 namespace {
 
 constexpr int SEQUENCE_PERIOD = 233280;
-int sequenceSeed = 6;
 
 /// The signed turn from `from` to `to`, in [-180, 180).
 float SignedOffset(float from, float to) {
@@ -104,13 +103,13 @@ int SeedRandomRange(int max) {
 }
 
 int SeedRandomRange(int min, int max) {
-    sequenceSeed = int((int64_t(sequenceSeed) * 9301 + 49297) % SEQUENCE_PERIOD);
-    const float offset = std::floor(float(sequenceSeed) / SEQUENCE_PERIOD * Draws::CountBetween(min, max));
+    MathUtil::seed = int((int64_t(MathUtil::seed) * 9301 + 49297) % SEQUENCE_PERIOD);
+    const float offset = std::floor(float(MathUtil::seed) / SEQUENCE_PERIOD * Draws::CountBetween(min, max));
     return int(std::min<int64_t>(min + int64_t(offset), std::max(min, max)));
 }
 
 int SeedRandomRange(int min, int max, int seed) {
-    sequenceSeed = seed;
+    MathUtil::seed = seed;
     return SeedRandomRange(min, max);
 }
 

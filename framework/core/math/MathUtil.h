@@ -21,6 +21,8 @@ using Statistics::Variance;
 
 /// The generator behind every draw below. It takes its seed from the engine's generator when it is first used.
 SeededRandom& rnd();
+/// The state of the fixed sequence of `SeedRandomRange`, which `rnd` does not touch.
+inline int seed = 6;
 
 /// In [0, 1); rounding can make it 1.
 float Random();

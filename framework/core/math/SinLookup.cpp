@@ -8,16 +8,18 @@
 #include "platform/base/Math.h"
 
 namespace Tavrin::SinLookup {
+
+const std::array<float, 9001> SIN90 = [] {
+    std::array<float, 9001> table;
+    for (size_t k = 0; k < table.size(); ++k)
+        table[k] = float(std::floor(std::sin(double(k) / 100 * std::numbers::pi / 180) * 1e6) / 1e6);
+    return table;
+}();
+
 namespace {
 
 /// The sine of an angle of the first quadrant.
 float QuadrantSine(float deg) {
-    static const auto SIN90 = [] {
-        std::array<float, 9001> table;
-        for (size_t k = 0; k < table.size(); ++k)
-            table[k] = float(std::floor(std::sin(double(k) / 100 * std::numbers::pi / 180) * 1e6) / 1e6);
-        return table;
-    }();
     return SIN90[size_t(deg * 100 + 0.5f)];
 }
 

@@ -29,6 +29,9 @@ public:
     const Engine::BigInt& numExp() const { return exponent; }
     bool IsUndefined() const { return isUndefinded; }
 
+    /// Strips the trailing zeros of `numBase` into `numExp`, and gives zero the exponent 0. Every number is built in
+    /// this form, so that equal values have equal parts.
+    void Simplify();
     void CopyFrom(const BigNumber& value) { *this = value; }
     /// Plain digits, with no zero before the point: "-.5".
     std::string ToString() const;
@@ -45,8 +48,6 @@ public:
     bool operator!=(const BigNumber& other) const { return !isUndefinded && !other.isUndefinded && !(*this == other); }
 
 private:
-    void Simplify();
-
     Engine::BigInt mantissa;
     Engine::BigInt exponent;
     bool isUndefinded = false;

@@ -13,11 +13,18 @@ namespace Tavrin::NumericExtension {
 
 using Engine::BigInt;
 
+const std::array<std::string, 83> exponents = [] {
+    std::array<std::string, 83> units = {"", "K", "M", "B", "T"};
+    for (size_t i = 5; i < units.size(); ++i) units[i] = {char('a' + (i - 5) / 26), char('a' + (i - 5) % 26)};
+    return units;
+}();
+const BigInt bnDoublePrecision = Engine::PowerOfTen(doubleMaxScale);
+const BigInt bnDoubleMaxValue(std::numeric_limits<double>::max());
+const BigInt bnDoubleMinValue = -bnDoubleMaxValue;
+
 namespace {
 
 constexpr int SHORT_FORM_FROM = 1'000'000;
-constexpr int LAST_EXPONENT = 248;
-constexpr int DOUBLE_MAX_SCALE = std::numeric_limits<double>::max_exponent10;
 
 void RequireDivisor(const BigInt& divisor) {
     if (divisor == 0) throw std::domain_error("Division by zero");
@@ -49,11 +56,9 @@ std::string FormatNumber(const BigInt& n) {
 }
 
 std::string GetExponent(int exp) {
-    static constexpr const char* NAMED[] = {"", "K", "M", "B", "T"};
-    if (!Between(exp, 0, LAST_EXPONENT)) throw std::out_of_range("There is no unit for that power of ten");
-    const int lettered = exp / 3 - int(std::size(NAMED));
-    if (lettered < 0) return NAMED[exp / 3];
-    return {char('a' + lettered / 26), char('a' + lettered % 26)};
+    if (exp < 0 || size_t(exp / 3) >= exponents.size())
+        throw std::out_of_range("There is no unit for that power of ten");
+    return exponents[exp / 3];
 }
 
 bool SafeEquals(float a, float b, float threshold) {
@@ -90,14 +95,14 @@ double DivideAndReturnDouble(const BigInt& x, const BigInt& y) {
 
     RequireDivisor(y);
     const double sign = (x < 0) != (y < 0) ? -1 : 1;
-    BigInt scaled = abs(x * Engine::PowerOfTen(DOUBLE_MAX_SCALE) / y);
-    for (int scale = DOUBLE_MAX_SCALE; scale > 0; --scale, scaled /= 10)
+    BigInt scaled = abs(x * bnDoublePrecision / y);
+    for (int scale = doubleMaxScale; scale > 0; --scale, scaled /= 10)
         if (SafeCastToDouble(scaled)) return sign * scaled.get_d() / std::pow(10.0, scale);
     return sign * std::numeric_limits<double>::infinity();
 }
 
 bool SafeCastToDouble(const BigInt& value) {
-    return mpz_cmpabs_d(value.get_mpz_t(), std::numeric_limits<double>::max()) <= 0;
+    return bnDoubleMinValue <= value && value <= bnDoubleMaxValue;
 }
 
 int BitCount(const BigInt& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -7,6 +8,16 @@
 
 /// The display text of amounts, and small numeric helpers.
 namespace Tavrin::NumericExtension {
+
+/// The unit of each third power of ten: "", "K", "M", "B", "T", then "aa" to "cz".
+extern const std::array<std::string, 83> exponents;
+/// The most decimal places by which `DivideAndReturnDouble` scales a quotient that a double cannot hold.
+inline constexpr int doubleMaxScale = 308;
+/// Ten to the `doubleMaxScale`.
+extern const Engine::BigInt bnDoublePrecision;
+/// The largest finite double, and its negative, exactly.
+extern const Engine::BigInt bnDoubleMaxValue;
+extern const Engine::BigInt bnDoubleMinValue;
 
 /// In full, with group separators.
 std::string FormatNumber(int n);
@@ -17,7 +28,7 @@ inline std::string FormatNumber(int64_t n) {
     return FormatNumber(Engine::BigInt(n));
 }
 
-/// The unit for a power of ten from 0 to 248: "", "K", "M", "B", "T", then "aa" to "cz".
+/// The unit for a power of ten from 0 to 248. Throws `std::out_of_range` for any other.
 std::string GetExponent(int exp);
 
 bool SafeEquals(float a, float b, float threshold = 0.001f);

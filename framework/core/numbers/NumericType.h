@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 
 #include "framework/storage/convert/ObjectExtension.h"
@@ -33,6 +34,7 @@ public:
 
     T GetValue() const { return value; }
     std::any GetValueAsObject() const { return value; }
+    const std::type_info& type() const { return typeid(T); }
     void SetValue(T newValue) { value = newValue; }
 
     size_t GetHashCode() const { return std::hash<T>()(value); }
@@ -56,9 +58,14 @@ public:
                                 long double>;
 
     template <class T>
-    explicit NumericType(const T& obj) : value(AsNumber(obj)), type(value.index()) {}
+    explicit NumericType(const T& obj)
+        : value(AsNumber(obj)),
+          typeIndex(value.index()),
+          typeInfo(std::visit([](auto number) { return &typeid(number); }, value)) {}
 
     const Number& GetValue() const { return value; }
+    /// The type of the number it was made with, which a later `SetValue` does not change.
+    const std::type_info& type() const { return *typeInfo; }
     template <class T>
     void SetValue(const T& newValue) {
         value = AsNumber(newValue);
@@ -70,7 +77,7 @@ public:
     }
 
     std::weak_ordering operator<=>(const NumericType& other) const {
-        if (value.index() != type || other.value.index() != type) throw std::bad_variant_access();
+        if (value.index() != typeIndex || other.value.index() != typeIndex) throw std::bad_variant_access();
         return (value > other.value) <=> (value < other.value);
     }
     bool operator==(const NumericType& other) const { return *this <=> other == 0; }
@@ -87,7 +94,8 @@ private:
     }
 
     Number value;
-    size_t type;
+    size_t typeIndex;
+    const std::type_info* typeInfo;
 };
 
 } // namespace Tavrin

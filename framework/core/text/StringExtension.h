@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/core/collections/LRUCache.h"
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
 
@@ -31,6 +34,18 @@ Engine::Vec2 ToVector2(std::string_view str, Engine::Vec2 defaultValue);
 
 /// From "#RRGGBB" or "#RRGGBBAA"; transparent black for any other text.
 Engine::Color ToColor(std::string_view str);
+
+/// What a data text says, part by part. A missing or empty part says nothing, so that a caller's default stands in
+/// for it without being kept.
+template <size_t count>
+using Components = std::array<std::optional<float>, count>;
+
+/// The readers' caches, each keyed by the exact text and holding the last 100 texts read. Made on first use, and
+/// never emptied.
+LRUCache<std::string, Components<3>>& vector3Lookup();
+LRUCache<std::string, Components<2>>& vector2Lookup();
+LRUCache<std::string, Engine::Quat>& quaternionLookup();
+LRUCache<std::string, Engine::Color>& colorLookup();
 
 std::vector<float> ToFloatArray(std::string_view str);
 /// Without a comma, every digit is a number of its own.

@@ -11,6 +11,21 @@ namespace Tavrin::TimeUtil {
 using Engine::DateTime;
 using Engine::Format;
 
+const std::map<std::string, std::string, std::less<>> TIMEAGO_STRINGS = {
+    {"prefixAgo", ""},
+    {"prefixFromNow", ""},
+    {"suffixAgo", "ago"},
+    {"suffixFromNow", "from now"},
+    {"seconds", "less than a minute"},
+    {"minute", "about a minute"},
+    {"minutes", "{0} minutes"},
+    {"hour", "about an hour"},
+    {"hours", "about {0} hours"},
+    {"day", "a day"},
+    {"days", "{0} days"},
+    {"wordSeparator", " "},
+};
+
 namespace {
 
 constexpr std::string_view DAY_PATTERN = "yyyyMMdd";
@@ -27,16 +42,18 @@ int SixDigitDate(DateTime date) {
     return date.year() % 100 * 10000 + date.month() * 100 + date.day();
 }
 
+const std::string& Word(std::string_view key) {
+    return TIMEAGO_STRINGS.find(key)->second;
+}
+
 std::string RoughDuration(int64_t seconds) {
     const struct {
         int length;
-        const char *one, *many;
-    } units[] = {{DT_DAY, "a day", "{0} days"},
-                 {DT_HOUR, "about an hour", "about {0} hours"},
-                 {DT_MINUTE, "about a minute", "{0} minutes"}};
+        std::string_view one, many;
+    } units[] = {{DT_DAY, "day", "days"}, {DT_HOUR, "hour", "hours"}, {DT_MINUTE, "minute", "minutes"}};
     for (auto [length, one, many] : units)
-        if (seconds > length) return Format(seconds / length == 1 ? one : many, seconds / length);
-    return "less than a minute";
+        if (seconds > length) return Format(Word(seconds / length == 1 ? one : many), seconds / length);
+    return Word("seconds");
 }
 
 } // namespace
@@ -105,7 +122,10 @@ std::string GetTimeZoneOffset() {
 }
 
 std::string ConvertTimeAgo(int seconds) {
-    return " " + RoughDuration(std::abs(int64_t(seconds))) + (seconds < 0 ? " from now" : " ago");
+    const bool ahead = seconds < 0;
+    const std::string& separator = Word("wordSeparator");
+    return Word(ahead ? "prefixFromNow" : "prefixAgo") + separator + RoughDuration(std::abs(int64_t(seconds))) +
+           separator + Word(ahead ? "suffixFromNow" : "suffixAgo");
 }
 
 std::string ConvertTime_HHMMSS(int seconds, bool forceDisplayHours, bool forcePositive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ inline constexpr Engine::DateTime UNIX_EPOCH{Engine::DateTime::UNIX_EPOCH_TICKS,
 inline constexpr int DT_MINUTE = 60;
 inline constexpr int DT_HOUR = 3600;
 inline constexpr int DT_DAY = 86400;
+
+/// The words of `ConvertTimeAgo`: a prefix and a suffix for the past and for the future, a phrase for each size of
+/// duration ("{0}" is the count) and the separator between them.
+extern const std::map<std::string, std::string, std::less<>> TIMEAGO_STRINGS;
 
 /// Seconds since `UNIX_EPOCH`.
 int GetTimeStamp();

@@ -71,6 +71,37 @@ TEST(PoissonDiskSampler, FillsTheAreaAndKeepsTheDistance) {
         EXPECT_TRUE(std::ranges::any_of(rectangle, [&](Vec2 p) { return glm::distance(p, Vec2(x, 7)) < 2; })) << x;
 }
 
+TEST(PoissonDiskSampler, GrowsOnePointAtATimeAroundAnother) {
+    const PoissonDiskSampler::Settings settings({0, 0}, {10, 5}, 0, std::sqrt(2.f));
+    EXPECT_EQ(settings.center, Vec2(5, 2.5f));
+    EXPECT_EQ(settings.dimensions, Vec2(10, 5));
+    EXPECT_FLOAT_EQ(settings.cellSize, 1);
+    EXPECT_EQ(std::pair(settings.gridWidth, settings.gridHeight), std::pair(11, 6));
+
+    PoissonDiskSampler::State state(settings);
+    PoissonDiskSampler::AddFirstPoint(settings, state);
+    ASSERT_EQ(state.points.size(), 1u);
+    const Vec2 first = state.points[0];
+    const Vec2 cell = PoissonDiskSampler::Denormalize(first, settings.topLeft, settings.cellSize);
+    EXPECT_EQ(state.grid(int(cell.y), int(cell.x)), first);
+
+    int kept = 0;
+    for (int i = 0; i < 200; ++i) kept += PoissonDiskSampler::AddNextPoint(first, settings, state);
+    ASSERT_GT(kept, 0);
+    EXPECT_EQ(state.points.size(), size_t(kept) + 1);
+    EXPECT_EQ(state.activePoints, state.points);
+    for (size_t i = 1; i < state.points.size(); ++i) {
+        const float distance = glm::distance(state.points[i], first);
+        EXPECT_TRUE(distance >= settings.minimumDistance && distance <= 2 * settings.minimumDistance + 1e-4f);
+    }
+
+    // Around a corner of a disc's square, every candidate falls outside the disc.
+    const PoissonDiskSampler::Settings disc({-1, -1}, {1, 1}, 1, 1.5f);
+    PoissonDiskSampler::State corner(disc);
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(PoissonDiskSampler::AddNextPoint({-3, -3}, disc, corner));
+    EXPECT_TRUE(corner.points.empty());
+}
+
 TEST(PoissonDiskSampler, EndsOnDegenerateArguments) {
     EXPECT_EQ(PoissonDiskSampler::SampleRectangle({0, 0}, {9, 9}, 1, 0).size(), 1u);
     EXPECT_EQ(PoissonDiskSampler::Sample({0, 0}, {99, 99}, 1e-9f, 1, 30).size(), 1u);

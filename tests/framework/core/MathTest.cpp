@@ -48,6 +48,9 @@ TEST(Statistics, NormsInvInvertsTheNormalDistribution) {
 }
 
 TEST(SinLookup, ReadsTheNearestTruncatedEntry) {
+    for (auto [k, sine] :
+         {std::pair{0, 0.f}, {1, 0.000174f}, {100, 0.017452f}, {4500, 0.707106f}, {8999, 0.999999f}, {9000, 1}})
+        EXPECT_EQ(SinLookup::SIN90[k], sine) << k;
     for (auto [deg, sine] : {std::pair{30.f, 0.499999f}, {450, 1}, {-90, -1}, {0.004f, 0}, {0.005f, 0.000174f}})
         EXPECT_EQ(SinLookup::Sin(deg), sine) << deg;
     for (float deg = -720; deg < 720; deg += 17)

@@ -44,6 +44,16 @@ TEST(NumericExtension, WorksOnBigIntegers) {
     EXPECT_EQ(NumericExtension::DivideAndReturnDouble(1, PowerOfTen(400)), 0);
     EXPECT_TRUE(std::isinf(NumericExtension::DivideAndReturnDouble(PowerOfTen(400), 1)));
     EXPECT_THROW(NumericExtension::DivideAndReturnDouble(PowerOfTen(400), 0), std::domain_error);
+
+    // The exact value of the largest double, 1.7976931348623157e308.
+    const BigInt largest = BigInt(
+        "179769313486231570814527423731704356798070567525844996598917476803157260780028538760"
+        "589558632766878171540458953514382464234321326889464182768467546703537516986049910576"
+        "551282076245490090389328944075868508455133942304583236903222948165808559332123348274"
+        "797826204144723168738177180919299881250404026184124858368");
+    EXPECT_EQ(NumericExtension::bnDoubleMaxValue, largest);
+    for (auto [value, fits] : {std::pair{largest, true}, {largest + 1, false}, {-largest, true}, {-largest - 1, false}})
+        EXPECT_EQ(NumericExtension::SafeCastToDouble(value), fits);
 }
 
 TEST(NumericExtension, RoundsMappedIntegersToEvenAndMultiplesTowardZero) {
@@ -90,6 +100,11 @@ TEST(NumericType, ComparesNumbersAndRefusesOtherTypes) {
     EXPECT_EQ(untyped.ToString(), "4000000000");
     EXPECT_THROW(void(untyped < NumericType<>(1)), std::bad_variant_access);
     EXPECT_THROW(NumericType<>("1"), NumericTypeExpectedException);
+
+    EXPECT_EQ(NumericType<int16_t>(2).type(), typeid(int16_t));
+    untyped.SetValue(1.5);
+    EXPECT_EQ(untyped.type(), typeid(unsigned));
+    EXPECT_THROW(void(untyped < NumericType<>(1u)), std::bad_variant_access);
 }
 
 TEST(Ranges, AreAuthoredAndDrawAnewOnEachRead) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "framework/core/CoreTypes.h"
 #include "framework/core/math/MathUtil.h"
 #include "framework/core/random/EngineRandom.h"
 #include "framework/core/random/MersenneTwister.h"
@@ -12,6 +13,7 @@
 #include "framework/core/random/TestPRNG.h"
 #include "framework/core/random/Xor128.h"
 #include "framework/core/random/XorshiftPlus.h"
+#include "platform/assets/Templates.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/Frames.h"
 #include "tests/support/LogCapture.h"
@@ -105,8 +107,10 @@ TEST(MathUtil, TheSeededSequenceIsFixed) {
 }
 
 TEST(TestPRNG, ReportsOnEveryGenerator) {
+    RegisterCoreTypes();
     const LogCapture log(Engine::LogLevel::Info);
-    Engine::SceneObject::Create("bench").AddComponent<TestPRNG>().count = 100;
+    const Engine::SceneObject& bench = Engine::Templates::Parse(R"({"TestPRNG": {"count": 100}})");
+    EXPECT_EQ(Engine::SceneObject::Instantiate(bench).GetComponent<TestPRNG>()->count, 100);
     Frames::Run();
     for (std::string name : {"EngineRandom", "SystemRandom", "MersenneTwister", "Xor128", "XorshiftPlus"})
         EXPECT_TRUE(log.Contains(" - " + name + ": ")) << name;

@@ -109,6 +109,28 @@ TEST(StringExtension, DefaultsDoNotReachOtherCallsThroughTheCache) {
     EXPECT_EQ(StringExtension::ToVector2(",2"), Vec2(0, 2));
 }
 
+TEST(StringExtension, EachReaderKeepsWhatItReadInACacheOfItsOwn) {
+    using namespace StringExtension;
+    using Three = Components<3>;
+    EXPECT_EQ(ToVector3("5", Vec3(9)), Vec3(5, 9, 9));
+    EXPECT_EQ(vector3Lookup().Get("5"), (Three{5, std::nullopt, std::nullopt}));
+    ToVector3("1");
+    EXPECT_FALSE(vector3Lookup().Has("1"));
+
+    const Quat turned = ToQuaternion("0,90,0");
+    EXPECT_EQ(quaternionLookup().Get("0,90,0"), turned);
+    EXPECT_FALSE(vector3Lookup().Has("0,90,0"));
+    EXPECT_THROW(ToQuaternion("0,90"), std::out_of_range);
+    EXPECT_FALSE(quaternionLookup().Has("0,90"));
+
+    ToColor("#23");
+    EXPECT_TRUE(colorLookup().Has("#23"));
+
+    for (int i = 0; i < 100; ++i) ToVector3(Format("{0},0,0", i));
+    EXPECT_FALSE(vector3Lookup().Has("5"));
+    EXPECT_TRUE(vector3Lookup().Has("0,0,0"));
+}
+
 TEST(Globalization, TheFixChangesParsingButNotDisplay) {
     Culture::SetCurrent(Culture::FromName("en-US"));
     GlobalizationUtil::FixNumberDecimalSeparator();
