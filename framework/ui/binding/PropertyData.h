@@ -37,10 +37,15 @@ template <class T>
 class PropertyData : public PropertyData<> {
 public:
     PropertyData() = default;
-    explicit PropertyData(T value) : PropertyData<>(std::move(value)) {}
+    explicit PropertyData(T value) : PropertyData<>(DataValue(std::in_place_type<T>, std::move(value))) {}
 
     /// The default `T` while nothing is stored. Throws `std::bad_variant_access` for a value of another type.
     T TypedValue() const { return std::holds_alternative<std::monostate>(Value()) ? T() : std::get<T>(Value()); }
+
+    using PropertyData<>::SetValue;
+    /// Stores the value as a `T`, whatever it would convert to on its own: a `PropertyData<int64_t>` given 1 holds a
+    /// 64-bit 1.
+    void SetValue(T newValue) { PropertyData<>::SetValue(DataValue(std::in_place_type<T>, std::move(newValue))); }
 };
 
 } // namespace Tavrin

@@ -6,6 +6,7 @@
 #include "framework/ui/navigation/UINavigationController.h"
 #include "framework/ui/providers/TemplateUtil.h"
 #include "framework/ui/widgets/RenderQueueModifier.h"
+#include "framework/ui/widgets/WidgetUtil.h"
 #include "platform/base/text/Format.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
@@ -64,11 +65,12 @@ void UIPanelController::Prepare() {
         if (!child->activeSelf()) continue;
         visiableChildren.emplace_back(child);
         if (Tweener* tweener = OpeningTweenerOf(*child)) uiTweeners.emplace_back(tweener);
-        if (config.deactivateOnStart) child->SetActive(false);
     }
     if (!config.deactivateOnStart) return;
-    for (Engine::Area* area : object().GetComponentsInChildren<Engine::Area>())
+    // The rectangles are gathered while the children are still active, so that theirs are among them.
+    for (Engine::Area* area : WidgetUtil::GetUIRects(object()))
         uiRectOriginAlphas.emplace_back(area, std::exchange(area->alpha, 0));
+    for (const Ref<SceneObject>& child : visiableChildren) child->SetActive(false);
 }
 
 void UIPanelController::OnFirstFrame() {
@@ -78,6 +80,19 @@ void UIPanelController::OnFirstFrame() {
 void UIPanelController::OnDestroy() {
     isDestroyed = true;
     openningTask.Stop();
+    // What the panel holds may hold the opener in turn, and none of it runs again.
+    navigationController = nullptr;
+    renderQueueModifiers.clear();
+    autoHideTargets.clear();
+    onStart.Clear();
+    onClose.Clear();
+    onClosed.Clear();
+    visiableChildren.clear();
+    uiTweeners.clear();
+    uiRectOriginAlphas.clear();
+    backdropWidget = nullptr;
+    backdropTouch = nullptr;
+    disabledTargets.clear();
 }
 
 Task UIPanelController::StartAfterDelay(Engine::Action handle, int frame) {
@@ -238,7 +253,9 @@ Ref<Engine::Widget> UIPanelController::GetBackdrop() const {
 void UIPanelController::CatchFallThroughTouchEvent(Engine::Action callback, bool onClick) {
     if (!backdropTouch) return;
     if (onClick) return backdropTouch->onClick.Set(std::move(callback));
-    Engine::TouchListener::Of(backdropTouch->object()).onPress.Set([callback](bool pressed) {
+    auto& presses = Engine::TouchListener::Of(backdropTouch->object()).onPress;
+    if (!callback) return presses.Clear();
+    presses.Set([callback](bool pressed) {
         if (pressed) callback();
     });
 }

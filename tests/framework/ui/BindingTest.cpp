@@ -53,6 +53,17 @@ TEST(DataContext, TellsListenersOfRealChangesOnly) {
     EXPECT_EQ(heard, (decltype(heard){{int64_t(7), 7}, {{}, int64_t(7)}}));
 }
 
+TEST(PropertyData, StoresItsOwnTypeWhateverItIsGiven) {
+    PropertyData<int64_t> wide(0);
+    std::vector<std::pair<DataValue, DataValue>> heard;
+    wide.onValueChanged().Add([&](const DataValue& now, const DataValue& before) { heard.emplace_back(now, before); });
+    wide.SetValue(1);
+    wide.SetValue(1);
+    EXPECT_EQ(wide.TypedValue(), 1);
+    EXPECT_EQ(heard, (decltype(heard){{int64_t(1), int64_t(0)}}));
+    EXPECT_EQ(PropertyData<int>(0).Value(), DataValue(0));
+}
+
 TEST(BoundLabel, WaitsForItsDataThenFollowsTheValueAndTheLanguageWhileShown) {
     auto& label =
         Bound<Label>(R"({"Label": {}, "BindUILabel": {"dataTypeKey": "N", "uiLabel": ".", "format": "@time.days"}})");

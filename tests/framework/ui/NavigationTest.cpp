@@ -153,11 +153,14 @@ TEST_F(Navigation, HidesWhatLiesBelowAndBringsItBack) {
     EXPECT_EQ(root()->Take(), "show top ");
 
     const auto cover = Push("cover");
+    const Panel& inner = *cover->object().child(0).GetComponent<Panel>();
     EXPECT_FALSE(cover->object().child(0).activeSelf());
     EXPECT_EQ(cover->object().GetComponent<Panel>()->alpha, 0);
+    EXPECT_EQ(inner.alpha, 0);
     Frames::Run();
     EXPECT_TRUE(cover->object().child(0).activeSelf());
     EXPECT_EQ(cover->object().GetComponent<Panel>()->alpha, 1);
+    EXPECT_EQ(inner.alpha, 1);
     cover->Close();
     EXPECT_EQ(root()->Take(), "hidden shown top ");
 }

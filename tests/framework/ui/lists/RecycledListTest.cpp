@@ -165,6 +165,16 @@ TEST_F(RecycledList, PageButtonsAndScrollBarStayInStep) {
     EXPECT_EQ(bar.barSize, 1);
 }
 
+TEST_F(RecycledList, TheBarTellsHowFarAlongEitherAxis) {
+    // Focusing row 10 of 20 moves the third row of the view onto it: 800 of the 1,500 there are to scroll.
+    for (const std::string movement : {"Vertical", "Horizontal"}) {
+        Start(20, 10, R"("scrollbar": "bar")", R"("movement": ")" + movement + R"(")");
+        EXPECT_EQ(InSight(), PageFrom(8)) << movement;
+        EXPECT_NEAR(The<ScrollBar>("bar").value(), 800.f / 1500, 1e-5f) << movement;
+        Scene::Find("list")->parent()->DestroyNow();
+    }
+}
+
 TEST_F(RecycledList, ScalesAndShiftsRowsByWhereTheyAre) {
     Start(20, 0, R"("itemScaleAct": true, "distLimit": 200, "itemDistanceAct": true, "centerMark": "mark",
                     "maxDistanceMark": "farMark")",
