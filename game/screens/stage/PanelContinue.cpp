@@ -2,15 +2,18 @@
 
 #include "game/model/Game.h"
 #include "game/screens/common/PanelError.h"
+#include "game/screens/stage/WidgetFallenSnake.h"
 #include "game/server/GameService.h"
 #include "game/server/ReplyFields.h"
 #include "game/shop/buy/WidgetServerProductBuy.h"
 #include "platform/widgets/controls/Button.h"
+#include "platform/widgets/visuals/Image.h"
 #include "platform/widgets/visuals/Label.h"
 
 void PanelContinue::Describe(Engine::Fields& fields) {
     PanelBase::Describe(fields);
-    ENGINE_FIELDS(fields, btnClose, btnExit, btnPurchaseG1, btnPurchaseG2, widRemain, widLoading, lblRemain);
+    ENGINE_FIELDS(fields, btnClose, btnExit, btnPurchaseG1, btnPurchaseG2, widRemain, widLoading, lblRemain,
+                  sprSnakeFail, sprDeco);
 }
 
 void PanelContinue::OnAwake() {
@@ -18,6 +21,8 @@ void PanelContinue::OnAwake() {
     btnPurchaseG2->object().SetActive(false);
     btnExit->object().SetActive(false);
     widRemain->SetActive(false);
+    if (sprSnakeFail) WidgetFallenSnake::ShowSnake(*sprSnakeFail);
+    if (sprDeco) WidgetFallenSnake::ShowDeco(*sprDeco);
     // Without a network the error comes at once, and its dialog must lie above this one.
     StartAfterDelay({this, &PanelContinue::Fetch});
 }

@@ -7,8 +7,9 @@
 
 class WidgetServerProductBuy;
 namespace Engine {
+class Image;
 class Label;
-}
+} // namespace Engine
 
 /// "continue": after a death, offers the continues that the server lists. Its result is true when one was bought.
 class PanelContinue : public PanelBase {
@@ -34,6 +35,8 @@ private:
     Engine::Ref<WidgetServerProductBuy> btnPurchaseG2;
     Engine::Ref<Engine::SceneObject> widRemain, widLoading;
     Engine::Ref<Engine::Label> lblRemain;
+    /// The fallen snake and what it wears, for a template that does not place a `WidgetFallenSnake`.
+    Engine::Ref<Engine::Image> sprSnakeFail, sprDeco;
 
     /// The continues still allowed in this run.
     int limit = 0;

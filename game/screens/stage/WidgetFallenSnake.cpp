@@ -9,8 +9,16 @@ void WidgetFallenSnake::Describe(Engine::Fields& fields) {
 }
 
 void WidgetFallenSnake::OnEnable() {
-    sprSnakeFail->sprite = GameData::GetSnakeThumbnail(true);
+    ShowSnake(*sprSnakeFail);
+    ShowDeco(*sprDeco);
+}
+
+void WidgetFallenSnake::ShowSnake(Engine::Image& image) {
+    image.sprite = GameData::GetSnakeThumbnail(true);
+}
+
+void WidgetFallenSnake::ShowDeco(Engine::Image& image) {
     // Not the decoration's thumbnail, which brings a head of its own.
-    sprDeco->sprite = GameData::GetDecoSprite(GameData::instance().GetSelectedDeco());
-    sprDeco->object().SetActive(Engine::Image::HasSprite(sprDeco->sprite));
+    image.sprite = GameData::GetDecoSprite(GameData::instance().GetSelectedDeco());
+    image.object().SetActive(Engine::Image::HasSprite(image.sprite));
 }

@@ -11,6 +11,11 @@ class WidgetFallenSnake : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
+    /// The selected snake's thumbnail, as owned.
+    static void ShowSnake(Engine::Image& image);
+    /// What the selected snake wears, hidden when it wears nothing.
+    static void ShowDeco(Engine::Image& image);
+
 protected:
     void OnEnable() override;
 

@@ -55,9 +55,15 @@ void PanelTitle::CheckGamesService() {
     social.ClearLoginHandle();
     if (willDispose() || !navigationController) return;
 
-    const auto showNotice = [this] { PushPanel("social_login"); };
-    const auto dropNotice = [this](bool) { navigation().PopPanel(navigation().GetPanel("social_login")); };
+    // A sign-in may report while the title is already on its way out.
+    const auto showNotice = [this] {
+        if (!willDispose()) PushPanel("social_login");
+    };
+    const auto dropNotice = [this](bool) {
+        if (!willDispose()) navigation().PopPanel(navigation().GetPanel("social_login"));
+    };
     const auto onChecked = [this](bool) {
+        if (willDispose()) return;
         navigation().ToggleBlockerPanel(false);
         isInitSocial = true;
     };

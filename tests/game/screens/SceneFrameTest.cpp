@@ -9,6 +9,8 @@
 #include "platform/assets/Types.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 #include "platform/services/startup/LocalServicesCore.h"
 #include "platform/widgets/controls/Button.h"
 #include "tests/game/GameTest.h"
@@ -38,6 +40,17 @@ public:
     }
 
     std::string notes;
+};
+
+/// A scene controller that notes its pause and resume steps.
+class NotingScene : public SceneBase {
+public:
+    float lastPause() const { return pausedAt; }
+    std::string notes;
+
+protected:
+    void ProcApplicationPause() override { notes += "pause "; }
+    void ProcApplicationResume() override { notes += "resume "; }
 };
 
 class SceneFrame : public GameTest {
@@ -100,6 +113,42 @@ TEST_F(SceneFrame, AStagePausesThroughItsPanelAndIsLeftAfterALongAbsence) {
     G::isOpenedAds = false;
     StayAway(610);
     EXPECT_TRUE(navigation().isChangingScene());
+}
+
+TEST_F(SceneFrame, OnlyTheResumeThatFollowsStartUpIsSwallowed) {
+    Types::Register<NotingScene>();
+    Enter("NotingScene");
+    NotingScene& scene = *Scene::FindFirst<NotingScene>();
+    const auto notice = [](bool paused) { World::instance().NotifyPause(paused); };
+
+    Frames::RunFor(2);
+    notice(true);
+    EXPECT_FLOAT_EQ(scene.lastPause(), float(Time::realNow()));
+    Frames::RunFor(1);
+    notice(false);
+    EXPECT_EQ(scene.notes, "pause resume ");
+    EXPECT_FALSE(G::isPaused);
+    EXPECT_TRUE(G::isFirstLoaded);
+
+    notice(false);
+    EXPECT_EQ(scene.notes, "pause resume ");
+    EXPECT_FALSE(G::isFirstLoaded);
+    notice(false);
+    EXPECT_EQ(scene.notes, "pause resume resume ");
+}
+
+TEST_F(SceneFrame, TheBackKeyClosesTheTopDialogOrElseLeavesTheGame) {
+    Enter("SceneTitle");
+    SceneBase& scene = *Scene::FindFirst<SceneBase>();
+    navigation().PushPanel("confirm_exit");
+    Frames::RunFor(1);
+    scene.GoBack();
+    Frames::RunFor(1);
+    EXPECT_FALSE(navigation().hasOpenedPanel());
+    EXPECT_FALSE(Application::isQuitting());
+
+    scene.GoBack();
+    EXPECT_TRUE(Application::isQuitting());
 }
 
 TEST_F(SceneFrame, TheBannerFollowsTheTopPanelUntilAdsAreBoughtOff) {
