@@ -10,7 +10,7 @@
 
 void PanelTutorialStageTest::Describe(Engine::Fields& fields) {
     PanelBase::Describe(fields);
-    ENGINE_FIELDS(fields, snake, btnPause, tutorialTriggers, widTitle, widPages);
+    ENGINE_FIELDS(fields, snake, btnPause, tutorialTriggers, hands, widTitle, widPages);
 }
 
 void PanelTutorialStageTest::OnStart() {
@@ -20,7 +20,9 @@ void PanelTutorialStageTest::OnStart() {
 
     snake->Init(0, 0);
     const Engine::Delegate<void(int)> showPage{this, &PanelTutorialStageTest::ShowPage};
-    for (TutorialHand* hand : object().GetComponentsInChildren<TutorialHand>(true)) hand->Init(*snake, showPage);
+    if (hands.empty())
+        for (TutorialHand* hand : object().GetComponentsInChildren<TutorialHand>(true)) hands.emplace_back(*hand);
+    for (const auto& hand : hands) hand->Init(*snake, showPage);
     for (const auto& trigger : tutorialTriggers) trigger->onAction = showPage;
 }
 

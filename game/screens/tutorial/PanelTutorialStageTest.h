@@ -30,6 +30,8 @@ private:
     Engine::Ref<TutorialSnake> snake;
     Engine::Ref<Engine::Button> btnPause;
     std::vector<Engine::Ref<TutorialTrigger>> tutorialTriggers;
+    /// The hands that steer the snake. Left empty, they are every hand on the panel's pages.
+    std::vector<Engine::Ref<TutorialHand>> hands;
     /// Shown on every page but the last.
     Engine::Ref<Engine::SceneObject> widTitle;
     std::vector<Engine::Ref<Engine::SceneObject>> widPages;
