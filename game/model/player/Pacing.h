@@ -22,6 +22,8 @@ public:
     void IncrReviewWaitCount();
     void ResetReviewWaitCount();
     bool CanShowReview() const;
+    /// Every place asks alike.
+    bool CanShowReview(const std::string&) const { return CanShowReview(); }
 
     int GetCrossPromotionCount(const std::string& location) const;
     void IncrCrossPromotionCount(const std::string& location);
