@@ -97,6 +97,21 @@ TEST_F(Protocol, AReportQuotesTheLastRequestsButNotTheTokenAndStaysSmall) {
     EXPECT_EQ(newest["res"], "ResCode Error:\n{\"c\": 500}");
 }
 
+TEST_F(Protocol, AReportTellsWhatKindOfFailureTookTheReply) {
+    const std::pair<HttpResponse, const char*> cases[] = {
+        {HttpResponse::TimedOut(), "ConnectionError:\nRequest timeout"},
+        {HttpResponse::Answer(503, "<html>busy</html>"), "ProtocolError:\n503 Service Unavailable"},
+        {HttpResponse::Failure("cut short", HttpResponse::Result::DataProcessingError),
+         "DataProcessingError:\ncut short"},
+        {HttpResponse::Answer(200, "busy"), "Format Error:\nbusy"}};
+    for (const auto& [response, dumped] : cases) {
+        server->responses = {response};
+        Call(GameExit);
+        const Json report = Json::parse(server->sent.back().params.substr(std::strlen("log=")));
+        EXPECT_EQ(Json::parse(report.at("_rr")[0].get<std::string>())["res"], dumped);
+    }
+}
+
 TEST_F(Protocol, WithoutANetworkTheErrorComesAtOnce) {
     server->online = false;
     lastErrorLogId = 5;
