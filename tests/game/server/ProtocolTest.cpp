@@ -150,6 +150,28 @@ TEST_F(Protocol, ASuccessHandlerThatFailsEndsAsANetworkErrorAndItsReplyIsNotKept
     EXPECT_EQ(server->sent.back().url, "/api/game/rank");
 }
 
+TEST_F(Protocol, AHandlerThatFailsOnWhatNeedsNoRequestEndsAsANetworkErrorToo) {
+    const LogCapture log;
+    server->WillAnswer(R"({"token": "t1"})");
+    Call(GetToken, "ada", "", "");
+    Call(GetRanks);
+    Call(Ping);
+    const auto failing = [](auto operation) { return [operation](OnSuccess, OnError onError) { operation(onError); }; };
+    const auto fail = [](const auto&...) { throw std::runtime_error("no such row"); };
+    const ClientTest::Operation handedOnAtOnce[] = {
+        failing([&](OnError onError) { GetRanks(fail, onError); }),
+        failing([&](OnError onError) { Ping(fail, onError); }),
+        failing([&](OnError onError) { GetToken("ada", "", "", OnText(fail), onError); })};
+    for (const auto& operation : handedOnAtOnce) {
+        const size_t sentBefore = server->sent.size();
+        EXPECT_EQ(Await(operation).state, ResponseState::NETWORK_ERROR);
+        EXPECT_EQ(server->sent.size(), sentBefore + 1);
+        EXPECT_EQ(server->sent.back().url, "/api/error");
+    }
+    Call(GetRanks);
+    EXPECT_EQ(server->sent.back().url, "/api/game/rank");
+}
+
 TEST_F(Protocol, ListsAreReusedForAsLongAsTheySay) {
     server->WillAnswer(R"({"curr": {"remainTime": 3600}})");
     Call(GetAttend);
