@@ -15,6 +15,7 @@
 #include "framework/ui/localization/Localization2.h"
 #include "framework/ui/sound/SoundPlayUI.h"
 #include "framework/ui/sound/SoundUtil.h"
+#include "game/server/wire/Protocol.h"
 #include "platform/base/Config.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
@@ -55,6 +56,7 @@ std::filesystem::path PlayerDataFolder() {
 Program::Program(ProgramOptions given) : options(std::move(given)) {
     if (!options.configFile.empty()) Config::Overlay(options.configFile);
     Tavrin::KeySettings::Check();
+    GameService::CheckBodyCipherKey();
     if (options.size) Application::SetScreenSize(*options.size);
     SetUpTimeAndChance();
     OpenDataFolder();

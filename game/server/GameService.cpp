@@ -8,6 +8,7 @@
 #include "game/server/ReplyFields.h"
 #include "game/server/wire/Api.h"
 #include "game/server/wire/Protocol.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 
 namespace GameService {
@@ -35,6 +36,16 @@ Completion Answer(OnSuccess onBody, OnError onError) {
     };
 }
 
+/// Hands on what needs no request. A handler that fails ends the call as one that failed on its way back would, and
+/// what it failed on is not kept.
+template <class Handler, class Value>
+void HandOnAtOnce(const Handler& onSuccess, const Value& value, const OnError& onError, const char* cacheKey = "") {
+    if (Engine::Log::Guard([&] { onSuccess(value); })) return;
+    ClearCache(cacheKey);
+    ReportError();
+    onError(ResponseState::NETWORK_ERROR);
+}
+
 void Send(const char* path, const RequestBody& params, OnSuccess onSuccess, OnError onError,
           const char* cacheKey = "") {
     const OnSuccess refreshFirst = [onSuccess](const Json& body) {
@@ -50,7 +61,7 @@ void SendCached(const char* path, IsFresh isFresh, OnSuccess onSuccess, OnError 
     const auto kept = cache.find(path);
     if (kept == cache.end() || !isFresh(kept->second)) return Send(path, {}, onSuccess, onError, path);
     // A copy, since the handler may drop the entry.
-    onSuccess(Json(kept->second.body));
+    HandOnAtOnce(onSuccess, Json(kept->second.body), onError, path);
 }
 
 auto HasTimeLeft(const char* part) {
@@ -92,7 +103,7 @@ void GetToken(const std::string& playerId, const std::string& playerName, const 
               OnError onError) {
     if (const std::string known = tokenCache[playerId]; !known.empty()) {
         AdoptToken(known);
-        return onSuccess(known);
+        return HandOnAtOnce(onSuccess, known, onError);
     }
     RequestBody params;
     params.Add("playerId", playerId).Add("playerName", playerName);
@@ -118,7 +129,7 @@ void GetStatus(const std::string& playerName, OnSuccess onSuccess, OnError onErr
 }
 
 void Ping(OnSuccess onSuccess, OnError onError) {
-    if (Engine::Time::realNow() < lastPingTime) return onSuccess(nullptr);
+    if (Engine::Time::realNow() < lastPingTime) return HandOnAtOnce(onSuccess, Json(), onError);
     lastPingTime = Engine::Time::realNow() + PING_INTERVAL;
     Send(API_EP_PING, {}, onSuccess, onError);
 }

@@ -16,10 +16,21 @@ using namespace Engine;
 
 constexpr float API_TIMEOUT_SECONDS = 27;
 
+/// Heads the dumped text of a request that got no reply, so that a report tells a lost connection from a refusal.
+std::string FailureKind(HttpResponse::Result result) {
+    switch (result) {
+        case HttpResponse::Result::ConnectionError: return "ConnectionError";
+        case HttpResponse::Result::ProtocolError: return "ProtocolError";
+        case HttpResponse::Result::DataProcessingError: return "DataProcessingError";
+        case HttpResponse::Result::Success: break;
+    }
+    return "Exception";
+}
+
 /// The response in one of the three shapes that a completion handler understands.
 Json Interpret(const HttpResponse& response) {
     if (!response.ok()) {
-        requestLog.AppendResponse("TransferError:\n" + response.error);
+        requestLog.AppendResponse(FailureKind(response.result) + ":\n" + response.error);
         return nullptr;
     }
     try {

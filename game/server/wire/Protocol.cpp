@@ -1,5 +1,6 @@
 #include "game/server/wire/Protocol.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/storage/convert/ConvertUtil.h"
@@ -28,8 +29,17 @@ constexpr int CODE_ACCESS_DENIED = 405;
 constexpr int CODE_UPDATE_CLIENT = 423;
 constexpr int FIRST_SERVER_CODE = 500;
 
+constexpr size_t BODY_KEY_LENGTH = 16;
+
+std::string BodyCipherKey() {
+    std::string key = Config::Text("ENC_SALT");
+    if (key.size() != BODY_KEY_LENGTH || !std::ranges::all_of(key, [](char c) { return c >= ' ' && c <= '~'; }))
+        throw std::runtime_error("The setting ENC_SALT must be 16 printable ASCII characters");
+    return key;
+}
+
 Rijndael256 BodyCipher() {
-    return Rijndael256(Config::Text("ENC_SALT"));
+    return Rijndael256(BodyCipherKey());
 }
 
 std::string StoredToken() {
@@ -75,6 +85,10 @@ std::string DecipheredOrNothing(std::string_view cipherText) {
 }
 
 } // namespace
+
+void CheckBodyCipherKey() {
+    BodyCipherKey();
+}
 
 std::string EncryptData(std::string_view text) {
     return Base64::ToWebSafe(Base64::Encode(BodyCipher().Encrypt(text)));

@@ -16,6 +16,9 @@ namespace GameService {
 /// text. `DecryptData` throws for what is no cipher text.
 std::string EncryptData(std::string_view text);
 std::string DecryptData(std::string_view cipherText);
+/// Throws, naming the setting but not its value, unless `ENC_SALT` is 16 printable ASCII characters. The program checks
+/// it as it starts, since a call that cannot be enciphered could not end in either of its handlers.
+void CheckBodyCipherKey();
 
 Engine::HttpForm CreateForm(const RequestBody& body, bool withToken);
 

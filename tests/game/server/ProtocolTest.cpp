@@ -97,6 +97,21 @@ TEST_F(Protocol, AReportQuotesTheLastRequestsButNotTheTokenAndStaysSmall) {
     EXPECT_EQ(newest["res"], "ResCode Error:\n{\"c\": 500}");
 }
 
+TEST_F(Protocol, AReportTellsWhatKindOfFailureTookTheReply) {
+    const std::pair<HttpResponse, const char*> cases[] = {
+        {HttpResponse::TimedOut(), "ConnectionError:\nRequest timeout"},
+        {HttpResponse::Answer(503, "<html>busy</html>"), "ProtocolError:\n503 Service Unavailable"},
+        {HttpResponse::Failure("cut short", HttpResponse::Result::DataProcessingError),
+         "DataProcessingError:\ncut short"},
+        {HttpResponse::Answer(200, "busy"), "Format Error:\nbusy"}};
+    for (const auto& [response, dumped] : cases) {
+        server->responses = {response};
+        Call(GameExit);
+        const Json report = Json::parse(server->sent.back().params.substr(std::strlen("log=")));
+        EXPECT_EQ(Json::parse(report.at("_rr")[0].get<std::string>())["res"], dumped);
+    }
+}
+
 TEST_F(Protocol, WithoutANetworkTheErrorComesAtOnce) {
     server->online = false;
     lastErrorLogId = 5;
@@ -131,6 +146,28 @@ TEST_F(Protocol, ASuccessHandlerThatFailsEndsAsANetworkErrorAndItsReplyIsNotKept
     });
     EXPECT_EQ(outcome.state, ResponseState::NETWORK_ERROR);
     EXPECT_TRUE(log.Contains("no such row"));
+    Call(GetRanks);
+    EXPECT_EQ(server->sent.back().url, "/api/game/rank");
+}
+
+TEST_F(Protocol, AHandlerThatFailsOnWhatNeedsNoRequestEndsAsANetworkErrorToo) {
+    const LogCapture log;
+    server->WillAnswer(R"({"token": "t1"})");
+    Call(GetToken, "ada", "", "");
+    Call(GetRanks);
+    Call(Ping);
+    const auto failing = [](auto operation) { return [operation](OnSuccess, OnError onError) { operation(onError); }; };
+    const auto fail = [](const auto&...) { throw std::runtime_error("no such row"); };
+    const ClientTest::Operation handedOnAtOnce[] = {
+        failing([&](OnError onError) { GetRanks(fail, onError); }),
+        failing([&](OnError onError) { Ping(fail, onError); }),
+        failing([&](OnError onError) { GetToken("ada", "", "", OnText(fail), onError); })};
+    for (const auto& operation : handedOnAtOnce) {
+        const size_t sentBefore = server->sent.size();
+        EXPECT_EQ(Await(operation).state, ResponseState::NETWORK_ERROR);
+        EXPECT_EQ(server->sent.size(), sentBefore + 1);
+        EXPECT_EQ(server->sent.back().url, "/api/error");
+    }
     Call(GetRanks);
     EXPECT_EQ(server->sent.back().url, "/api/game/rank");
 }
