@@ -33,6 +33,8 @@ private:
 /// A list of `GridItem` rows, which shows ids `columns` to a row: stages, snakes, decorations or prizes.
 class GridList : public RowList {
 protected:
+    using RowList::RowList;
+
     DataList RowsOf(const std::vector<int>& ids);
     /// A row without cells, to follow `rows`.
     static DataPtr EmptyRowAfter(const DataList& rows) { return std::make_shared<GridItem::Data>(int(rows.size())); }

@@ -2,7 +2,7 @@
 
 void RowList::Describe(Engine::Fields& fields) {
     ScrollViewListBase::Describe(fields);
-    fields.Add("itemTemplate", itemTemplate).Required();
+    fields.Add(templateField, itemTemplate).Required();
 }
 
 void RowList::Start(DataList rows, int focusedIndex) {

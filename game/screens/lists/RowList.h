@@ -16,11 +16,16 @@ public:
     OnRow onInitialize, onFocus;
 
 protected:
+    RowList() = default;
+    /// For lists whose templates name the row template differently.
+    explicit RowList(const char* templateField) : templateField(templateField) {}
+
     void Start(DataList rows, int focusedIndex);
 
 private:
     void OnFocusItem(Tavrin::ScrollViewItemBase& item) override;
 
+    const char* templateField = "itemTemplate";
     Engine::Ref<Engine::SceneObject> itemTemplate;
     int curFocusDataId = -1;
 };

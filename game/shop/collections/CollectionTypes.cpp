@@ -15,15 +15,19 @@
 void RegisterCollectionTypes() {
     Engine::Types::Register<PanelShopSnake>();
     Engine::Types::Register<ShopSnakeList>();
+    Engine::Types::Register<ShopSnakeItem>();
     Engine::Types::Register<ShopSnakeItemCol>();
     Engine::Types::Register<WidgetSnakePurchase>();
     Engine::Types::Register<PanelDeco>();
     Engine::Types::Register<DecoList>();
+    Engine::Types::Register<DecoItem>();
     Engine::Types::Register<DecoItemCol>();
     Engine::Types::Register<PanelEndless>();
     Engine::Types::Register<PrizeList>();
+    Engine::Types::Register<PrizeItem>();
     Engine::Types::Register<PrizeItemCol>();
     Engine::Types::Register<PrizeItemInfo>();
+    Engine::Types::Register<PanelClearAllCollection>();
     Engine::Types::Register<PanelClearAllSnake>();
     Engine::Types::Register<PanelClearAllDeco>();
     Engine::Types::Register<PanelNewSnake>();

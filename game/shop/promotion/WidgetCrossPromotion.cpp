@@ -83,7 +83,8 @@ void WidgetCrossPromotion::ToggleBlocker(bool on) const {
 
 void WidgetCrossPromotion::OnStarted(bool) {
     if ((panel && panel->willDispose()) || !UINavigationController::instance()) return;
-    if (!GameData::instance().CanShowCrossPromotion(PROMOTION_COUNTER)) return;
+    // Listeners hear of every automatic start that went this far, also of one whose turn has not come.
+    if (!GameData::instance().CanShowCrossPromotion(PROMOTION_COUNTER)) return _onInitialized.Dispatch(false);
     const auto report = [this](bool shown) {
         if (shown) GameData::instance().ResetCrossPromotionCount(PROMOTION_COUNTER);
         _onInitialized.Dispatch(shown);

@@ -128,11 +128,8 @@ TEST_F(CrossPromotion, StaysHiddenWithoutAFeedOrWithoutAds) {
 
 TEST_F(CrossPromotion, WhenPacedSparesANewPlayersFirstScreen) {
     GameSettings::instance().alwaysShowCrossPromotion = false;
-    Start(false);
-    ASSERT_TRUE(DeliverUntil([] {
-        Frames::Run();
-        return Tavrin::PromotionControl::hasData();
-    }));
+    EXPECT_EQ(Start(), false);
+    EXPECT_TRUE(Tavrin::PromotionControl::hasData());
     Frames::RunFor(0.5);
     EXPECT_FALSE(isShown());
     EXPECT_EQ(Start(), true);

@@ -13,8 +13,13 @@ class Image;
 /// The bare head, and then every decoration of the catalog. It opens on the one that is worn.
 class DecoList : public GridList {
 public:
+    DecoList() : GridList("itemPrefab") {}
+
     void Init();
 };
+
+/// A row of the decoration grid.
+class DecoItem : public GridItem {};
 
 /// One decoration of the grid. Tapping one that the player owns puts it on.
 class DecoItemCol : public GridCell {

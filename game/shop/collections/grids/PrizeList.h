@@ -11,8 +11,13 @@ class Label;
 /// The prizes of the endless mode. It opens on the last one reached.
 class PrizeList : public GridList {
 public:
+    PrizeList() : GridList("itemPrefab") {}
+
     void Init();
 };
+
+/// A row of the prize grid.
+class PrizeItem : public GridItem {};
 
 /// One look of a prize: its medal, its name and the score that earns it.
 class PrizeItemInfo : public Engine::Component {

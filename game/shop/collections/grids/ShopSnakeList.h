@@ -12,6 +12,8 @@ class RotationTweener;
 /// Every snake of the catalog. It opens on the selected one.
 class ShopSnakeList : public GridList {
 public:
+    ShopSnakeList() : GridList("itemPrefab") {}
+
     void Init();
     /// Draws the cells again, and brings the newest snake into sight.
     void OnAddedNewSnake();
@@ -19,6 +21,9 @@ public:
 private:
     int FocusIndexOf(int snakeId) const;
 };
+
+/// A row of the snake grid.
+class ShopSnakeItem : public GridItem {};
 
 /// One snake of the grid. Tapping one that the player owns selects it.
 class ShopSnakeItemCol : public GridCell {
