@@ -57,6 +57,22 @@ TEST_F(Stage, AShieldBurstsOneObstacleButNoWall) {
     EXPECT_EQ(heard[GameOver], 1);
 }
 
+TEST_F(Stage, TheHeadTakesOnlyWhatItsTagOffers) {
+    // Passed in turn: an item of the wrong kind under either tag, then one that is both a magnet and a shield.
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "foodAsItem", "base": "Stage/Pickup", "position": [-1.33, 0], "FoodT2": {}},
+        {"name": "itemAsFood", "base": "Stage/Pickup", "position": [0, 1.33], "tag": "food", "ItemMagnetT2": {}},
+        {"name": "both", "base": "Stage/Pickup", "position": [1.33, 0], "ItemMagnetT2": {}, "ItemShieldT2": {}})");
+    rehearsal.RunFor(3);
+    EXPECT_TRUE(Engine::Scene::Find("foodAsItem"));
+    EXPECT_TRUE(Engine::Scene::Find("itemAsFood"));
+    EXPECT_FALSE(Engine::Scene::Find("both"));
+    EXPECT_EQ(heard[E_GetFood], 0);
+    EXPECT_EQ(heard[E_GetSpeed], 0);
+    EXPECT_EQ(heard[E_GetShield], 1);
+    EXPECT_EQ(rehearsal.run().eatedFoods().size(), 1u);
+}
+
 TEST_F(Stage, ContinuesAtTheCheckpointWithEatenFoodGoneAndItemsBack) {
     Rehearsal rehearsal =
         Begin(R"({"FoodTrail": {"points": [[-1.33, 0], [8, 0]]}}, {"base": "Stage/BigFood", "position": [-1, 1]},
