@@ -108,6 +108,18 @@ TEST_F(Stage, BehavioursKeepTheirDelaysAndOnlyADelayedOneStops) {
     EXPECT_EQ(Piece("brood").childCount(), 4);
 }
 
+TEST_F(Stage, AnObstacleBehaviourRunsWhileItsObstacleLives) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "creature", "base": "Stage/Obstacle", "position": [6, 6]},
+        {"name": "carrier", "ObstacleT2_MoveToBehaviour": {"amount": 1, "target": [20, 0], "obstacle": "creature"}})");
+    rehearsal.RunFor(1);
+    const float carried = Piece("carrier").position().x;
+    EXPECT_NEAR(carried, 1, 0.05);
+    Piece("creature").GetComponent<ObstacleT2>()->Die();
+    rehearsal.RunFor(1);
+    EXPECT_EQ(Piece("carrier").position().x, carried);
+}
+
 TEST_F(Stage, ATimeTriggerWaitsAndABouncerStaysInside) {
     Rehearsal rehearsal =
         Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"name": "door", "base": "Stage/Gate", "position": [0, 9]},
