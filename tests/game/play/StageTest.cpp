@@ -3,8 +3,11 @@
 #include "game/play/stage/ObstacleT2.h"
 #include "game/play/stage/Pickups.h"
 #include "game/play/stage/behaviours/VBehaviour.h"
+#include "game/play/stage/triggers/CheckPointTrigger.h"
 #include "game/play/stage/triggers/VTrigger.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/Templates.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/LogCapture.h"
@@ -130,6 +133,37 @@ TEST_F(Stage, ATimeTriggerWaitsAndABouncerStaysInside) {
     rehearsal.RunFor(20);
     EXPECT_FALSE(Engine::Scene::Find("door"));
     EXPECT_LT(glm::length(Piece("ball").position()), 12);
+}
+
+TEST_F(Stage, RepeatingTriggersAlternateAndACheckpointReportsOnlyWhenItTurnsOn) {
+    auto& stage = Engine::SceneObject::Instantiate(Engine::Templates::Parse(R"({"children": [
+        {"name": "spinner", "RotateBehaviour": {"autoStart": false}}, {"name": "lamp"},
+        {"name": "readier", "ToggleReadyTrigger": {"target": "spinner", "oneShot": false}},
+        {"name": "switcher", "ToggleTrigger": {"target": "lamp", "oneShot": false}},
+        {"name": "starter", "StartTrigger": {"target": "spinner", "forceStart": false, "oneShot": false}},
+        {"name": "flag", "CheckPointTrigger": {}}]})"));
+    Engine::FrameLoop::Step(1.0 / 60);
+    const auto trigger = [&](const char* name) { stage.FindChild(name)->GetComponent<VTrigger>()->StartAction(); };
+    const VBehaviour& spinner = *stage.FindChild("spinner")->GetComponent<VBehaviour>();
+    const Engine::SceneObject& lamp = *stage.FindChild("lamp");
+    for (bool expected : {true, false, true}) {
+        trigger("readier");
+        trigger("switcher");
+        EXPECT_EQ(spinner.isReady(), expected);
+        EXPECT_EQ(lamp.activeSelf(), !expected);
+    }
+    trigger("readier");
+    trigger("starter");
+    EXPECT_TRUE(spinner.isReady()) << "an idle behaviour is started";
+
+    auto& flag = *stage.FindChild("flag")->GetComponent<CheckPointTrigger>();
+    int checked = 0;
+    flag.onChecked = [&](CheckPointTrigger&) { ++checked; };
+    for (int touch = 0; touch < 2; ++touch) trigger("flag");
+    flag.Hide();
+    trigger("flag");
+    EXPECT_EQ(checked, 2);
+    EXPECT_TRUE(flag.isOn());
 }
 
 TEST_F(Stage, WithoutATemplateIsRefused) {
