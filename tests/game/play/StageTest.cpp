@@ -7,6 +7,7 @@
 #include "game/play/stage/triggers/VTrigger.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Templates.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "tests/game/GameTest.h"
@@ -74,6 +75,19 @@ TEST_F(Stage, TheHeadTakesOnlyWhatItsTagOffers) {
     EXPECT_EQ(heard[E_GetSpeed], 0);
     EXPECT_EQ(heard[E_GetShield], 1);
     EXPECT_EQ(rehearsal.run().eatedFoods().size(), 1u);
+}
+
+TEST_F(Stage, AnObstacleKilledWhileAppearingNeverComesAlive) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}})");
+    const auto& authored = Engine::Templates::Parse(R"({"base": "Stage/Obstacle", "with": {"appears": true}})");
+    auto& creature = *Engine::SceneObject::Instantiate(authored, &rehearsal.stage()).GetComponent<ObstacleT2>();
+    rehearsal.Step();
+    ASSERT_FALSE(creature.isReady()) << "still appearing";
+    creature.Die();
+    rehearsal.RunFor(3);
+    EXPECT_TRUE(creature.isDead());
+    EXPECT_FALSE(creature.isReady());
+    EXPECT_FALSE(creature.object().GetComponent<Engine::Collider>()->enabled());
 }
 
 TEST_F(Stage, ContinuesAtTheCheckpointWithEatenFoodGoneAndItemsBack) {
