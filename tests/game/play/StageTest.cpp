@@ -102,6 +102,20 @@ TEST_F(Stage, ContinuesAtTheCheckpointWithEatenFoodGoneAndItemsBack) {
     EXPECT_EQ(GameData::instance().GetEatedFood(), 1);
 }
 
+TEST_F(Stage, APickupIsMeasuredAsDrawnOnceAndABigFoodSetsEveryFoodsScale) {
+    Rehearsal rehearsal =
+        Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"base": "Stage/BigFood", "position": [-1.33, 0]},
+        {"base": "Stage/Food", "position": [8, 3], "scale": 0.5})");
+    const std::vector<FoodT2*> foods = rehearsal.stage().GetComponentsInChildren<FoodT2>();
+    ASSERT_EQ(foods.size(), 2u);
+    // Food is drawn 1.4 across.
+    EXPECT_FLOAT_EQ(foods[0]->worldRadius(), 0.7f);
+    EXPECT_FLOAT_EQ(foods[1]->worldRadius(), 0.35f);
+    rehearsal.RunFor(2);
+    for (const FoodT2* food : foods) EXPECT_EQ(food->object().localScale(), Engine::Vec3(2));
+    EXPECT_FLOAT_EQ(foods[1]->worldRadius(), 0.35f);
+}
+
 TEST_F(Stage, AMagnetFetchesFoodWithinItsReach) {
     Rehearsal rehearsal =
         Begin(R"({"base": "Stage/Magnet", "position": [-1.33, 0]}, {"FoodTrail": {"points": [[0, 4.2], [0, 6]]}})");
