@@ -30,7 +30,9 @@ public:
     /// In gameplay pixels.
     float radius() const;
     float size() const { return 2 * radius(); }
+    /// Either resizes every layer.
     void SetRadius(float radius);
+    void SetSize(float size) { SetRadius(size / 2); }
     float x() const;
     float y() const;
     Engine::Vec3 position() const { return object().localPosition(); }

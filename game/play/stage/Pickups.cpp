@@ -9,7 +9,8 @@ void VItemT::Describe(Engine::Fields& fields) {
 }
 
 void VItemT::OnCreate() {
-    width = sprBody->sprite->bounds().width * object().localScale().x;
+    // As drawn: a renderer may give the sprite another size than its own.
+    width = sprBody->localBounds().width * object().localScale().x;
 }
 
 void VItemT::Dispose() {

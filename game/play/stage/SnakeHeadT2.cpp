@@ -8,6 +8,20 @@
 #include "platform/assets/Fields.h"
 #include "platform/physics/Collider.h"
 
+namespace {
+
+/// What the head picks up from an object. Food is tagged "food" and the items "shield"; an item of another kind, or
+/// one under the wrong tag, stays where it is.
+VItemT* PickupOf(const Engine::SceneObject& touched) {
+    if (touched.tag == Constants::TAG_FOOD) return touched.GetComponent<FoodT2>();
+    if (touched.tag != Constants::TAG_SHIELD) return nullptr;
+    if (VItemT* shield = touched.GetComponent<ItemShieldT2>()) return shield;
+    if (VItemT* bigFood = touched.GetComponent<ItemBigFoodT2>()) return bigFood;
+    return touched.GetComponent<ItemMagnetT2>();
+}
+
+} // namespace
+
 void SnakeHeadT2::Describe(Engine::Fields& fields) {
     SnakeHead::Describe(fields);
     fields.Add("sprMagnetArea", sprMagnetArea).Required();
@@ -24,9 +38,7 @@ void SnakeHeadT2::OnTriggerBegin(Engine::Collider& other) {
     const Engine::SceneObject& touched = other.object();
     if (touched.tag == Constants::TAG_TRIGGER) {
         if (auto* trigger = touched.GetComponent<VTrigger>()) trigger->StartAction();
-    } else if (touched.tag == Constants::TAG_FOOD || touched.tag == Constants::TAG_SHIELD) {
-        VItemT* item = touched.GetComponent<VItemT>();
-        if (!item) return;
+    } else if (VItemT* item = PickupOf(touched)) {
         Dispatch(GameEventType::RecordFoodId, item->id);
         item->Dispose();
         Dispatch(GameEventType::HitFood, item->code());

@@ -3,8 +3,12 @@
 #include "game/play/stage/ObstacleT2.h"
 #include "game/play/stage/Pickups.h"
 #include "game/play/stage/behaviours/VBehaviour.h"
+#include "game/play/stage/triggers/CheckPointTrigger.h"
 #include "game/play/stage/triggers/VTrigger.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/Templates.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/LogCapture.h"
@@ -57,6 +61,35 @@ TEST_F(Stage, AShieldBurstsOneObstacleButNoWall) {
     EXPECT_EQ(heard[GameOver], 1);
 }
 
+TEST_F(Stage, TheHeadTakesOnlyWhatItsTagOffers) {
+    // Passed in turn: an item of the wrong kind under either tag, then one that is both a magnet and a shield.
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "foodAsItem", "base": "Stage/Pickup", "position": [-1.33, 0], "FoodT2": {}},
+        {"name": "itemAsFood", "base": "Stage/Pickup", "position": [0, 1.33], "tag": "food", "ItemMagnetT2": {}},
+        {"name": "both", "base": "Stage/Pickup", "position": [1.33, 0], "ItemMagnetT2": {}, "ItemShieldT2": {}})");
+    rehearsal.RunFor(3);
+    EXPECT_TRUE(Engine::Scene::Find("foodAsItem"));
+    EXPECT_TRUE(Engine::Scene::Find("itemAsFood"));
+    EXPECT_FALSE(Engine::Scene::Find("both"));
+    EXPECT_EQ(heard[E_GetFood], 0);
+    EXPECT_EQ(heard[E_GetSpeed], 0);
+    EXPECT_EQ(heard[E_GetShield], 1);
+    EXPECT_EQ(rehearsal.run().eatedFoods().size(), 1u);
+}
+
+TEST_F(Stage, AnObstacleKilledWhileAppearingNeverComesAlive) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}})");
+    const auto& authored = Engine::Templates::Parse(R"({"base": "Stage/Obstacle", "with": {"appears": true}})");
+    auto& creature = *Engine::SceneObject::Instantiate(authored, &rehearsal.stage()).GetComponent<ObstacleT2>();
+    rehearsal.Step();
+    ASSERT_FALSE(creature.isReady()) << "still appearing";
+    creature.Die();
+    rehearsal.RunFor(3);
+    EXPECT_TRUE(creature.isDead());
+    EXPECT_FALSE(creature.isReady());
+    EXPECT_FALSE(creature.object().GetComponent<Engine::Collider>()->enabled());
+}
+
 TEST_F(Stage, ContinuesAtTheCheckpointWithEatenFoodGoneAndItemsBack) {
     Rehearsal rehearsal =
         Begin(R"({"FoodTrail": {"points": [[-1.33, 0], [8, 0]]}}, {"base": "Stage/BigFood", "position": [-1, 1]},
@@ -67,6 +100,20 @@ TEST_F(Stage, ContinuesAtTheCheckpointWithEatenFoodGoneAndItemsBack) {
     EXPECT_EQ(rehearsal.stage().GetComponentsInChildren<FoodT2>().size(), 1u);
     EXPECT_TRUE(rehearsal.stage().GetComponentInChildren<ItemBigFoodT2>());
     EXPECT_EQ(GameData::instance().GetEatedFood(), 1);
+}
+
+TEST_F(Stage, APickupIsMeasuredAsDrawnOnceAndABigFoodSetsEveryFoodsScale) {
+    Rehearsal rehearsal =
+        Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"base": "Stage/BigFood", "position": [-1.33, 0]},
+        {"base": "Stage/Food", "position": [8, 3], "scale": 0.5})");
+    const std::vector<FoodT2*> foods = rehearsal.stage().GetComponentsInChildren<FoodT2>();
+    ASSERT_EQ(foods.size(), 2u);
+    // Food is drawn 1.4 across.
+    EXPECT_FLOAT_EQ(foods[0]->worldRadius(), 0.7f);
+    EXPECT_FLOAT_EQ(foods[1]->worldRadius(), 0.35f);
+    rehearsal.RunFor(2);
+    for (const FoodT2* food : foods) EXPECT_EQ(food->object().localScale(), Engine::Vec3(2));
+    EXPECT_FLOAT_EQ(foods[1]->worldRadius(), 0.35f);
 }
 
 TEST_F(Stage, AMagnetFetchesFoodWithinItsReach) {
@@ -92,6 +139,18 @@ TEST_F(Stage, BehavioursKeepTheirDelaysAndOnlyADelayedOneStops) {
     EXPECT_EQ(Piece("brood").childCount(), 4);
 }
 
+TEST_F(Stage, AnObstacleBehaviourRunsWhileItsObstacleLives) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "creature", "base": "Stage/Obstacle", "position": [6, 6]},
+        {"name": "carrier", "ObstacleT2_MoveToBehaviour": {"amount": 1, "target": [20, 0], "obstacle": "creature"}})");
+    rehearsal.RunFor(1);
+    const float carried = Piece("carrier").position().x;
+    EXPECT_NEAR(carried, 1, 0.05);
+    Piece("creature").GetComponent<ObstacleT2>()->Die();
+    rehearsal.RunFor(1);
+    EXPECT_EQ(Piece("carrier").position().x, carried);
+}
+
 TEST_F(Stage, ATimeTriggerWaitsAndABouncerStaysInside) {
     Rehearsal rehearsal =
         Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"name": "door", "base": "Stage/Gate", "position": [0, 9]},
@@ -102,6 +161,37 @@ TEST_F(Stage, ATimeTriggerWaitsAndABouncerStaysInside) {
     rehearsal.RunFor(20);
     EXPECT_FALSE(Engine::Scene::Find("door"));
     EXPECT_LT(glm::length(Piece("ball").position()), 12);
+}
+
+TEST_F(Stage, RepeatingTriggersAlternateAndACheckpointReportsOnlyWhenItTurnsOn) {
+    auto& stage = Engine::SceneObject::Instantiate(Engine::Templates::Parse(R"({"children": [
+        {"name": "spinner", "RotateBehaviour": {"autoStart": false}}, {"name": "lamp"},
+        {"name": "readier", "ToggleReadyTrigger": {"target": "spinner", "oneShot": false}},
+        {"name": "switcher", "ToggleTrigger": {"target": "lamp", "oneShot": false}},
+        {"name": "starter", "StartTrigger": {"target": "spinner", "forceStart": false, "oneShot": false}},
+        {"name": "flag", "CheckPointTrigger": {}}]})"));
+    Engine::FrameLoop::Step(1.0 / 60);
+    const auto trigger = [&](const char* name) { stage.FindChild(name)->GetComponent<VTrigger>()->StartAction(); };
+    const VBehaviour& spinner = *stage.FindChild("spinner")->GetComponent<VBehaviour>();
+    const Engine::SceneObject& lamp = *stage.FindChild("lamp");
+    for (bool expected : {true, false, true}) {
+        trigger("readier");
+        trigger("switcher");
+        EXPECT_EQ(spinner.isReady(), expected);
+        EXPECT_EQ(lamp.activeSelf(), !expected);
+    }
+    trigger("readier");
+    trigger("starter");
+    EXPECT_TRUE(spinner.isReady()) << "an idle behaviour is started";
+
+    auto& flag = *stage.FindChild("flag")->GetComponent<CheckPointTrigger>();
+    int checked = 0;
+    flag.onChecked = [&](CheckPointTrigger&) { ++checked; };
+    for (int touch = 0; touch < 2; ++touch) trigger("flag");
+    flag.Hide();
+    trigger("flag");
+    EXPECT_EQ(checked, 2);
+    EXPECT_TRUE(flag.isOn());
 }
 
 TEST_F(Stage, WithoutATemplateIsRefused) {

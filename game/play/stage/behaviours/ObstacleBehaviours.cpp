@@ -9,22 +9,19 @@
 
 using Engine::Vec3;
 
-namespace {
-
-bool HasLiveObstacle(Engine::SceneObject& object) {
-    const ObstacleT2* obstacle = Tavrin::SceneObjectExtension::GetFirst<ObstacleT2>(object);
-    return obstacle && obstacle->isLive();
+void CarriedObstacle::Describe(Engine::Fields& fields) {
+    fields.Add("obstacle", obstacle);
 }
 
-} // namespace
+bool CarriedObstacle::isLive(Engine::SceneObject& carrier) const {
+    if (!obstacle) obstacle = Tavrin::SceneObjectExtension::GetFirst<ObstacleT2>(carrier);
+    return obstacle && obstacle->isLive();
+}
 
 void ObstacleT2_MoveBounceBehaviour::Describe(Engine::Fields& fields) {
     VBehaviour::Describe(fields);
     ENGINE_FIELDS(fields, amount, randomDeg, startDeg);
-}
-
-bool ObstacleT2_MoveBounceBehaviour::isLive() const {
-    return HasLiveObstacle(object());
+    obstacle.Describe(fields);
 }
 
 void ObstacleT2_MoveBounceBehaviour::OnReady() {
@@ -43,6 +40,7 @@ void ObstacleT2_MoveBounceBehaviour::OnCollisionBegin(const Engine::Collision& c
     if (glm::dot(direction, normal) < 0) direction = glm::reflect(direction, normal);
 }
 
-bool ObstacleT2_MoveToBehaviour::isLive() const {
-    return HasLiveObstacle(object());
+void ObstacleT2_MoveToBehaviour::Describe(Engine::Fields& fields) {
+    MoveToBehaviour::Describe(fields);
+    obstacle.Describe(fields);
 }
