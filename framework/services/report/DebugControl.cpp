@@ -81,6 +81,8 @@ DebugControl::DebugControl() : url(Engine::Config::Text("DEBUG_REPORT_URL")) {}
 
 void DebugControl::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, gameId, url, captureTool);
+    // A tester's button sends what it is given, with a picture of the screen.
+    fields.AddAction("Report", {this, [this](const std::string& data) { Report(data); }});
 }
 
 void DebugControl::Log(const std::string& kind, const std::string& data) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "framework/runtime/RuntimeTypes.h"
+#include "framework/runtime/objects/ColliderEventProxy.h"
 #include "framework/services/ServiceTypes.h"
 #include "framework/services/report/DebugControl.h"
 #include "platform/assets/Templates.h"
@@ -78,4 +80,16 @@ TEST_F(DebugReport, IsAuthoredInATemplate) {
     EXPECT_EQ(control.gameId, "snake");
     EXPECT_EQ(control.url, "https://reports.invalid/_upload.php");
     EXPECT_EQ(control.captureTool.get(), object.GetComponent<ScreenShotMaker>());
+}
+
+TEST_F(DebugReport, AnAuthoredCallbackListSendsAReport) {
+    RegisterServiceTypes();
+    RegisterRuntimeTypes();
+    server.On("/_upload.php", {.body = "1"});
+    Config::Set("DEBUG_REPORT_URL", server.url("/_upload.php"));
+    SceneObject& object = SceneObject::Instantiate(Templates::Parse(R"({"DebugControl": {"captureTool": null},
+        "ColliderEventProxy": {"onTriggerEnter": "Report:the list is stuck"}})"));
+    object.GetComponent<ColliderEventProxy>()->onTriggerEnter.Invoke();
+    ASSERT_TRUE(Await([&] { return server.requests().size() == 1; }));
+    EXPECT_THAT(server.requests()[0].fields, Contains(Pair("data", "the list is stuck")));
 }
