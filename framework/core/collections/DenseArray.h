@@ -30,6 +30,12 @@ public:
     int cols() const { return colCount; }
     int rows() const { return rowCount; }
     int length() const { return int(data.size()); }
+    /// Where each column begins in the flat order.
+    std::vector<int> columnIndexes() const {
+        std::vector<int> starts;
+        for (int column = 0; column < colCount; ++column) starts.push_back(rowCount * column);
+        return starts;
+    }
 
     decltype(auto) operator()(int row, int column) { return data[row + rowCount * column]; }
     decltype(auto) operator()(int row, int column) const { return data[row + rowCount * column]; }

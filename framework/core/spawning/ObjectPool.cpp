@@ -28,6 +28,10 @@ void ObjectPool::StartupPool::Describe(Engine::Fields& fields) {
 
 void ObjectPool::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, startupPoolMode, startupPools);
+    // A scene that makes its pools by hand, or empties them between rounds, does so from a callback list or a clip.
+    fields.AddAction("CreateStartupPools", {this, [] { CreateStartupPools(); }});
+    fields.AddAction("RecycleAll", {this, [] { RecycleAll(); }});
+    fields.AddAction("AllClear", {this, [] { AllClear(); }});
 }
 
 void ObjectPool::OnCreate() {

@@ -144,6 +144,7 @@ TEST(Grid, RotatesMirrorsAndExpands) {
 
 TEST(DenseArray, LiesColumnAfterColumnAndCopiesWhatFits) {
     Grid grid(3, 2);
+    EXPECT_EQ(grid.columnIndexes(), (Ints{0, 2, 4}));
     grid.SetRow(0, {1, 2, 3, 4});
     grid.SetRow(1, {5});
     grid.SetColumn(1, {6, 7, 8});

@@ -139,3 +139,20 @@ TEST(ScenePool, MakesItsAuthoredPoolsOnceAtTheAuthoredMoment) {
     ObjectPool::CreateStartupPools();
     EXPECT_EQ(ObjectPool::CountAllPooled(), 0);
 }
+
+TEST(ScenePool, ATemplateMakesAndEmptiesItsPoolsThroughItsActions) {
+    RegisterCoreTypes();
+    SceneObject& scene = SceneObject::Instantiate(Templates::Parse(R"({"children": [{"name": "spark"}], "ObjectPool": {
+        "startupPoolMode": "CallManually", "startupPools": [{"size": 2, "template": "spark"}]}})"));
+    Frames::Run();
+    EXPECT_EQ(ObjectPool::CountAllPooled(), 0);
+    ObjectPool& pool = *scene.GetComponent<ObjectPool>();
+    ASSERT_TRUE(pool.RunAction("CreateStartupPools"));
+    EXPECT_EQ(ObjectPool::CountAllPooled(), 2);
+    SceneObject& spark = *scene.FindChild("spark");
+    ObjectPool::Spawn(spark);
+    ASSERT_TRUE(pool.RunAction("RecycleAll"));
+    EXPECT_EQ(ObjectPool::CountAllSpawned(), 0);
+    ASSERT_TRUE(pool.RunAction("AllClear"));
+    EXPECT_EQ(ObjectPool::CountAllPooled(), 0);
+}
