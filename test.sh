@@ -3,6 +3,13 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
+if [[ ${1-} == -h || ${1-} == --help ]]; then
+    echo "Usage: ./test.sh [PRESET...]"
+    echo "Installs what is missing, checks layout and layering, then builds and tests each preset:"
+    echo "by default release, sanitize, fuzz and thread, as CI does."
+    exit 0
+fi
+
 scripts/install-packages.sh scripts/packages.txt scripts/test-packages.txt
 scripts/format.sh --check
 scripts/check-layers.sh

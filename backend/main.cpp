@@ -11,12 +11,16 @@ int main(int argc, char** argv) {
     std::string config;
     Backend::HttpFront::Options front;
 
-    CLI::App options("The Slinkwell game server");
-    options.add_option("--db", database, "The SQLite file; it is made when missing")->required();
-    options.add_option("--config", config, "A JSON object laid over the packaged settings");
-    options.add_option("--listen", front.listen, "HOST:PORT; any host but this machine needs --cert")->required();
-    auto* certificate = options.add_option("--cert", front.certificate, "The certificate chain, as PEM");
-    certificate->needs(options.add_option("--key", front.key, "The private key, as PEM")->needs(certificate));
+    CLI::App options("The Slinkwell game server", "slinkwell-server");
+    options.add_option("--db", database, "The SQLite file; it is made when missing")->type_name("FILE")->required();
+    options.add_option("--config", config, "A JSON object laid over the packaged settings")->type_name("FILE");
+    options.add_option("--listen", front.listen, "Where to listen; any host but this machine needs --cert")
+        ->type_name("HOST:PORT")
+        ->required();
+    auto* certificate =
+        options.add_option("--cert", front.certificate, "The certificate chain, as PEM")->type_name("FILE");
+    certificate->needs(
+        options.add_option("--key", front.key, "The private key, as PEM")->type_name("FILE")->needs(certificate));
     CLI11_PARSE(options, argc, argv);
 
     // Blocked before any thread starts, so that all of them inherit it and the signal reaches only the wait below.

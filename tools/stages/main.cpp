@@ -69,7 +69,7 @@ struct ScratchFolder {
 } // namespace
 
 int main(int argc, char** argv) try {
-    CLI::App commandLine("Finds the routes of stages, checks that they are fair, and draws them.");
+    CLI::App commandLine("Finds the routes of stages, checks that they are fair, and draws them.", "slinkwell-stages");
     std::string command;
     int first = 1, last = 0, pixels = 900;
     fs::path out = ".";
