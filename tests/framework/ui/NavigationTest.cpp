@@ -229,6 +229,16 @@ TEST_F(Navigation, TheBackKeyReachesItsTargetWhileThatLives) {
     EXPECT_TRUE(Application::isQuitting());
 }
 
+TEST_F(Navigation, ATemplateNamesWhatTheBackKeyReaches) {
+    SceneObject& ui = SceneObject::Instantiate(Templates::Parse(R"({"base": "Kit/Navigation", "children": [
+        {"name": "lobby", "StepPanel": {}}, {"name": "keys", "BackButtonController": {"backButtonTarget": "lobby"}}]})"));
+    const Ref<SceneObject> lobby = ui.FindChild("lobby");
+    Frames::Run();
+    Input::Post({InputEvent::Type::Back});
+    Frames::Run(2);
+    EXPECT_FALSE(lobby);
+}
+
 TEST_F(Navigation, OnlyTheLaterOfTwoSceneChangesIsLoadedAndItsCurtainStaysUntilTakenDown) {
     const Ref<UINavigationController> old = nav();
     int leavings = 0;
