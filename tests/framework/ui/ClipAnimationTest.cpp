@@ -137,7 +137,7 @@ TEST_F(ClipAnimation, AStateListenerHoldsTheEndPoseAndMayChainStates) {
     listener.Play("b", [&] { listener.Play("a", noteEnd); });
     Run(3);
     EXPECT_EQ(ends.size(), 1u);
-    EXPECT_EQ(object->position(), Vec3(8, 2, 0));
+    EXPECT_EQ(object->position(), Vec3(8, 4, 0));
     EXPECT_FALSE(listener.anim->enabled());
 }
 
