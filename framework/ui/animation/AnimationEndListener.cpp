@@ -7,6 +7,14 @@ namespace Tavrin {
 
 void AnimationEndListener::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, anim, clip, onEndAction);
+    using Engine::Fields;
+    const auto named = [this](const std::string& name) { return name.empty() ? defaultName() : name; };
+    fields.AddAction("Play", Fields::NamedAction(this, [this, named](const std::string& name) { Play(named(name)); }));
+    fields.AddAction("Cross",
+                     Fields::NamedAction(this, [this, named](const std::string& name) { Cross(named(name)); }));
+    fields.AddAction("Stop",
+                     Fields::NamedAction(this, [this](const std::string& forceEnd) { Stop(forceEnd == "true"); }));
+    fields.AddAction("OnEnd", Engine::Action(this, &AnimationEndListener::OnEnd));
 }
 
 float AnimationEndListener::duration() const {

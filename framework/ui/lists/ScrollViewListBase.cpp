@@ -17,6 +17,12 @@ void ScrollViewListBase::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, uiPanel, scrollView, wrapContent, scrollbar, btnScrollUp, btnScrollDn, maxDistanceMark,
                   centerMark, columns, useFocusIndexUpdater, onDragStarted, onDragFinished, onMoveStarted,
                   onMoveFinished, itemDistanceAct, distLimit, itemScaleAct, scaleMax, scaleFactor);
+    fields.AddAction("CenterOnPrev", Action(this, [this] { CenterOnPrev(); }));
+    fields.AddAction("CenterOnNext", Action(this, [this] { CenterOnNext(); }));
+    fields.AddAction("OnClick_ScrollUp", Action(this, &ScrollViewListBase::OnClick_ScrollUp));
+    fields.AddAction("OnClick_ScrollDn", Action(this, &ScrollViewListBase::OnClick_ScrollDn));
+    fields.AddAction("ResetPosition", Action(this, &ScrollViewListBase::ResetPosition));
+    fields.AddAction("UpdateAllItem", Action(this, &ScrollViewListBase::UpdateAllItem));
 }
 
 void ScrollViewListBase::FindParts() {

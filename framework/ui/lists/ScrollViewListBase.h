@@ -19,7 +19,8 @@ namespace Tavrin {
 /// bar and page buttons in step, and scale or shift rows by where they are.
 ///
 /// Its bodies are split by subject over the ScrollViewList*.cpp files. The panel, scroll view and wrap content that a
-/// template does not name are looked for from its own object down.
+/// template does not name are looked for from its own object down. Templates can wire a button to the actions
+/// "CenterOnPrev", "CenterOnNext", "OnClick_ScrollUp", "OnClick_ScrollDn", "ResetPosition" and "UpdateAllItem".
 class ScrollViewListBase : public Engine::Component {
 public:
     using DataPtr = ScrollViewItemBase::DataPtr;

@@ -40,6 +40,19 @@ Engine::Ref<UINavigationController> UINavigationController::instance() {
 
 void UINavigationController::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, useManualAwake, isDynamicRoot, rootPanelType, transtionPanel, loadingPanel, blockerPanel);
+    // For the widgets of a scene that lie outside its panels; inside one, its panel answers first.
+    using Engine::Fields;
+    fields.AddAction("PushPanel", Fields::NamedAction(this, [this](const std::string& type) { PushPanel(type); }));
+    fields.AddAction("PopPanel", Engine::Action(this, [this] { PopPanel(); }));
+    fields.AddAction("PopToPanel", Fields::NamedAction(this, [this](const std::string& type) { PopToPanel(type); }));
+    fields.AddAction("PopToRootPanel", Engine::Action(this, [this] { PopToRootPanel(); }));
+    fields.AddAction("GoBack", Engine::Action(this, &UINavigationController::GoBack));
+    fields.AddAction("ChangeScene", Fields::NamedAction(this, [this](const std::string& type) { ChangeScene(type); }));
+    fields.AddAction("ChangeSceneToTitle", Engine::Action(this, [this] { ChangeSceneToTitle(); }));
+    fields.AddAction("ReloadScene", Engine::Action(this, [this] { ReloadScene(); }));
+    fields.AddAction("ShowToastMessage",
+                     Fields::NamedAction(this, [this](const std::string& path) { ShowToastMessage(path); }));
+    fields.AddAction("ClearToastMessages", Engine::Action(this, &UINavigationController::ClearToastMessages));
 }
 
 void UINavigationController::OnCreate() {

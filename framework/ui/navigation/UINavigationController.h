@@ -20,6 +20,10 @@ class TranstionControllerBase;
 
 /// A scene's stack of panels, and what lies over it: the touch blocker, the transition, the loading curtain and the
 /// toasts. It stands on the scene's widget root, and is also the way to the next scene.
+///
+/// Templates can wire a button to the actions "PushPanel:<type>", "PopPanel", "PopToPanel:<type>", "PopToRootPanel",
+/// "GoBack", "ChangeScene:<type>", "ChangeSceneToTitle", "ReloadScene", "ShowToastMessage:<template>" and
+/// "ClearToastMessages".
 class UINavigationController : public Engine::Component {
 public:
     using PanelRef = Engine::Ref<UIPanelController>;

@@ -8,7 +8,7 @@ namespace Tavrin {
 /// A component that owns one sound.
 class SoundPlayBase : public Engine::Component {
 public:
-    /// Offers the action "PlaySound".
+    /// Offers the actions "PlaySound" and "StopSound", or "StopSound:<seconds of fade-out>".
     void Describe(Engine::Fields& fields) override;
 
     SoundItemInfo target;

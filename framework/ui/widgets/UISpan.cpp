@@ -12,6 +12,7 @@ UISpan::HasBannerDelegate UISpan::hasBanner = [] { return true; };
 
 void UISpan::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, type, isBannerLocation, extraSpan, iosWideExtraSpan, aosWideExtraSpan);
+    fields.AddAction("Apply", Action(this, [this] { Apply(); }));
 }
 
 void UISpan::OnEnable() {

@@ -27,7 +27,8 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    /// Asks `hasBanner` once the store is ready, since only the store knows whether ads were bought off.
+    /// Asks `hasBanner` once the store is ready, since only the store knows whether ads were bought off. Offered to
+    /// callback lists as "Apply".
     void Apply();
     void Apply(bool enabledBanner);
 

@@ -12,6 +12,8 @@
 #include "platform/motion/MotionTypes.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/WidgetTypes.h"
+#include "platform/widgets/controls/Button.h"
 #include "tests/support/Frames.h"
 
 using namespace Engine;
@@ -28,6 +30,7 @@ protected:
     template <class T>
     T& Make(const std::string& components) {
         RegisterMotionTypes();
+        RegisterWidgetTypes();
         RegisterAnimationTypes();
         object = SceneObject::Instantiate(Templates::Parse("{" + components + "}"));
         return *object->GetComponent<T>();
@@ -56,6 +59,27 @@ TEST_F(ClipAnimation, AListenerCallsBackOnceAndThenActsOnItsObject) {
     MakeListener("Destroy").Resume(0.75f);
     Run(0.25);
     EXPECT_FALSE(object);
+}
+
+TEST_F(ClipAnimation, ButtonsPlayAndFinishAListener) {
+    Make<ClipPlayer>(std::string(R"("ClipPlayer": {)") + CLIPS + R"(}, "children": [{"name": "listener",
+        "AnimationEndListener": {"anim": "..", "onEndAction": "Deactivate"}, "children": [
+            {"name": "btnPlay", "Button": {"onClick": "Play:b"}}, {"name": "btnFinish", "Button": {"onClick": "Stop:true"}}]}])");
+    SceneObject& listener = *object->FindChild("listener");
+    const auto tap = [&](const std::string& name) {
+        listener.FindChild(name)->GetComponent<Button>()->onClick.Invoke();
+    };
+    tap("btnPlay");
+    Run(1);
+    EXPECT_EQ(object->position(), Vec3(0, 4, 0));
+    EXPECT_FALSE(listener.activeSelf());
+
+    tap("btnPlay");
+    Run(0.25);
+    tap("btnFinish");
+    Run(1);
+    EXPECT_EQ(object->position(), Vec3(8, 2, 0));
+    EXPECT_TRUE(listener.activeSelf());
 }
 
 TEST_F(ClipAnimation, ASequenceOfClipsEndsAfterItsLast) {

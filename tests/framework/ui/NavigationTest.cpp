@@ -10,6 +10,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetTypes.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/input/TouchListener.h"
 #include "tests/support/AssetOverlay.h"
 #include "tests/support/Frames.h"
@@ -228,6 +229,16 @@ TEST_F(Navigation, TheBackKeyReachesItsTargetWhileThatLives) {
     EXPECT_TRUE(Application::isQuitting());
 }
 
+TEST_F(Navigation, ATemplateNamesWhatTheBackKeyReaches) {
+    SceneObject& ui = SceneObject::Instantiate(Templates::Parse(R"({"base": "Kit/Navigation", "children": [
+        {"name": "lobby", "StepPanel": {}}, {"name": "keys", "BackButtonController": {"backButtonTarget": "lobby"}}]})"));
+    const Ref<SceneObject> lobby = ui.FindChild("lobby");
+    Frames::Run();
+    Input::Post({InputEvent::Type::Back});
+    Frames::Run(2);
+    EXPECT_FALSE(lobby);
+}
+
 TEST_F(Navigation, OnlyTheLaterOfTwoSceneChangesIsLoadedAndItsCurtainStaysUntilTakenDown) {
     const Ref<UINavigationController> old = nav();
     int leavings = 0;
@@ -284,4 +295,33 @@ TEST_F(Navigation, ANewToastPushesTheOlderOnesDown) {
     EXPECT_FALSE(nav().HasToastMessage(4));
     nav().ChangeSceneToTitle();
     EXPECT_FALSE(nav().HasToastMessage());
+}
+
+TEST_F(Navigation, ButtonsBesideThePanelsReachTheController) {
+    SceneObject& ui = SceneObject::Instantiate(Templates::Parse(R"({"base": "Kit/Navigation", "children": [
+        {"name": "lobby", "StepPanel": {}},
+        {"name": "bar", "children": [
+            {"name": "btnPush", "Button": {"onClick": "PushPanel:plain"}},
+            {"name": "btnPop", "Button": {"onClick": "PopPanel"}},
+            {"name": "btnToRoot", "Button": {"onClick": "PopToRootPanel"}},
+            {"name": "btnNote", "Button": {"onClick": "ShowToastMessage:Note"}},
+            {"name": "btnClear", "Button": {"onClick": "ClearToastMessages"}},
+            {"name": "btnTitle", "Button": {"onClick": "ChangeSceneToTitle"}}]}]})"));
+    const auto tap = [&](const std::string& name) {
+        ui.FindChild("bar/" + name)->GetComponent<Button>()->onClick.Invoke();
+    };
+    Frames::Run();
+    const Ref<UINavigationController> controller = nav();
+
+    for (int push = 0; push < 3; ++push) tap("btnPush");
+    tap("btnPop");
+    EXPECT_EQ(controller->stack().size(), 3u);
+    tap("btnToRoot");
+    EXPECT_TRUE(controller->isStaticPanelTop());
+    tap("btnNote");
+    EXPECT_TRUE(controller->HasToastMessage());
+    tap("btnClear");
+    EXPECT_FALSE(controller->HasToastMessage());
+    tap("btnTitle");
+    EXPECT_TRUE(Frames::RunUntil([&] { return !controller; }));
 }

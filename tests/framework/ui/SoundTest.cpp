@@ -74,6 +74,13 @@ TEST(SoundPlaySingle, PlaysAtItsTriggerAndRefusesAnUnknownSound) {
     leaving.SetActive(false);
     EXPECT_TRUE(Heard());
     EXPECT_THROW(Make(R"({"SoundPlaySingle": {"target": "clack"}})"), AssetError);
+
+    SceneObject& menu = Make(R"({"SoundPlaySingle": {"target": "menu"}, "children": [
+        {"name": "btnQuiet", "Button": {"silent": true, "onClick": "StopSound:0.5"}}]})");
+    EXPECT_EQ(Audio::currentMusic(), "menu");
+    menu.FindChild("btnQuiet")->GetComponent<Button>()->OnClick();
+    Frames::RunFor(1);
+    EXPECT_FALSE(SoundUtil::IsPlayingMusic());
 }
 
 TEST(SoundPlayEvent, PlaysTheRowOfEachEventUnlessItsTableIsWrong) {

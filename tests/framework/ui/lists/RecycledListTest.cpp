@@ -3,6 +3,7 @@
 #include "framework/ui/lists/ListTypes.h"
 #include "framework/ui/lists/ScrollViewListBase.h"
 #include "platform/assets/Types.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollBar.h"
 #include "tests/support/Interface.h"
 
@@ -39,7 +40,11 @@ protected:
               fields + R"(}, "ScrollView": {)" + view + R"(},
                   "children": [{"name": "wrapContent")" +
               wrap + R"(}]},
-                 {"name": "bar", "base": "Kit/ScrollBar"}, {"name": "mark"}, {"name": "farMark", "position": [200, 0]})");
+                 {"name": "bar", "base": "Kit/ScrollBar"}, {"name": "mark"}, {"name": "farMark", "position": [200, 0]},
+                 {"name": "buttons", "position": [5000, 0], "children": [
+                     {"name": "btnNext", "Button": {"onClick": "list.CenterOnNext"}},
+                     {"name": "btnDown", "Button": {"onClick": "list.OnClick_ScrollDn"}},
+                     {"name": "btnStart", "Button": {"onClick": "list.ResetPosition"}}]})");
         list = The<ScrollViewListBase>("list");
         using enum ScrollViewListBase::InitialFocusType;
         list->Init(Rows(rows), {.itemTemplateRef = Templates::Parse(R"({"Widget": {"size": 100}, "DrawnRow": {},
@@ -187,3 +192,19 @@ TEST_F(RecycledList, ScalesAndShiftsRowsByWhereTheyAre) {
 }
 
 } // namespace
+
+TEST_F(RecycledList, ButtonsCentreTurnPagesAndGoBackToTheStart) {
+    Start(100, 40, "", R"("contentPivot": "Center")", R"(, "CenterOnChild": {})");
+    const auto tap = [](const std::string& name) { The<Button>(name).onClick.Invoke(); };
+    int heading = -1;
+    list->onMoveWillFinished.Add([&](const auto& data) { heading = data->dataId; });
+    Frames::RunFor(2);
+    tap("btnNext");
+    EXPECT_EQ(heading, 41);
+    Frames::RunFor(2);
+    EXPECT_EQ(InSight(), PageFrom(39));
+    tap("btnDown");
+    EXPECT_EQ(InSight(), PageFrom(43));
+    tap("btnStart");
+    EXPECT_EQ(InSight(), PageFrom(0));
+}

@@ -117,6 +117,8 @@ TEST_F(WidgetHelpers, SpanWaitsForTheStoreAndNeverAddsUp) {
     Application::SetScreenSize({1080, 2160});
     The<UISpan>("s").Apply(false);
     EXPECT_EQ(object.localPosition().y, -590);
+    The<UISpan>("s").RunAction("Apply", "");
+    EXPECT_EQ(object.localPosition().y, -446);
 }
 
 TEST_F(WidgetHelpers, ButtonsAndTogglesSwitchTheirObjects) {
