@@ -7,6 +7,7 @@ using namespace Engine;
 void ParticleBurstControl::Describe(Fields& fields) {
     fields.Add("ps", ps).Required();
     ENGINE_FIELDS(fields, vp, burstAmountMin, burstAmountScale, burstAmountAdd);
+    fields.AddAction("Stop", {this, &ParticleBurstControl::Stop});
 }
 
 void ParticleBurstControl::Init(int reward, bool play, StepCallback step, ProgressCallback progress, Action finish) {
