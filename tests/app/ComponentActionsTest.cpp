@@ -12,6 +12,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/controls/Button.h"
+#include "platform/widgets/visuals/Label.h"
 #include "tests/support/Frames.h"
 
 using namespace Engine;
@@ -89,4 +90,27 @@ TEST(ComponentActions, ServiceButtonsReachTheirServices) {
     Click(*menu.FindChild("services"), "btnAds");
     EXPECT_EQ(calls, (std::vector<std::string>{"show", "show reloaded", "hide", "hide destroyed", "fetch interstitial",
                                                "fetch video", "fetch interstitial", "test suite"}));
+}
+
+// The small scene helpers take their settings from a template and act on what it names.
+TEST(ComponentActions, SceneHelpersActOnWhatTheirTemplateNames) {
+    RegisterComponentTypes();
+    Sprites::Add(Sprite::FromSvg("brick", R"(<svg width="4" height="4"><path d="M0 0h4v4H0z"/></svg>)"));
+    SceneObject& root = Instantiate(R"({"children": [
+        {"name": "a", "SpriteRenderer": {"sprite": "brick"}},
+        {"name": "b", "SpriteRenderer": {"sprite": "brick"}},
+        {"name": "c", "SpriteRenderer": {"sprite": "brick"}},
+        {"name": "sorter", "RendererSortingLayer": {"target": "a", "targets": ["b", "c"], "sortingLayer": "Overlay",
+                                                    "sortingOrderInLayer": 7}},
+        {"name": "frameTime", "Widget": {}, "Label": {}},
+        {"name": "frameRate", "Widget": {}, "Label": {}},
+        {"name": "meter", "TestFPS": {"lblFPS1": "frameTime", "lblFPS2": "frameRate", "frequency": 0.5}}]})");
+    Frames::RunFor(3);
+
+    for (const char* name : {"a", "b", "c"}) {
+        const auto& renderer = *root.FindChild(name)->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(std::pair(renderer.sortingLayer, renderer.sortingOrder), std::pair(2, 7)) << name;
+    }
+    EXPECT_EQ(root.FindChild("frameTime")->GetComponent<Label>()->text(), "16.7 ms (60 fps)");
+    EXPECT_EQ(root.FindChild("frameRate")->GetComponent<Label>()->text(), "60");
 }
