@@ -6,6 +6,7 @@
 #include "app/ComponentTypes.h"
 #include "framework/services/ads/AdControl.h"
 #include "platform/assets/Templates.h"
+#include "platform/motion/ParticleEmitter.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/SpriteRenderer.h"
 #include "platform/render/images/Sprites.h"
@@ -113,4 +114,24 @@ TEST(ComponentActions, SceneHelpersActOnWhatTheirTemplateNames) {
     }
     EXPECT_EQ(root.FindChild("frameTime")->GetComponent<Label>()->text(), "16.7 ms (60 fps)");
     EXPECT_EQ(root.FindChild("frameRate")->GetComponent<Label>()->text(), "60");
+}
+
+// The emitter on the same object offers a "Play" and a "Stop" of its own, so the entries name the burst's type.
+TEST(ComponentActions, AButtonFiresAndClearsAParticleBurst) {
+    RegisterComponentTypes();
+    SceneObject& root = Instantiate(R"({"children": [
+        {"name": "burst", "ParticleEmitter": {"autoPlay": false, "maxParticles": 10, "shapeDepth": 5},
+         "VacuumParticles": {"autoPlay": false}, "ParticleBurstControl": {"ps": ".", "vp": "."}},
+        {"name": "btnFire", "Widget": {}, "Button": {"silent": true, "onClick": "burst.ParticleBurstControl.Play:3"}},
+        {"name": "btnFireDefault", "Widget": {}, "Button": {"silent": true, "onClick": "burst.ParticleBurstControl.Play"}},
+        {"name": "btnStop", "Widget": {}, "Button": {"silent": true, "onClick": "burst.ParticleBurstControl.Stop"}}]})");
+    const auto& emitter = *root.FindChild("burst")->GetComponent<ParticleEmitter>();
+    Click(root, "btnFire");
+    Frames::Run();
+    EXPECT_EQ(emitter.particleCount(), 3);
+    Click(root, "btnStop");
+    EXPECT_EQ(emitter.particleCount(), 0);
+    Click(root, "btnFireDefault");
+    Frames::Run();
+    EXPECT_EQ(emitter.particleCount(), 5) << "the smallest burst";
 }
