@@ -1,11 +1,17 @@
 #include "platform/assets/ActionList.h"
 
+#include <cctype>
+
+#include "platform/base/TypeName.h"
+
 namespace Engine {
 namespace {
 
-Component* ComponentWithAction(const SceneObject& object, std::string_view action) {
+/// With a type, only a component of that type will do: an object may hold two that offer the action.
+Component* ComponentWithAction(const SceneObject& object, std::string_view action, std::string_view type = {}) {
     for (Component* component : object.GetComponents<Component>())
-        if (Fields::Of(*component).FindAction(action)) return component;
+        if ((type.empty() || ShortTypeName(typeid(*component)) == type) && Fields::Of(*component).FindAction(action))
+            return component;
     return nullptr;
 }
 
@@ -34,8 +40,14 @@ void FieldType<ActionList>::Read(const FieldReader& reader, ActionList& list) {
 
     Component* target = nullptr;
     if (dot != text.npos) {
-        Object* named = reader.Resolve(text.substr(0, dot), &FieldType<Ref<SceneObject>>::Pick);
-        target = ComponentWithAction(*static_cast<SceneObject*>(named), action);
+        // "object.Action", or "object.Type.Action" to pick one component of the object.
+        std::string path = text.substr(0, dot);
+        const size_t typeDot = path.rfind('.');
+        const bool namesType = typeDot != path.npos && typeDot > 0 && std::isupper(path[typeDot + 1] & 0xff);
+        const std::string type = namesType ? path.substr(typeDot + 1) : "";
+        if (namesType) path.resize(typeDot);
+        Object* named = reader.Resolve(path, &FieldType<Ref<SceneObject>>::Pick);
+        target = ComponentWithAction(*static_cast<SceneObject*>(named), action, type);
     } else {
         for (SceneObject* at = reader.object(); at && !target; at = at->parent())
             target = ComponentWithAction(*at, action);

@@ -27,8 +27,9 @@ private:
     std::shared_ptr<bool> result = std::make_shared<bool>(false);
 };
 
-/// One entry or a list of them, each "Action", "object.Action" or either with ":argument". Without an object, the
-/// nearest of the list's own object and its ancestors that has the action is meant.
+/// One entry or a list of them, each "Action", "object.Action", "object.Type.Action" or any of them with ":argument".
+/// Without an object, the nearest of the list's own object and its ancestors that has the action is meant; of an
+/// object's components, the first that offers it, or the first of that type.
 template <>
 struct FieldType<ActionList> {
     static void Read(const FieldReader& reader, ActionList& list);

@@ -1,8 +1,23 @@
 #include "framework/services/ads/AdControl.h"
 
 #include "framework/services/ads/AdServiceMobile.h"
+#include "platform/assets/Fields.h"
 
 namespace Tavrin {
+
+void AdControl::Describe(Engine::Fields& fields) {
+    using Engine::Fields;
+    fields.AddAction("ShowBanner",
+                     Fields::NamedAction(this, [this](const std::string& reload) { ShowBanner(reload == "true"); }));
+    fields.AddAction("HideBanner",
+                     Fields::NamedAction(this, [this](const std::string& destroy) { HideBanner(destroy == "true"); }));
+    fields.AddAction("FetchInterstitial", {this, &AdControl::FetchInterstitial});
+    fields.AddAction("CancelInterstitial", {this, &AdControl::CancelInterstitial});
+    fields.AddAction("FetchRewardVideo", {this, &AdControl::FetchRewardVideo});
+    fields.AddAction("CancelRewardVideo", {this, &AdControl::CancelRewardVideo});
+    fields.AddAction("FetchAll", {this, &AdControl::FetchAll});
+    fields.AddAction("OpenTestSuite", {this, &AdControl::OpenTestSuite});
+}
 
 void AdControl::Init(const ServiceOptions& options, bool disabledDefaultAd, bool checkGDPRConsent, bool autoFetch,
                      AdCallback onInitialized) {

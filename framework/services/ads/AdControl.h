@@ -14,6 +14,10 @@ namespace Tavrin {
 /// was earned. A show that is cancelled, or overtaken by a fetch of its kind, never calls back.
 class AdControl : public SingletonMB<AdControl> {
 public:
+    /// Offers the banner, fetch, cancel and test-suite operations as actions; "ShowBanner:true" reloads the banner
+    /// and "HideBanner:true" destroys it.
+    void Describe(Engine::Fields& fields) override;
+
     enum class AdState {
         None,
         AdLoaded,

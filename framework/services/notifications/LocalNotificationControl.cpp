@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "framework/services/notifications/LocalNotificationServiceAos.h"
+#include "platform/assets/Fields.h"
 
 namespace Tavrin {
+
+void LocalNotificationControl::Describe(Engine::Fields& fields) {
+    fields.AddAction("Init", {this, &LocalNotificationControl::Init});
+}
 
 void LocalNotificationControl::Init() {
     if (isInited()) return;

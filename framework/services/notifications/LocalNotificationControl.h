@@ -14,6 +14,8 @@ class LocalNotificationControl : public SingletonMB<LocalNotificationControl> {
 public:
     using NotificationData = Tavrin::NotificationData;
 
+    void Describe(Engine::Fields& fields) override;
+
     void Init();
     bool isInited() const { return impl && impl->isInited(); }
     void AddNotificationData(NotificationData data) { dataList.push_back(std::move(data)); }

@@ -3,6 +3,7 @@
 #include "framework/core/time/TimeUtil.h"
 #include "framework/storage/device/DeviceUtil.h"
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
+#include "platform/assets/Fields.h"
 
 namespace Tavrin {
 namespace {
@@ -46,6 +47,11 @@ bool RateControl::ShouldPrompt(RatePromptType promptType, RatePromptRepeatType r
         }
     }
     return due;
+}
+
+void RateControl::Describe(Engine::Fields& fields) {
+    fields.AddAction("ShowPrompt",
+                     Engine::Fields::NamedAction(this, [this](const std::string& appId) { ShowPrompt(appId); }));
 }
 
 void RateControl::ShowPrompt(const std::string& appId) {

@@ -22,6 +22,9 @@ struct RatePromptRule {
 /// version.
 class RateControl : public SingletonMB<RateControl> {
 public:
+    /// Offers "ShowPrompt" as an action, with an app id as its argument when another app is meant.
+    void Describe(Engine::Fields& fields) override;
+
     static constexpr const char* LAST_VERSION = "_RATE_LAST_VERSION";
     static constexpr const char* FIRST_LAUNCH_TIME = "_RATE_FIRST_LAUNCH_TIME";
     static constexpr const char* CHECK_COUNT = "_RATE_CHECK_COUNT";

@@ -10,6 +10,9 @@ namespace Tavrin {
 
 void ScreenShotMaker::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, cameras, size, crop, overlay, merge);
+    // Kept as `lastScreenShot`.
+    fields.AddAction("TakeScreenShot", {this, [this] { TakeScreenShot(); }});
+    fields.AddAction("Clear", {this, &ScreenShotMaker::Clear});
 }
 
 void ScreenShotMaker::TakeScreenShot(Delegate<void(TexturePtr)> callback) {

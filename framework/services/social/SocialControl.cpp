@@ -9,6 +9,7 @@
 #include "framework/storage/device/DeviceUtil.h"
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "platform/assets/Fields.h"
 
 namespace Tavrin {
 namespace {
@@ -25,6 +26,14 @@ int NarrowScore(int64_t value) {
 }
 
 } // namespace
+
+void SocialControl::Describe(Engine::Fields& fields) {
+    fields.AddAction("ShowLeaderboard", {this, [this] { ShowLeaderboard(); }});
+    fields.AddAction("ShowAchievements", {this, [this] { ShowAchievements(); }});
+    fields.AddAction("Logout", {this, [this] { Logout(); }});
+    fields.AddAction("UpdateLoginState", {this, &SocialControl::UpdateLoginState});
+    fields.AddAction("LoadAchievements", {this, &SocialControl::LoadAchievements});
+}
 
 void SocialControl::OnCreate() {
     if (!isInitialized) GamesService::current().Activate(/*debugLog=*/true);

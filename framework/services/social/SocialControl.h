@@ -15,6 +15,9 @@ namespace Tavrin {
 /// leaderboards and achievements. Every callback may be empty.
 class SocialControl : public SingletonMB<SocialControl> {
 public:
+    /// Offers the views, the sign-out and the reloads of the sign-in state and the achievements as actions.
+    void Describe(Engine::Fields& fields) override;
+
     static constexpr const char* SOCIAL_ACCESSED = "_SOCIAL_ACCESSED";
     static constexpr const char* SOCIAL_LOGGED_IN = "_SOCIAL_LOGGED_IN";
     static constexpr const char* SOCIAL_FIRST_LOGIN = "_SOCIAL_FIRST_LOGIN";

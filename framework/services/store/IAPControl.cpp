@@ -7,6 +7,7 @@
 #include "framework/services/store/StoreSettings.h"
 #include "framework/storage/device/DeviceUtil.h"
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
+#include "platform/assets/Fields.h"
 
 namespace Tavrin {
 namespace {
@@ -17,6 +18,10 @@ using Engine::StoreProduct;
 constexpr float STORE_TIMEOUT = 13;
 
 } // namespace
+
+void IAPControl::Describe(Engine::Fields& fields) {
+    fields.AddAction("RestorePurchases", {this, [this] { RestorePurchases(); }});
+}
 
 void IAPControl::Init(Callback onInitialized, RestoredCallback onRestored) {
     if (onInitialized) onStoreInitialized = std::move(onInitialized);

@@ -17,6 +17,9 @@ namespace Tavrin {
 /// `unconfirmedPurchases`, across launches too.
 class IAPControl : public SingletonMB<IAPControl>, public Engine::StoreListener {
 public:
+    /// Offers "RestorePurchases" as an action.
+    void Describe(Engine::Fields& fields) override;
+
     static constexpr const char* CACHED_PRICE_PREFIX = "_PRODUCT_PRICE_";
 
     struct ProductInfo {

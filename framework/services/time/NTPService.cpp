@@ -41,6 +41,8 @@ std::optional<DateTime> TransmitTime(std::string_view packet) {
 
 void NTPService::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, timeout, port);
+    fields.AddAction("Init", {this, &NTPService::Init});
+    fields.AddAction("Clear", {this, &NTPService::Clear});
 }
 
 void NTPService::Init() {

@@ -9,6 +9,7 @@ namespace Tavrin {
 
 void SpriteObject::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, sprite);
+    fields.AddAction("Dispose", {this, &SpriteObject::Dispose});
 }
 
 Engine::Vec3 SpriteObject::position() const {

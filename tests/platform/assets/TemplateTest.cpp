@@ -37,6 +37,14 @@ struct Dial : Component {
     void OnCreate() override { speedAtCreation = speed; }
 };
 
+/// Offers an action of the same name as `Dial`'s.
+struct Brake : Component {
+    bool applied = false;
+    void Describe(Fields& fields) override {
+        fields.AddAction("Stop", {this, [this] { applied = true; }});
+    }
+};
+
 class Template : public testing::Test {
 protected:
     Template() {
@@ -93,6 +101,23 @@ TEST_F(Template, AMistakeNamesItsFileAndPlace) {
             [] { Templates::Get("Bad"); },
             testing::ThrowsMessage<AssetError>(testing::StartsWith(std::string("templates/Bad.json: ") + message)));
     }
+}
+
+// Of two components that offer an action, the first is meant unless the entry names the type.
+TEST_F(Template, AnActionCanBeSoughtOnOneTypeOfComponent) {
+    Types::Register<Brake>();
+    SceneObject& copy = SceneObject::Instantiate(Templates::Parse(R"({"children": [
+        {"name": "wheel", "Dial": {"speed": 4}, "Brake": {}},
+        {"name": "lever", "Dial": {"onTurn": ["wheel.Brake.Stop"]}},
+        {"name": "pedal", "Dial": {"onTurn": ["wheel.Stop"]}}]})"));
+    const SceneObject& wheel = *copy.FindChild("wheel");
+    copy.FindChild("lever")->GetComponent<Dial>()->onTurn.Invoke();
+    EXPECT_TRUE(wheel.GetComponent<Brake>()->applied);
+    EXPECT_EQ(wheel.GetComponent<Dial>()->speed, 4);
+    copy.FindChild("pedal")->GetComponent<Dial>()->onTurn.Invoke();
+    EXPECT_EQ(wheel.GetComponent<Dial>()->speed, 0);
+    EXPECT_THROW(Templates::Parse(R"({"Dial": {"onTurn": "..Missing.Stop"}})"), std::exception)
+        << "a type that the object lacks offers nothing";
 }
 
 TEST(ActionList, HandsItsResultOnceToThoseWhoAsked) {

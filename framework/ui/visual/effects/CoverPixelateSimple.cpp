@@ -9,6 +9,7 @@ namespace Tavrin {
 
 void CoverPixelateSimple::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, renderer, size);
+    fields.AddAction("UpdateSize", {this, &CoverPixelateSimple::UpdateSize});
 }
 
 void CoverPixelateSimple::UpdateSize() {

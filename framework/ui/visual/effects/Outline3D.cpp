@@ -58,6 +58,8 @@ bool Outline3D::Rebuild(bool force) {
 
 void Outline3D::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, visualizeRenderTarget, targetCamera, effectMaterial, meshMaterial, targets);
+    fields.AddAction("RebuildCommandBuffer", {this, &Outline3D::RebuildCommandBuffer});
+    fields.AddAction("ReleaseAll", {this, &Outline3D::ReleaseAll});
 }
 
 void Outline3D::RebuildCommandBuffer() {

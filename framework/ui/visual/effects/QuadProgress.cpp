@@ -9,6 +9,9 @@ namespace Tavrin {
 void QuadProgress::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, mr, baseColor, fillColor);
     fields.Add("progress", fill);
+    fields.AddAction("UpdateColors", {this, &QuadProgress::UpdateColors});
+    fields.AddAction("UpdateProgress", {this, &QuadProgress::UpdateProgress});
+    fields.AddAction("UpdateProps", {this, [this] { UpdateProps(); }});
 }
 
 void QuadProgress::SetProgress(float value) {
@@ -47,6 +50,7 @@ void QuadProgress::OnFrame() {
 void QuadProgressBillboard::Describe(Fields& fields) {
     QuadProgress::Describe(fields);
     ENGINE_FIELDS(fields, cam, camTransform);
+    fields.AddAction("AlignCamera", {this, &QuadProgressBillboard::AlignCamera});
 }
 
 void QuadProgressBillboard::Init() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/assets/Fields.h"
+#include "platform/base/text/NumberText.h"
 
 using namespace Engine;
 
@@ -14,6 +15,10 @@ MaterialPtr SpriteOutlineDetail::DEFAULT_MATERIAL() {
 
 void SpriteOutlineDetail::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, spriteRenderer, outlineSize, color);
+    // Without a number the authored size is written again.
+    fields.AddAction("UpdateOutline", Fields::NamedAction(this, [this](const std::string& outline) {
+                         UpdateOutline(TryParse<float>(outline, Culture::Invariant()).value_or(outlineSize));
+                     }));
 }
 
 void SpriteOutlineDetail::UpdateOutline(float outline) {

@@ -1,12 +1,18 @@
 #include "framework/ui/visual/particles/ParticleBurstControl.h"
 
 #include "platform/assets/Fields.h"
+#include "platform/base/text/NumberText.h"
 
 using namespace Engine;
 
 void ParticleBurstControl::Describe(Fields& fields) {
     fields.Add("ps", ps).Required();
     ENGINE_FIELDS(fields, vp, burstAmountMin, burstAmountScale, burstAmountAdd);
+    // "Play:12" fires twelve particles; without a number, `burstAmountMin`.
+    fields.AddAction("Play", Fields::NamedAction(this, [this](const std::string& count) {
+                         Play(TryParse<int>(count, Culture::Invariant()).value_or(0));
+                     }));
+    fields.AddAction("Stop", {this, &ParticleBurstControl::Stop});
 }
 
 void ParticleBurstControl::Init(int reward, bool play, StepCallback step, ProgressCallback progress, Action finish) {

@@ -8,6 +8,9 @@ using namespace Engine;
 void VacuumParticles::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, autoPlay, suctionVel, shapeZ, shapeRad, uDEccentricity, sinFrequency, sinMultiplier,
                   targetPos);
+    fields.AddAction("Init", {this, &VacuumParticles::Init});
+    fields.AddAction("Stop", {this, &VacuumParticles::Stop});
+    fields.AddAction("Clear", {this, &VacuumParticles::Clear});
 }
 
 void VacuumParticles::Init() {

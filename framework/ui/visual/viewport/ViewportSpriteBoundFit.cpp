@@ -9,6 +9,10 @@ namespace Tavrin {
 
 void ViewportSpriteBoundFit::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, cameraBoundSprite, cam, fitMode, startMode);
+    fields.AddAction("DoFit", {this, &ViewportSpriteBoundFit::DoFit});
+    fields.AddAction("DoVerticalFit", {this, &ViewportSpriteBoundFit::DoVerticalFit});
+    fields.AddAction("DoHorizontalFit", {this, &ViewportSpriteBoundFit::DoHorizontalFit});
+    fields.AddAction("DoEntireFit", {this, &ViewportSpriteBoundFit::DoEntireFit});
 }
 
 void ViewportSpriteBoundFit::DoFit() {

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/ComponentTypes.h"
+#include "framework/services/ads/AdControl.h"
+#include "platform/assets/Templates.h"
+#include "platform/motion/ParticleEmitter.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/SpriteRenderer.h"
+#include "platform/render/images/Sprites.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/visuals/Label.h"
+#include "tests/support/Frames.h"
+
+using namespace Engine;
+using namespace Tavrin;
+
+namespace {
+
+/// Writes down which banner and fetch calls reach it.
+class RecordedAds : public AdServiceImpl {
+public:
+    explicit RecordedAds(std::vector<std::string>& calls) : calls(calls) {}
+    void ShowBanner(bool forceReload) override { calls.push_back(forceReload ? "show reloaded" : "show"); }
+    void HideBanner(bool forceDestroy) override { calls.push_back(forceDestroy ? "hide destroyed" : "hide"); }
+    void FetchInterstitial() override { calls.push_back("fetch interstitial"); }
+    void FetchRewardVideo() override { calls.push_back("fetch video"); }
+    void OpenTestSuite() override { calls.push_back("test suite"); }
+
+private:
+    std::vector<std::string>& calls;
+};
+
+SceneObject& Instantiate(const std::string& json) {
+    return SceneObject::Instantiate(Templates::Parse(json));
+}
+
+void Click(const SceneObject& root, const char* button) {
+    root.FindChild(button)->GetComponent<Button>()->OnClick();
+}
+
+} // namespace
+
+// A button in a template drives the visual helpers through their actions, arguments included.
+TEST(ComponentActions, AButtonDrivesTheVisualHelpers) {
+    RegisterComponentTypes();
+    Application::SetScreenSize({1080, 1920});
+    Sprites::Add(Sprite::FromSvg("brick", R"(<svg width="48" height="24"><path d="M0 0h48v24H0z"/></svg>)"));
+    SceneObject& root = Instantiate(R"({"children": [
+        {"name": "outlined", "SpriteRenderer": {"sprite": "brick"}, "SpriteOutlineDetail": {"outlineSize": 1}},
+        {"name": "sized", "SpriteRenderer": {"sprite": "brick"}, "SpriteObject": {}},
+        {"name": "camera", "Camera": {"orthographicSize": 1}, "SpriteRenderer": {"sprite": "brick", "size": [20, 10]},
+         "ViewportSpriteBoundFit": {"cam": ".", "cameraBoundSprite": ".", "startMode": "OnCreation",
+                                    "fitMode": "Horizontal"}},
+        {"name": "btnGo", "Widget": {}, "Button": {"silent": true, "onClick": [
+            "outlined.UpdateOutline:3.5", "sized.Dispose", "camera.DoVerticalFit"]}},
+        {"name": "btnAgain", "Widget": {}, "Button": {"silent": true, "onClick": ["outlined.UpdateOutline"]}}]})");
+    const Ref<SceneObject> sized = root.FindChild("sized");
+    const auto& outline = *root.FindChild("outlined")->GetComponent<SpriteRenderer>();
+    const auto& camera = *root.FindChild("camera")->GetComponent<Camera>();
+    Frames::Run();
+    ASSERT_NEAR(camera.orthographicSize, 5, 1e-4f);
+
+    Click(root, "btnGo");
+    EXPECT_EQ(outline.overrides.GetFloat("_OutlineSize"), 3.5f);
+    EXPECT_FALSE(sized) << "disposed at once";
+    EXPECT_NEAR(camera.orthographicSize, 17.7778f, 1e-3f) << "the width now spans the screen";
+
+    Click(root, "btnAgain");
+    EXPECT_EQ(outline.overrides.GetFloat("_OutlineSize"), 1) << "back to the authored size";
+}
+
+// The services that a menu places in its template offer what its buttons call; an unknown action would stop the load.
+TEST(ComponentActions, ServiceButtonsReachTheirServices) {
+    RegisterComponentTypes();
+    SceneObject& menu = Instantiate(R"({"children": [
+        {"name": "services", "AdControl": {}, "IAPControl": {}, "RateControl": {}, "SocialControl": {},
+         "NTPService": {}, "ScreenShotMaker": {}, "LocalNotificationControl": {}, "children": [
+            {"name": "btnAds", "Widget": {}, "Button": {"silent": true, "onClick": ["ShowBanner", "ShowBanner:true",
+                "HideBanner", "HideBanner:true", "FetchAll", "FetchInterstitial", "OpenTestSuite"]}}]},
+        {"name": "btnOthers", "Widget": {}, "Button": {"silent": true, "onClick": ["services.RestorePurchases",
+            "services.ShowPrompt", "services.ShowLeaderboard", "services.ShowAchievements", "services.Logout",
+            "services.UpdateLoginState", "services.LoadAchievements", "services.Clear", "services.TakeScreenShot",
+            "services.Init"]}}]})");
+    std::vector<std::string> calls;
+    menu.FindChild("services")->GetComponent<AdControl>()->SetImpl(std::make_shared<RecordedAds>(calls));
+    Click(*menu.FindChild("services"), "btnAds");
+    EXPECT_EQ(calls, (std::vector<std::string>{"show", "show reloaded", "hide", "hide destroyed", "fetch interstitial",
+                                               "fetch video", "fetch interstitial", "test suite"}));
+}
+
+// The small scene helpers take their settings from a template and act on what it names.
+TEST(ComponentActions, SceneHelpersActOnWhatTheirTemplateNames) {
+    RegisterComponentTypes();
+    Sprites::Add(Sprite::FromSvg("brick", R"(<svg width="4" height="4"><path d="M0 0h4v4H0z"/></svg>)"));
+    SceneObject& root = Instantiate(R"({"children": [
+        {"name": "a", "SpriteRenderer": {"sprite": "brick"}},
+        {"name": "b", "SpriteRenderer": {"sprite": "brick"}},
+        {"name": "c", "SpriteRenderer": {"sprite": "brick"}},
+        {"name": "sorter", "RendererSortingLayer": {"target": "a", "targets": ["b", "c"], "sortingLayer": "Overlay",
+                                                    "sortingOrderInLayer": 7}},
+        {"name": "frameTime", "Widget": {}, "Label": {}},
+        {"name": "frameRate", "Widget": {}, "Label": {}},
+        {"name": "meter", "TestFPS": {"lblFPS1": "frameTime", "lblFPS2": "frameRate", "frequency": 0.5}}]})");
+    Frames::RunFor(3);
+
+    for (const char* name : {"a", "b", "c"}) {
+        const auto& renderer = *root.FindChild(name)->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(std::pair(renderer.sortingLayer, renderer.sortingOrder), std::pair(2, 7)) << name;
+    }
+    EXPECT_EQ(root.FindChild("frameTime")->GetComponent<Label>()->text(), "16.7 ms (60 fps)");
+    EXPECT_EQ(root.FindChild("frameRate")->GetComponent<Label>()->text(), "60");
+}
+
+// The emitter on the same object offers a "Play" and a "Stop" of its own, so the entries name the burst's type.
+TEST(ComponentActions, AButtonFiresAndClearsAParticleBurst) {
+    RegisterComponentTypes();
+    SceneObject& root = Instantiate(R"({"children": [
+        {"name": "burst", "ParticleEmitter": {"autoPlay": false, "maxParticles": 10, "shapeDepth": 5},
+         "VacuumParticles": {"autoPlay": false}, "ParticleBurstControl": {"ps": ".", "vp": "."}},
+        {"name": "btnFire", "Widget": {}, "Button": {"silent": true, "onClick": "burst.ParticleBurstControl.Play:3"}},
+        {"name": "btnFireDefault", "Widget": {}, "Button": {"silent": true, "onClick": "burst.ParticleBurstControl.Play"}},
+        {"name": "btnStop", "Widget": {}, "Button": {"silent": true, "onClick": "burst.ParticleBurstControl.Stop"}}]})");
+    const auto& emitter = *root.FindChild("burst")->GetComponent<ParticleEmitter>();
+    Click(root, "btnFire");
+    Frames::Run();
+    EXPECT_EQ(emitter.particleCount(), 3);
+    Click(root, "btnStop");
+    EXPECT_EQ(emitter.particleCount(), 0);
+    Click(root, "btnFireDefault");
+    Frames::Run();
+    EXPECT_EQ(emitter.particleCount(), 5) << "the smallest burst";
+}
