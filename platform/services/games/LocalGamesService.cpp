@@ -57,13 +57,16 @@ void LocalGamesService::Authenticate(Delegate<void(bool)> onDone, Prompt prompt)
 }
 
 void LocalGamesService::AskToSignIn() {
-    const std::string userName = InventUserName();
+    // A device has one profile to offer: turning it down does not make it another player.
+    if (offeredName.empty()) offeredName = InventUserName();
+    const std::string userName = offeredName;
     if (!signInFace) return FinishSignIn(true, userName);
     signInFace(userName, {this, [this, userName](bool agreed) { FinishSignIn(agreed, userName); }});
 }
 
 void LocalGamesService::FinishSignIn(bool agreed, const std::string& newUserName) {
     if (agreed) {
+        offeredName.clear();
         userId = StoredRecord::NewId();
         Json names = StoredRecord::Read(NAMES_KEY);
         names[userId] = newUserName;

@@ -58,6 +58,8 @@ private:
     void Request(Delegate<void(bool)> answer);
 
     std::string userId;
+    /// The name offered until a profile is made with it.
+    std::string offeredName;
     /// Those who wait for the question that is on screen.
     std::vector<Delegate<void(bool)>> waiting;
     /// From a code to its user.

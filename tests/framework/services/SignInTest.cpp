@@ -77,6 +77,23 @@ TEST_F(SignIn, AFailureOrARefusalClosesTheWaitingPanelAndOpensNoView) {
     EXPECT_EQ(answers, (Answers{false, false, true, true}));
 }
 
+TEST_F(SignIn, ADeclinedProfileIsOfferedAgainUnderTheSameName) {
+    std::vector<std::string> offered;
+    bool agree = false;
+    games->signInFace = [&](const std::string& name, auto onAnswer) {
+        offered.push_back(name);
+        onAnswer(agree);
+    };
+    EXPECT_FALSE(Login());
+    EXPECT_FALSE(Login());
+    agree = true;
+    EXPECT_TRUE(Login());
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[1], offered[0]);
+    EXPECT_EQ(offered[2], offered[0]);
+    EXPECT_EQ(games->localUser().userName, offered[0]);
+}
+
 TEST_F(SignIn, SilenceEndsAfterThirteenSecondsUnlessThePlayerAskedAndALateAnswerCounts) {
     games->signIns.SetMode(Mode::Stall);
     social().Login(Note(), true);
