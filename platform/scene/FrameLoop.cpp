@@ -36,6 +36,8 @@ void Step(double realSeconds) {
     if (Scene::isLoading()) {
         Scene::FinishLoading();
         physicsBacklog = 0; // A scene plays the same, whatever came before it.
+        // A back press made before the new scene showed was meant for the one it replaced.
+        Input::ForgetBack();
     }
     Mailbox::Deliver();
     Input::BeginFrame();

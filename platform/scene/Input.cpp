@@ -26,6 +26,10 @@ bool TakeBack() {
     return std::erase_if(frameEvents, [](const InputEvent& event) { return event.type == InputEvent::Type::Back; }) > 0;
 }
 
+void ForgetBack() {
+    std::erase_if(postedEvents, [](const InputEvent& event) { return event.type == InputEvent::Type::Back; });
+}
+
 void BeginFrame() {
     frameEvents = std::exchange(postedEvents, {});
 }

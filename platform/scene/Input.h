@@ -43,6 +43,8 @@ bool TakeBack();
 
 /// For the frame loop alone.
 void BeginFrame();
+/// Drops the back presses posted for the next frame.
+void ForgetBack();
 
 } // namespace Input
 } // namespace Engine

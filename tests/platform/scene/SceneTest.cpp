@@ -2,6 +2,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/Types.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "tests/support/Frames.h"
@@ -115,6 +116,21 @@ TEST(Scene, LoadsBetweenFramesAndKeepsWhatAskedToStay) {
     EXPECT_TRUE(kept);
     EXPECT_EQ(Scene::Find("new")->parent(), nullptr);
     EXPECT_EQ(steps, "create enable first frame late disable destroy create enable first frame late frame late ");
+}
+
+TEST(Scene, LeavesABackPressMadeBeforeItShowedToTheSceneItReplaced) {
+    TempFolder folder;
+    folder.Write("scenes/Empty.json", R"({"children": []})");
+    Assets::AddRoot(folder.path());
+
+    Input::Post({.type = InputEvent::Type::Back});
+    Scene::Load("Empty");
+    Frames::Run();
+    EXPECT_FALSE(Input::backPressed());
+
+    Input::Post({.type = InputEvent::Type::Back});
+    Frames::Run();
+    EXPECT_TRUE(Input::backPressed());
 }
 
 Async<int> Twice(int value) {
