@@ -133,7 +133,7 @@ const std::pair<const char*, const char*> LEAVING[] = {{"pause", "btnExit"}, {"c
 /// Buttons that close a dialog or leave a screen, for where the back key does nothing.
 constexpr const char* WAYS_OUT[] = {"btnClose", "btnOk",      "btnYes",        "btnLater",       "btnExit",
                                     "btnHome",  "btnAdClose", "btnGamesClose", "btnStoreCancel", "btnProfileCancel",
-                                    "btnXX_Y",  "btnGuest"};
+                                    "btnXX_Y",  "btnGuest",   "btnClaimFirst", "btnClaimRepeat"};
 
 /// What keeps the title menu from taking touches; empty at the menu.
 Complaint AwayFromTitle() {
