@@ -2,6 +2,8 @@
 
 #include "framework/runtime/tasks/TaskUtil.h"
 #include "framework/ui/animation/AnimationExtension.h"
+#include "platform/base/text/NumberText.h"
+#include "platform/base/text/Text.h"
 
 namespace Tavrin {
 
@@ -14,6 +16,12 @@ void AnimationEndListener::Describe(Engine::Fields& fields) {
                      Fields::NamedAction(this, [this, named](const std::string& name) { Cross(named(name)); }));
     fields.AddAction("Stop",
                      Fields::NamedAction(this, [this](const std::string& forceEnd) { Stop(forceEnd == "true"); }));
+    fields.AddAction("PlaySequence", Fields::NamedAction(this, [this](const std::string& names) {
+                         PlaySequence(names.empty() ? std::vector<std::string>() : Engine::Text::Split(names, ","));
+                     }));
+    fields.AddAction("Resume", Fields::NamedAction(this, [this](const std::string& progress) {
+                         Resume(progress.empty() ? 0 : Engine::Parse<float>(progress, Engine::Culture::Invariant()));
+                     }));
     fields.AddAction("OnEnd", Engine::Action(this, &AnimationEndListener::OnEnd));
 }
 

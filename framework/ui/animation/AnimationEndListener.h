@@ -15,8 +15,8 @@ namespace Tavrin {
 /// Every start activates the listener's object, cancels a delayed start, and replaces the events of the clip. Without
 /// a name the default clip is meant, and without a speed the clip keeps its own. Without `anim` nothing happens.
 ///
-/// Templates can wire a button to the actions "Play:<clip>", "Cross:<clip>" and "Stop" ("Stop:true" leaves the last
-/// pose), and a clip's event to "OnEnd".
+/// Templates can wire a button to the actions "Play:<clip>", "Cross:<clip>", "PlaySequence:<clip>,<clip>",
+/// "Resume:<progress>" and "Stop" ("Stop:true" leaves the last pose), and a clip's event to "OnEnd".
 class AnimationEndListener : public Engine::Component {
 public:
     /// What becomes of the listener's object at the end of a clip.

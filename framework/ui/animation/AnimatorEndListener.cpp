@@ -1,9 +1,18 @@
 #include "framework/ui/animation/AnimatorEndListener.h"
 
+#include "platform/base/text/NumberText.h"
+
 namespace Tavrin {
 
 void AnimatorEndListener::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, anim);
+    using Engine::Fields;
+    fields.AddAction(
+        "Play", Fields::NamedAction(this, [this](const std::string& state) { state.empty() ? Play() : Play(state); }));
+    fields.AddAction("Stop", Engine::Action(this, &AnimatorEndListener::Stop));
+    fields.AddAction("SetSpeed", Fields::NamedAction(this, [this](const std::string& speed) {
+                         SetSpeed(Engine::Parse<float>(speed, Engine::Culture::Invariant()));
+                     }));
     fields.AddAction("OnEnd", Engine::Action(this, &AnimatorEndListener::OnEnd));
 }
 

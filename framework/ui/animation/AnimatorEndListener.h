@@ -8,6 +8,8 @@ namespace Tavrin {
 
 /// Plays a state of a state machine's first layer, and calls back when it has run to its end. A looping state never
 /// does, unless its clip has the event "OnEnd".
+///
+/// Callback lists can name "Play:<state>" (without a state, the present clip's), "Stop" and "SetSpeed:<speed>".
 class AnimatorEndListener : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

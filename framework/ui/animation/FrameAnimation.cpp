@@ -1,5 +1,6 @@
 #include "framework/ui/animation/FrameAnimation.h"
 
+#include "platform/base/text/NumberText.h"
 #include "platform/scene/Time.h"
 
 namespace Tavrin {
@@ -15,6 +16,13 @@ void FrameAnimation::Describe(Engine::Fields& fields) {
     fields.AddAction("Play", Engine::Action(this, &FrameAnimation::Play));
     fields.AddAction("Stop", Engine::Action(this, &FrameAnimation::Stop));
     fields.AddAction("Resume", Engine::Action(this, &FrameAnimation::Resume));
+    fields.AddAction("Pause", Engine::Action(this, &FrameAnimation::Pause));
+    fields.AddAction("Reset", Engine::Action(this, &FrameAnimation::Reset));
+    fields.AddAction("GotoAndStop", Engine::Fields::NamedAction(this, [this](const std::string& frame) {
+                         GotoAndStop(Engine::Parse<int>(frame, Engine::Culture::Invariant()));
+                     }));
+    fields.AddAction("Show", Engine::Action(this, &FrameAnimation::Show));
+    fields.AddAction("Hide", Engine::Action(this, &FrameAnimation::Hide));
 }
 
 void FrameAnimation::SetFramesPerSecond(int value) {

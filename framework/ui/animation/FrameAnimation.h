@@ -48,7 +48,8 @@ public:
 
     /// The creation step, for a neighbour that is created earlier and needs it. It runs only once.
     void SetUp();
-    /// From the first picture. Offered to callback lists, as are `Stop` and `Resume`.
+    /// From the first picture. Offered to callback lists, as are `Stop`, `Pause`, `Resume`, `Reset`, `Show`, `Hide` and
+    /// "GotoAndStop:<frame>".
     void Play();
     void Stop() { playing = false; }
     void Pause() { playing = false; }

@@ -7,6 +7,7 @@ namespace Tavrin {
 void SpriteAnimation::Describe(Engine::Fields& fields) {
     FrameAnimation::Describe(fields);
     ENGINE_FIELDS(fields, sprTarget, frames);
+    fields.AddAction("Dispose", Engine::Action(this, &SpriteAnimation::Dispose));
 }
 
 void SpriteAnimation::Dispose() {

@@ -14,7 +14,8 @@ public:
 
     Engine::Ref<Engine::SpriteRenderer> target() const { return sprTarget; }
 
-    /// Destroys at once the target's `SpriteObject`, if it has one, and otherwise the animation's own object.
+    /// Destroys at once the target's `SpriteObject`, if it has one, and otherwise the animation's own object. Offered
+    /// to callback lists.
     void Dispose();
 };
 

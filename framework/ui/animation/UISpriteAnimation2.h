@@ -11,11 +11,13 @@ public:
     void Describe(Engine::Fields& fields) override {
         ImageAnimation::Describe(fields);
         ENGINE_FIELDS(fields, onComplete);
+        fields.AddAction("ClearEventHandles", Engine::Action(this, &UISpriteAnimation2::ClearEventHandles));
     }
 
     /// Runs at the end of every pass.
     Engine::ActionList onComplete;
 
+    /// Offered to callback lists.
     void ClearEventHandles() { onComplete.Clear(); }
 
 protected:

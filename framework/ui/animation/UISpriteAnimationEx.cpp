@@ -1,5 +1,6 @@
 #include "framework/ui/animation/UISpriteAnimationEx.h"
 
+#include "platform/base/text/NumberText.h"
 #include "platform/render/images/Sprites.h"
 
 namespace Tavrin {
@@ -7,10 +8,15 @@ namespace Tavrin {
 void UISpriteAnimationEx::Describe(Engine::Fields& fields) {
     FrameAnimation::Describe(fields);
     ENGINE_FIELDS(fields, sprTarget, useSnap, framePrefix, frames);
+    using Engine::Fields;
+    fields.AddAction("SetNamePrefix", Fields::NamedAction(this, &UISpriteAnimationEx::SetNamePrefix));
+    fields.AddAction("RebuildFrames", Fields::NamedAction(this, [this](const std::string& seconds) {
+                         RebuildFrames(seconds.empty() ? FRAME_SECONDS
+                                                       : Engine::Parse<float>(seconds, Engine::Culture::Invariant()));
+                     }));
 }
 
 void UISpriteAnimationEx::SetNamePrefix(const std::string& prefix) {
-    constexpr float FRAME_SECONDS = 0.1f;
     if (std::exchange(framePrefix, prefix) == prefix) return;
     RebuildFrames(FRAME_SECONDS);
     isPlaying() ? Play() : Reset();

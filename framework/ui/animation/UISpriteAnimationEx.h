@@ -18,10 +18,15 @@ public:
     bool useSnap = true;
 
     const std::string& namePrefix() const { return framePrefix; }
-    /// A new prefix rebuilds the frames and goes to the first; the animation plays on if it was playing.
+    /// A new prefix rebuilds the frames and goes to the first; the animation plays on if it was playing. Offered to
+    /// callback lists as "SetNamePrefix:<prefix>".
     void SetNamePrefix(const std::string& prefix);
-    /// Takes the sprites whose names begin with the prefix, in order of name.
+    /// Takes the sprites whose names begin with the prefix, in order of name. Offered as "RebuildFrames:<seconds>",
+    /// by default `FRAME_SECONDS`.
     void RebuildFrames(float defaultDuration);
+
+    /// How long each frame of a rebuilt list shows, unless told otherwise.
+    static constexpr float FRAME_SECONDS = 0.1f;
 
 private:
     void FitFrame() override;

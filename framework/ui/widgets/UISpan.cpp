@@ -1,5 +1,7 @@
 #include "framework/ui/widgets/UISpan.h"
 
+#include <stdexcept>
+
 #include "framework/services/store/IAPControl.h"
 #include "platform/assets/Fields.h"
 #include "platform/scene/Application.h"
@@ -12,7 +14,13 @@ UISpan::HasBannerDelegate UISpan::hasBanner = [] { return true; };
 
 void UISpan::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, type, isBannerLocation, extraSpan, iosWideExtraSpan, aosWideExtraSpan);
-    fields.AddAction("Apply", Action(this, [this] { Apply(); }));
+    // "Apply:true" or "Apply:false" states the banner; without it the store and `hasBanner` decide.
+    fields.AddAction("Apply", Fields::NamedAction(this, [this](const std::string& banner) {
+                         if (banner.empty()) return Apply();
+                         if (banner != "true" && banner != "false")
+                             throw std::invalid_argument("Apply takes true or false, not \"" + banner + "\"");
+                         Apply(banner == "true");
+                     }));
 }
 
 void UISpan::OnEnable() {

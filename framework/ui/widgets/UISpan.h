@@ -30,6 +30,7 @@ public:
     /// Asks `hasBanner` once the store is ready, since only the store knows whether ads were bought off. Offered to
     /// callback lists as "Apply".
     void Apply();
+    /// Offered as "Apply:true" and "Apply:false".
     void Apply(bool enabledBanner);
 
     SpanType type = SpanType::top;

@@ -141,6 +141,24 @@ TEST_F(ClipAnimation, AStateListenerHoldsTheEndPoseAndMayChainStates) {
     EXPECT_FALSE(listener.anim->enabled());
 }
 
+TEST_F(ClipAnimation, CallbackListsPlayASequenceAndDriveAStateListener) {
+    MakeListener().RunAction("PlaySequence", "b,a");
+    Run(2);
+    EXPECT_EQ(object->position(), Vec3(8, 4, 0));
+
+    auto& states = Make<AnimatorEndListener>(std::string(R"("ClipStateMachine": {)") + CLIPS +
+                                             R"(}, "AnimatorEndListener": {"anim": "."})");
+    states.RunAction("Play", "a");
+    Run(0.25);
+    states.RunAction("Stop");
+    EXPECT_FALSE(states.isPlaying() || states.anim->enabled());
+    states.RunAction("Play", "b");
+    states.RunAction("SetSpeed", "2");
+    Run(3 * TICK);
+    EXPECT_EQ(object->position().y, 4);
+    EXPECT_FALSE(states.isPlaying());
+}
+
 TEST_F(ClipAnimation, QueriesLookAtTheStateThatATransitionLeadsTo) {
     auto* machine = &Make<ClipStateMachine>(std::string(R"("ClipStateMachine": {)") + CLIPS + R"(,
         "parameters": {"jump": false},

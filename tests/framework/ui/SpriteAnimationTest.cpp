@@ -69,6 +69,18 @@ TEST_F(SpriteAnimations, AHandlerMayRestartOrDisposeOfOne) {
     EXPECT_FALSE(animation);
 }
 
+TEST_F(SpriteAnimations, CallbackListsHoldAFrameAndDisposeOfIt) {
+    const Ref<SpriteAnimation> animation = Make<SpriteAnimation>(Wink(R"("useLoop": true)"));
+    animation->RunAction("GotoAndStop", "2");
+    Frames::RunFor(1);
+    EXPECT_EQ(animation->target()->sprite->name, "wink2");
+    animation->RunAction("Resume");
+    Frames::Run(1, 0.15);
+    EXPECT_EQ(animation->target()->sprite->name, "wink0");
+    animation->RunAction("Dispose");
+    EXPECT_FALSE(animation);
+}
+
 TEST_F(SpriteAnimations, RandomPlayHidesItBetweenPasses) {
     auto& animation =
         Make<SpriteAnimation>(R"("SpriteAnimationRandomPlay": {"disableOnEnd": true}, "children": [{"name": "anim", )" +
@@ -84,7 +96,7 @@ TEST_F(SpriteAnimations, APrefixPicksTheFramesAndMayMatchNone) {
         R"("Image": {}, "UISpriteAnimationEx": {"sprTarget": ".", "useFrameDuration": true, "frames": ["wink2", "wink2"]})");
     animation.SetNamePrefix("nothing");
     Frames::RunFor(1);
-    animation.SetNamePrefix("wink");
+    animation.RunAction("SetNamePrefix", "wink");
     Frames::RunFor(0.15);
     EXPECT_EQ(animation.totalFrames(), 3);
     EXPECT_EQ(animation.sprTarget->sprite, "wink1");

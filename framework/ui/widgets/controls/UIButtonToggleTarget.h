@@ -7,7 +7,11 @@ namespace Tavrin {
 /// Makes each click of the button on its object switch another object on or off.
 class UIButtonToggleTarget : public Engine::Component {
 public:
-    void Describe(Engine::Fields& fields) override { ENGINE_FIELDS(fields, target); }
+    /// Offers "OnClick_Toggle", so that another button or a clip can flip the target too.
+    void Describe(Engine::Fields& fields) override {
+        ENGINE_FIELDS(fields, target);
+        fields.AddAction("OnClick_Toggle", Engine::Action(this, &UIButtonToggleTarget::OnClick_Toggle));
+    }
     void OnClick_Toggle() {
         if (target) target->SetActive(!target->activeSelf());
     }

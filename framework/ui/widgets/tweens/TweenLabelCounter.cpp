@@ -2,6 +2,7 @@
 
 #include "framework/core/text/GlobalizationExtension.h"
 #include "framework/ui/localization/Localization2.h"
+#include "platform/base/text/NumberText.h"
 
 using namespace Engine;
 
@@ -25,6 +26,12 @@ void TweenLabelCounter::Describe(Fields& fields) {
     fields.Add("format", format).Names("text");
     ENGINE_FIELDS(fields, from, to, uiLabel, formatN0, useDynamicDuration, stepDuration, incrPerStep, durationMin,
                   durationMax, onChange);
+    const auto count = [](const std::string& text) { return Parse<int>(text, Culture::Invariant()); };
+    fields.AddAction("SetValue",
+                     Fields::NamedAction(this, [this, count](const std::string& v) { SetValue(count(v), true); }));
+    fields.AddAction("IncrCount",
+                     Fields::NamedAction(this, [this, count](const std::string& amount) { IncrCount(count(amount)); }));
+    fields.AddAction("UpdateLabel", Action(this, &TweenLabelCounter::UpdateLabel));
 }
 
 void TweenLabelCounter::OnCreate() {

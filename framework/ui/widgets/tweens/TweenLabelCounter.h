@@ -8,6 +8,8 @@
 namespace Tavrin {
 
 /// Counts a label from one whole number to another.
+///
+/// Callback lists can name "SetValue:<count>", which counts there, "IncrCount:<seconds>" and "UpdateLabel".
 class TweenLabelCounter : public Engine::Tweener {
 public:
     /// With a duration of 0 or less these show `to` at once.

@@ -23,7 +23,7 @@ public:
     Engine::Ref<Engine::ProgressBar> slider;
 
     float value() const;
-    /// Sets the bar, and the progress too.
+    /// Sets the bar, and the progress too. Offered to callback lists as "SetValue:<value>".
     void SetValue(float value);
 
 protected:

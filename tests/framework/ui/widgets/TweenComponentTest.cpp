@@ -34,6 +34,15 @@ TEST_F(TweenComponents, CounterRoundsUpAndReportsOnlyChanges) {
     EXPECT_EQ(changes, 3);
     EXPECT_FALSE(TweenLabelCounter::Begin(object, 0, 7).enabled());
     EXPECT_EQ(The<Label>("n").text(), "x7");
+
+    // A callback list counts on from where the label stands.
+    auto& counter = The<TweenLabelCounter>("n");
+    counter.duration = 1;
+    counter.RunAction("SetValue", "1200");
+    EXPECT_EQ(std::pair(counter.from, counter.to), std::pair(7, 1200));
+    EXPECT_TRUE(counter.enabled());
+    Frames::RunFor(1.5);
+    EXPECT_EQ(The<Label>("n").text(), "x1,200");
 }
 
 TEST_F(TweenComponents, CounterTakesLongerForMoreSteps) {
@@ -63,6 +72,9 @@ TEST_F(TweenComponents, BarIsPacedBySpeedAndEndsWhenHidden) {
     EXPECT_EQ(TweenProgressBar::Begin(bar.object(), 1, 0.25f, 0.5f).progress(), 0.25f);
     bar.object().SetActive(false);
     EXPECT_FLOAT_EQ(bar.value(), 0.5f);
+
+    bar.object().GetComponent<TweenProgressBar>()->RunAction("SetValue", "0.75");
+    EXPECT_FLOAT_EQ(bar.value(), 0.75f);
 }
 
 TEST_F(TweenComponents, OneAxisOfAnAnchoredWidgetMovesAndStays) {

@@ -5,7 +5,9 @@
 #include "framework/ui/widgets/UIWidgetTypes.h"
 #include "framework/ui/widgets/WidgetExtension.h"
 #include "framework/ui/widgets/WidgetUtil.h"
+#include "framework/ui/widgets/controls/UIButtonToggleTarget.h"
 #include "framework/ui/widgets/controls/UIRoundSprite.h"
+#include "framework/ui/widgets/controls/UIToggledComponents2.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/Renderer.h"
@@ -119,11 +121,16 @@ TEST_F(WidgetHelpers, SpanWaitsForTheStoreAndNeverAddsUp) {
     EXPECT_EQ(object.localPosition().y, -590);
     The<UISpan>("s").RunAction("Apply", "");
     EXPECT_EQ(object.localPosition().y, -446);
+    The<UISpan>("s").RunAction("Apply", "false");
+    EXPECT_EQ(object.localPosition().y, -590);
+    EXPECT_THROW(The<UISpan>("s").RunAction("Apply", "yes"), std::invalid_argument);
+    EXPECT_EQ(object.localPosition().y, -590);
 }
 
 TEST_F(WidgetHelpers, ButtonsAndTogglesSwitchTheirObjects) {
     Build(R"({"name": "two", "position": [0, 400], "UIButton2": {"normalWidget": "usable", "disabledWidget": "locked"}},
-             {"UIButtonWidget": {"normalWidget": "up", "pressedWidget": "down"}, "UIButtonToggleTarget": {"target": "lamp"},
+             {"name": "pair", "UIButtonWidget": {"normalWidget": "up", "pressedWidget": "down"},
+              "UIButtonToggleTarget": {"target": "lamp"},
               "Toggle": {}, "UIToggledComponents2": {"activate": ["on"], "deactivate": ["off"]}},
              {"name": "looks", "children": [{"name": "usable"}, {"name": "locked", "active": false}, {"name": "up"},
                                             {"name": "down"}, {"name": "lamp"}, {"name": "on"}, {"name": "off"}]})");
@@ -140,6 +147,12 @@ TEST_F(WidgetHelpers, ButtonsAndTogglesSwitchTheirObjects) {
     The<Button>("two").SetEnabled(true);
     Send(InputEvent::Type::TouchUp);
     EXPECT_EQ(shown(), "usable up on ");
+
+    // Other callback lists can do what the click and the toggle do.
+    The<UIButtonToggleTarget>("pair").RunAction("OnClick_Toggle");
+    Scene::Find("on")->SetActive(false);
+    The<UIToggledComponents2>("pair").RunAction("Toggle");
+    EXPECT_EQ(shown(), "usable up lamp on ");
 }
 
 TEST_F(WidgetHelpers, RoundSpriteHasMoreSegmentsForALargerRadius) {
