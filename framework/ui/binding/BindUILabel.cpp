@@ -14,6 +14,15 @@ void BindUILabel::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, uiLocalize, uiLabel, tweenLabel);
     fields.Add("format", format).Names("text");
     pace.Describe(fields);
+    using Engine::Fields;
+    fields.AddAction("UpdateText", Fields::NamedAction(this, [this](const std::string& value) { UpdateText(value); }));
+    fields.AddAction("UpdateDirect",
+                     Fields::NamedAction(this, [this](const std::string& value) { UpdateDirect(value); }));
+    fields.AddAction("UpdateTween",
+                     Fields::NamedAction(this, [this](const std::string& value) { UpdateTween(value); }));
+    fields.AddAction("UpdateLocalize",
+                     Fields::NamedAction(this, [this](const std::string& value) { UpdateLocalize(value); }));
+    fields.AddAction("OnLocalize", Engine::Action(this, &BindUILabel::OnLocalize));
 }
 
 void BindUILabel::OnCreate() {

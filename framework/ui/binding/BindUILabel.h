@@ -16,7 +16,8 @@ class TweenLabelCounter;
 class UILocalize2;
 
 /// Shows the value as text: as the argument of `uiLocalize` if there is one, else by counting to it with `tweenLabel`,
-/// else on `uiLabel` through `format`. The first value is never counted to.
+/// else on `uiLabel` through `format`. The first value is never counted to. Callback lists can call "OnLocalize" and
+/// the four updates with the text as the argument: "UpdateText:120".
 class BindUILabel : public DataSetter<std::string> {
 public:
     void Describe(Engine::Fields& fields) override;

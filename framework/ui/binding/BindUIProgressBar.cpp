@@ -2,6 +2,7 @@
 
 #include "framework/ui/widgets/tweens/TweenProgressBar.h"
 #include "platform/base/text/Format.h"
+#include "platform/base/text/NumberText.h"
 #include "platform/widgets/controls/ProgressBar.h"
 
 namespace Tavrin {
@@ -10,6 +11,16 @@ void BindUIProgressBar::Describe(Engine::Fields& fields) {
     DataSetter::Describe(fields);
     ENGINE_FIELDS(fields, uiProgress, tweenProgress, reversed);
     pace.Describe(fields);
+    using Engine::Fields;
+    const auto fraction = [](const std::string& text) {
+        return Engine::Parse<float>(text, Engine::Culture::Invariant());
+    };
+    fields.AddAction("UpdateDirect", Fields::NamedAction(this, [this, fraction](const std::string& value) {
+                         UpdateDirect(fraction(value));
+                     }));
+    fields.AddAction("UpdateTween", Fields::NamedAction(this, [this, fraction](const std::string& value) {
+                         UpdateTween(fraction(value));
+                     }));
 }
 
 void BindUIProgressBar::OnValueChanged(const float& newValue) {

@@ -11,7 +11,8 @@ namespace Tavrin {
 
 class TweenProgressBar;
 
-/// Shows the value as a fraction of a bar. With `tweenProgress`, every value but the first is animated.
+/// Shows the value as a fraction of a bar. With `tweenProgress`, every value but the first is animated. Callback lists
+/// can call "UpdateDirect:<fraction>" and "UpdateTween:<fraction>".
 class BindUIProgressBar : public DataSetter<float> {
 public:
     void Describe(Engine::Fields& fields) override;

@@ -9,7 +9,9 @@ namespace Tavrin {
 
 class ScrollViewListBase;
 
-/// One pooled row of a recycled list. A subclass draws whichever data it is given in `SetData`.
+/// One pooled row of a recycled list. A subclass draws whichever data it is given in `SetData`. Callback lists can
+/// call "SetScale:<scale>", "SetFocus:true" (or false), "MoveVisual:<distance>", "MoveVisualToLeft:<rate>" and
+/// "MoveVisualToRight:<rate>".
 class ScrollViewItemBase : public Engine::Component {
 public:
     /// The base of a row's data. Ids are unique within a list.

@@ -2,6 +2,7 @@
 
 #include "framework/ui/providers/TemplateUtil.h"
 #include "platform/base/text/Format.h"
+#include "platform/base/text/NumberText.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollBar.h"
 
@@ -17,12 +18,41 @@ void ScrollViewListBase::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, uiPanel, scrollView, wrapContent, scrollbar, btnScrollUp, btnScrollDn, maxDistanceMark,
                   centerMark, columns, useFocusIndexUpdater, onDragStarted, onDragFinished, onMoveStarted,
                   onMoveFinished, itemDistanceAct, distLimit, itemScaleAct, scaleMax, scaleFactor);
-    fields.AddAction("CenterOnPrev", Action(this, [this] { CenterOnPrev(); }));
-    fields.AddAction("CenterOnNext", Action(this, [this] { CenterOnNext(); }));
+    using NamedAction = Fields::NamedAction;
+    const auto number = [](const std::string& text) { return Parse<int>(text, Culture::Invariant()); };
+
+    fields.AddAction("CenterOnPrev",
+                     NamedAction(this, [this](const std::string& smooth) { CenterOnPrev(smooth != "false"); }));
+    fields.AddAction("CenterOnNext",
+                     NamedAction(this, [this](const std::string& smooth) { CenterOnNext(smooth != "false"); }));
+    fields.AddAction("FocusItem",
+                     NamedAction(this, [this, number](const std::string& index) { FocusItem(number(index)); }));
+    fields.AddAction("CenterOn", NamedAction(this, [this, number](const std::string& id) { CenterOn(number(id)); }));
+    fields.AddAction("CenterOnDirectly",
+                     NamedAction(this, [this, number](const std::string& id) { CenterOnDirectly(number(id)); }));
+    fields.AddAction("CheckFocusedItemIndex", Action(this, &ScrollViewListBase::CheckFocusedItemIndex));
+    fields.AddAction("RemoveData",
+                     NamedAction(this, [this, number](const std::string& id) { RemoveData(number(id)); }));
+    fields.AddAction("UpdateAllItem", Action(this, &ScrollViewListBase::UpdateAllItem));
+    fields.AddAction("UpdateVisibleItems", Action(this, &ScrollViewListBase::UpdateVisibleItems));
+    fields.AddAction("CreateItems", Action(this, &ScrollViewListBase::CreateItems));
+    fields.AddAction("ClearItems", Action(this, &ScrollViewListBase::ClearItems));
+    fields.AddAction("SetDepth",
+                     NamedAction(this, [this, number](const std::string& depth) { SetDepth(number(depth)); }));
+    fields.AddAction("Move", NamedAction(this, [this](const std::string& amount) {
+                         Move(Parse<float>(amount, Culture::Invariant()));
+                     }));
+    fields.AddAction("ResetPosition", Action(this, &ScrollViewListBase::ResetPosition));
+    fields.AddAction("AttachToMax", Action(this, &ScrollViewListBase::AttachToMax));
+    fields.AddAction("UpdateScrollBar",
+                     NamedAction(this, [this](const std::string& directly) { UpdateScrollBar(directly == "true"); }));
     fields.AddAction("OnClick_ScrollUp", Action(this, &ScrollViewListBase::OnClick_ScrollUp));
     fields.AddAction("OnClick_ScrollDn", Action(this, &ScrollViewListBase::OnClick_ScrollDn));
-    fields.AddAction("ResetPosition", Action(this, &ScrollViewListBase::ResetPosition));
-    fields.AddAction("UpdateAllItem", Action(this, &ScrollViewListBase::UpdateAllItem));
+    fields.AddAction("StartAnimation", Action(this, &ScrollViewListBase::StartAnimation));
+    fields.AddAction("StartScaleAnimation", Action(this, &ScrollViewListBase::StartScaleAnimation));
+    fields.AddAction("StopScaleAnimation", Action(this, &ScrollViewListBase::StopScaleAnimation));
+    fields.AddAction("StartDistanceAnimation", Action(this, &ScrollViewListBase::StartDistanceAnimation));
+    fields.AddAction("StopDistanceAnimation", Action(this, &ScrollViewListBase::StopDistanceAnimation));
 }
 
 void ScrollViewListBase::FindParts() {

@@ -19,8 +19,9 @@ namespace Tavrin {
 /// bar and page buttons in step, and scale or shift rows by where they are.
 ///
 /// Its bodies are split by subject over the ScrollViewList*.cpp files. The panel, scroll view and wrap content that a
-/// template does not name are looked for from its own object down. Templates can wire a button to the actions
-/// "CenterOnPrev", "CenterOnNext", "OnClick_ScrollUp", "OnClick_ScrollDn", "ResetPosition" and "UpdateAllItem".
+/// template does not name are looked for from its own object down. Callback lists can call its public operations by
+/// name: those that take a number or a flag take it as the argument, as in "CenterOn:3", "Move:-120",
+/// "CenterOnNext:false" (only to a pooled row) or "UpdateScrollBar:true" (directly).
 class ScrollViewListBase : public Engine::Component {
 public:
     using DataPtr = ScrollViewItemBase::DataPtr;

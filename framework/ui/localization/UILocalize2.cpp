@@ -13,6 +13,11 @@ namespace Tavrin {
 void UILocalize2::Describe(Engine::Fields& fields) {
     fields.Add("key", key).Names("text key");
     ENGINE_FIELDS(fields, keyValue);
+    using Engine::Fields;
+    fields.AddAction("SetText", Fields::NamedAction(this, [this](const std::string& argument) { SetText(argument); }));
+    fields.AddAction("SetValue",
+                     Fields::NamedAction(this, [this](const std::string& finished) { SetValue(finished); }));
+    fields.AddAction("OnLocalize", Engine::Action(this, &UILocalize2::OnLocalize));
 }
 
 void UILocalize2::OnCreate() {

@@ -6,7 +6,8 @@
 
 namespace Tavrin {
 
-/// Keeps the label or the image on its object in the current language.
+/// Keeps the label or the image on its object in the current language. Callback lists can call "SetText:<argument>",
+/// "SetValue:<text>" and "OnLocalize".
 class UILocalize2 : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

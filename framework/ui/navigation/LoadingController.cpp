@@ -5,6 +5,7 @@
 namespace Tavrin {
 
 void LoadingController::Describe(Engine::Fields& fields) {
+    LoadingControllerBase::Describe(fields);
     fields.Add("animMask", animMask).Required();
 }
 

@@ -9,6 +9,10 @@ namespace Tavrin {
 void ToastMessage::Describe(Engine::Fields& fields) {
     fields.Add("lblMessage", lblMessage).Required();
     fields.Add("height", _height);
+    fields.AddAction("SetMessage",
+                     Engine::Fields::NamedAction(this, [this](const std::string& message) { SetMessage(message); }));
+    fields.AddAction("Show", Engine::Action(this, [this] { Show(); }));
+    fields.AddAction("Stop", Engine::Action(this, [this] { Stop(); }));
 }
 
 void ToastMessage::SetMessage(const std::string& message, int id) {

@@ -12,6 +12,7 @@ class Label;
 namespace Tavrin {
 
 /// A short message at the top of the screen. This base never ends by itself: a derived toast calls `onEnded`.
+/// Callback lists can call "SetMessage:<text>", "Show" and "Stop".
 class ToastMessage : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

@@ -8,6 +8,11 @@ namespace Tavrin {
 
 void TranstionControllerBase::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, enterDuration, exitDuration);
+    fields.AddAction("ToggleVisible", Engine::Fields::NamedAction(this, [this](const std::string& visible) {
+                         ToggleVisible(visible == "true");
+                     }));
+    fields.AddAction("Enter", Engine::Action(this, [this] { Enter(); }));
+    fields.AddAction("Exit", Engine::Action(this, [this] { Exit(); }));
 }
 
 void TranstionControllerBase::ToggleVisible(bool visible) {

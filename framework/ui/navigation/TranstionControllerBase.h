@@ -6,7 +6,8 @@
 namespace Tavrin {
 
 /// The overlay that covers a scene as it is left and uncovers the next. This base just shows for a while.
-/// A later `Enter` or `Exit` replaces the callback of an earlier one.
+/// A later `Enter` or `Exit` replaces the callback of an earlier one. Callback lists can call "Enter", "Exit" and
+/// "ToggleVisible:true" (or false).
 class TranstionControllerBase : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

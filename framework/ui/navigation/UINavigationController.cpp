@@ -53,6 +53,18 @@ void UINavigationController::Describe(Engine::Fields& fields) {
     fields.AddAction("ShowToastMessage",
                      Fields::NamedAction(this, [this](const std::string& path) { ShowToastMessage(path); }));
     fields.AddAction("ClearToastMessages", Engine::Action(this, &UINavigationController::ClearToastMessages));
+    fields.AddAction("ManualAwake", Engine::Action(this, &UINavigationController::ManualAwake));
+    fields.AddAction("ToggleBlockerPanel", Fields::NamedAction(this, [this](const std::string& isOn) {
+                         ToggleBlockerPanel(isOn == "true");
+                     }));
+    fields.AddAction("OnChangeScene", Engine::Action(this, &UINavigationController::OnChangeScene));
+    fields.AddAction("OnInitializedScene", Engine::Action(this, [this] { OnInitializedScene(); }));
+    fields.AddAction("OpenLoadingPanel", Fields::NamedAction(this, [this](const std::string& state) {
+                         OpenLoadingPanel(LoadingStateNamed(state));
+                     }));
+    fields.AddAction("ToggleLoadingPanel", Fields::NamedAction(this, [this](const std::string& isOn) {
+                         ToggleLoadingPanel(isOn == "true");
+                     }));
 }
 
 void UINavigationController::OnCreate() {

@@ -23,7 +23,8 @@ class TranstionControllerBase;
 ///
 /// Templates can wire a button to the actions "PushPanel:<type>", "PopPanel", "PopToPanel:<type>", "PopToRootPanel",
 /// "GoBack", "ChangeScene:<type>", "ChangeSceneToTitle", "ReloadScene", "ShowToastMessage:<template>" and
-/// "ClearToastMessages".
+/// "ClearToastMessages"; a scene's set-up can also call "ManualAwake", "ToggleBlockerPanel:true" (or false),
+/// "OnChangeScene", "OnInitializedScene", "OpenLoadingPanel:<state>" and "ToggleLoadingPanel:true" (or false).
 class UINavigationController : public Engine::Component {
 public:
     using PanelRef = Engine::Ref<UIPanelController>;

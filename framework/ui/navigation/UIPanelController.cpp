@@ -43,6 +43,8 @@ void UIPanelController::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, uiPanel, config, renderQueueModifiers, autoHideTargets, onStart, onClose, onClosed);
     fields.AddAction("Close", {this, [this] { Close(); }});
     fields.AddAction("GoBack", {this, &UIPanelController::GoBack});
+    fields.AddAction("Show", {this, &UIPanelController::Show});
+    fields.AddAction("Hide", {this, &UIPanelController::Hide});
     fields.AddAction("PushPanel", {this, [this](const std::string& type) { PushPanel(type); }});
     fields.AddAction("ChangeScene", {this, [this](const std::string& type) { navigation().ChangeScene(type); }});
     fields.AddAction("ShowToastMessage",

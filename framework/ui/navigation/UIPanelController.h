@@ -32,8 +32,8 @@ class UINavigationController;
 ///     OnBeforeOpenning, OnStart, `onStart`   around the opening
 ///     OnBeforeClosing, OnClose, `onClose`, `onClosed`, OnAfterClosing
 ///
-/// Templates can wire a button to the actions "Close", "GoBack", "PushPanel:<type>", "ChangeScene:<type>" and
-/// "ShowToastMessage:<template>".
+/// Templates can wire a button to the actions "Close", "GoBack", "Show", "Hide", "PushPanel:<type>",
+/// "ChangeScene:<type>" and "ShowToastMessage:<template>".
 class UIPanelController : public Engine::Component, public IBackButtonTarget {
 public:
     static constexpr int BACKDROP_DEPTH_2D = -1;

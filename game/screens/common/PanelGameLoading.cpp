@@ -10,6 +10,7 @@
 using Tavrin::LoadingState;
 
 void PanelGameLoading::Describe(Engine::Fields& fields) {
+    LoadingControllerBase::Describe(fields);
     ENGINE_FIELDS(fields, openningDelay, closingDelay);
 }
 

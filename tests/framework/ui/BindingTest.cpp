@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/ui/binding/BindUILabel.h"
+#include "framework/ui/binding/BindUIProgressBar.h"
 #include "framework/ui/binding/BindingTypes.h"
 #include "framework/ui/binding/DataContext.h"
 #include "framework/ui/binding/DataSetter.h"
@@ -79,6 +81,8 @@ TEST(BoundLabel, WaitsForItsDataThenFollowsTheValueAndTheLanguageWhileShown) {
     EXPECT_EQ(label.text(), "7 d");
     label.object().SetActive(true);
     EXPECT_EQ(label.text(), "8 d");
+    ASSERT_TRUE(label.object().GetComponent<BindUILabel>()->RunAction("UpdateText", "9"));
+    EXPECT_EQ(label.text(), "9 d");
 }
 
 TEST(BoundLabel, CountsToEveryValueButTheFirstAtItsPace) {
@@ -138,6 +142,8 @@ TEST(BoundBar, ShowsTheClampedFraction) {
         Set(value);
         EXPECT_EQ(bar.value(), shown) << value;
     }
+    ASSERT_TRUE(bar.object().GetComponent<BindUIProgressBar>()->RunAction("UpdateDirect", "0.4"));
+    EXPECT_FLOAT_EQ(bar.value(), 0.4f);
 }
 
 TEST(BoundSprite, KeepsItsPictureForANameThatNoSpriteHas) {

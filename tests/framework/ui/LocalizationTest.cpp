@@ -53,6 +53,10 @@ TEST_F(Localization, ALabelKeepsItsArgumentThroughAChangeOfLanguage) {
     EXPECT_EQ(object.GetComponent<Label>()->text(), "Won a hat");
     LanguageSettings::instance().SetLanguageCode("de");
     EXPECT_EQ(object.GetComponent<Label>()->text(), "Hut gewonnen");
+    ASSERT_TRUE(object.GetComponent<UILocalize2>()->RunAction("SetValue", "fertig"));
+    EXPECT_EQ(object.GetComponent<Label>()->text(), "fertig");
+    ASSERT_TRUE(object.GetComponent<UILocalize2>()->RunAction("OnLocalize"));
+    EXPECT_EQ(object.GetComponent<Label>()->text(), "Hut gewonnen");
     EXPECT_THROW(Templates::Parse(R"({"UILocalize2": {"key": "wno"}})"), AssetError);
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/ui/localization/LocalizationTypes.h"
 #include "framework/ui/navigation/NavigationTypes.h"
+#include "framework/ui/navigation/ToastMessage.h"
+#include "framework/ui/navigation/TranstionControllerBase.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "platform/assets/Templates.h"
 #include "platform/assets/Types.h"
@@ -12,6 +14,7 @@
 #include "platform/widgets/WidgetTypes.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/input/TouchListener.h"
+#include "platform/widgets/visuals/Label.h"
 #include "tests/support/AssetOverlay.h"
 #include "tests/support/Frames.h"
 #include "tests/support/LogCapture.h"
@@ -324,4 +327,35 @@ TEST_F(Navigation, ButtonsBesideThePanelsReachTheController) {
     EXPECT_FALSE(controller->HasToastMessage());
     tap("btnTitle");
     EXPECT_TRUE(Frames::RunUntil([&] { return !controller; }));
+}
+
+TEST_F(Navigation, ASceneSetUpCanWorkTheLayersOverThePanelsByName) {
+    ASSERT_TRUE(root()->RunAction("Hide"));
+    EXPECT_FALSE(root()->object().activeSelf());
+    ASSERT_TRUE(root()->RunAction("Show"));
+    EXPECT_TRUE(root()->object().activeSelf());
+
+    for (const std::string isOn : {"true", "false"}) {
+        ASSERT_TRUE(nav().RunAction("ToggleBlockerPanel", isOn));
+        EXPECT_EQ(nav().isOpenedBlocker(), isOn == "true");
+        ASSERT_TRUE(nav().RunAction("ToggleLoadingPanel", isOn));
+        EXPECT_EQ(nav().GetLoadingPanel()->object().activeSelf(), isOn == "true");
+    }
+    ASSERT_TRUE(nav().RunAction("OpenLoadingPanel", "Opened"));
+    EXPECT_EQ(nav().GetLoadingPanel()->state(), LoadingState::Opened);
+    ASSERT_TRUE(nav().GetLoadingPanel()->RunAction("Init", "Closed"));
+    EXPECT_EQ(nav().GetLoadingPanel()->state(), LoadingState::Closed);
+    EXPECT_THROW(nav().RunAction("OpenLoadingPanel", "Shut"), std::invalid_argument);
+
+    auto& fade = *Scene::FindFirst<TranstionControllerBase>(true);
+    ASSERT_TRUE(fade.RunAction("Exit"));
+    EXPECT_TRUE(fade.object().activeSelf());
+    ASSERT_TRUE(fade.RunAction("ToggleVisible", "false"));
+    EXPECT_FALSE(fade.object().activeSelf());
+
+    nav().ShowToastMessage("hello", "Note", 7);
+    auto& toast = *Scene::FindFirst<ToastMessage>();
+    ASSERT_TRUE(toast.RunAction("SetMessage", "bye|now"));
+    EXPECT_EQ(toast.object().GetComponent<Label>()->text(), "bye|now");
+    EXPECT_EQ(toast.id(), -1);
 }

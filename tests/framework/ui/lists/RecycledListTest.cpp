@@ -208,3 +208,21 @@ TEST_F(RecycledList, ButtonsCentreTurnPagesAndGoBackToTheStart) {
     tap("btnStart");
     EXPECT_EQ(InSight(), PageFrom(0));
 }
+
+TEST_F(RecycledList, CallbackListsReachItsOperationsByName) {
+    Start(100);
+    const std::tuple<std::string, std::string, std::vector<int>> steps[] = {{"FocusItem", "50", PageFrom(48)},
+                                                                            {"Move", "100", PageFrom(49)},
+                                                                            {"ResetPosition", "", PageFrom(0)},
+                                                                            {"RemoveData", "0", PageFrom(1)}};
+    for (const auto& [action, argument, page] : steps) {
+        ASSERT_TRUE(list->RunAction(action, argument)) << action;
+        EXPECT_EQ(InSight(), page) << action;
+    }
+
+    ScrollViewItemBase& row = *list->GetVisibleItems().front();
+    ASSERT_TRUE(row.RunAction("SetScale", "2"));
+    ASSERT_TRUE(row.RunAction("MoveVisualToRight", "0.5"));
+    EXPECT_EQ(row.object().localScale().x, 2);
+    EXPECT_EQ(row.object().child(0).localPosition().x, -20);
+}
