@@ -5,6 +5,7 @@
 
 #include "app/ComponentTypes.h"
 #include "framework/services/ads/AdControl.h"
+#include "framework/services/social/SocialControl.h"
 #include "platform/assets/Templates.h"
 #include "platform/motion/ParticleEmitter.h"
 #include "platform/render/components/Camera.h"
@@ -12,6 +13,7 @@
 #include "platform/render/images/Sprites.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/games/LocalGamesService.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/visuals/Label.h"
 #include "tests/support/Frames.h"
@@ -30,6 +32,16 @@ public:
     void FetchInterstitial() override { calls.push_back("fetch interstitial"); }
     void FetchRewardVideo() override { calls.push_back("fetch video"); }
     void OpenTestSuite() override { calls.push_back("test suite"); }
+    void SetGDPRConsent(bool confirm) override { calls.push_back(confirm ? "consent" : "no consent"); }
+    void SetNoAdsPurchased(bool purchased) override { calls.push_back(purchased ? "no ads" : "ads"); }
+    void SetBannerPosition(AdBannerPositionType position) override {
+        calls.push_back(position == AdBannerPositionType::Top ? "top" : "bottom");
+    }
+    void SetFirstBannerDelay(int duration) override { calls.push_back("delay " + std::to_string(duration)); }
+    void ShowInterstitial(AdCallback, int timeout) override {
+        calls.push_back("interstitial " + std::to_string(timeout));
+    }
+    void ShowRewardVideo(AdCallback, int timeout) override { calls.push_back("video " + std::to_string(timeout)); }
 
 private:
     std::vector<std::string>& calls;
@@ -81,7 +93,10 @@ TEST(ComponentActions, ServiceButtonsReachTheirServices) {
         {"name": "services", "AdControl": {}, "IAPControl": {}, "RateControl": {}, "SocialControl": {},
          "NTPService": {}, "ScreenShotMaker": {}, "LocalNotificationControl": {}, "children": [
             {"name": "btnAds", "Widget": {}, "Button": {"silent": true, "onClick": ["ShowBanner", "ShowBanner:true",
-                "HideBanner", "HideBanner:true", "FetchAll", "FetchInterstitial", "OpenTestSuite"]}}]},
+                "HideBanner", "HideBanner:true", "FetchAll", "FetchInterstitial", "OpenTestSuite"]}},
+            {"name": "btnAdSettings", "Widget": {}, "Button": {"silent": true, "onClick": ["SetGDPRConsent:true",
+                "SetGDPRConsent:false", "SetNoAdsPurchased:true", "SetBannerPosition:Top", "SetBannerPosition",
+                "SetFirstBannerDelay:60", "ShowInterstitial:5", "ShowRewardVideo"]}}]},
         {"name": "btnOthers", "Widget": {}, "Button": {"silent": true, "onClick": ["services.RestorePurchases",
             "services.ShowPrompt", "services.ShowLeaderboard", "services.ShowAchievements", "services.Logout",
             "services.UpdateLoginState", "services.LoadAchievements", "services.Clear", "services.TakeScreenShot",
@@ -91,6 +106,36 @@ TEST(ComponentActions, ServiceButtonsReachTheirServices) {
     Click(*menu.FindChild("services"), "btnAds");
     EXPECT_EQ(calls, (std::vector<std::string>{"show", "show reloaded", "hide", "hide destroyed", "fetch interstitial",
                                                "fetch video", "fetch interstitial", "test suite"}));
+    calls.clear();
+    Click(*menu.FindChild("services"), "btnAdSettings");
+    EXPECT_EQ(calls, (std::vector<std::string>{"consent", "no consent", "no ads", "top", "bottom", "delay 60",
+                                               "interstitial 5", "video 10"}));
+}
+
+// A menu's buttons sign the player in and out; the sign-in at start asks again only when forced.
+TEST(ComponentActions, SignInButtonsReachTheGamesService) {
+    RegisterComponentTypes();
+    GamesService::Install<LocalGamesService>();
+    SceneObject& menu = Instantiate(R"({"SocialControl": {}, "children": [
+        {"name": "btnCheck", "Widget": {}, "Button": {"silent": true, "onClick": ["Check"]}},
+        {"name": "btnRetry", "Widget": {}, "Button": {"silent": true, "onClick": ["Check:true"]}},
+        {"name": "btnSignIn", "Widget": {}, "Button": {"silent": true, "onClick": ["ClearLoginHandle", "Login:true"]}},
+        {"name": "btnSignOut", "Widget": {}, "Button": {"silent": true, "onClick": ["Logout"]}}]})");
+    const auto& social = *menu.GetComponent<SocialControl>();
+    const auto signedInAfter = [&](const char* button) {
+        Click(menu, button);
+        Frames::Run(2);
+        return social.canUse();
+    };
+    EXPECT_FALSE(signedInAfter("btnCheck")) << "the first try asks nothing";
+    EXPECT_FALSE(signedInAfter("btnCheck")) << "and after a failure there is no second one";
+    EXPECT_TRUE(signedInAfter("btnRetry"));
+    EXPECT_FALSE(signedInAfter("btnSignOut"));
+
+    bool waited = false;
+    menu.GetComponent<SocialControl>()->RegistLoginHandle([&] { waited = true; }, nullptr);
+    EXPECT_TRUE(signedInAfter("btnSignIn"));
+    EXPECT_FALSE(waited) << "the handles were cleared first";
 }
 
 // The small scene helpers take their settings from a template and act on what it names.

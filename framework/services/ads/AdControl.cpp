@@ -2,21 +2,49 @@
 
 #include "framework/services/ads/AdServiceMobile.h"
 #include "platform/assets/Fields.h"
+#include "platform/base/text/NumberText.h"
 
 namespace Tavrin {
+namespace {
+
+int LoadTimeout(const std::string& seconds) {
+    return Engine::TryParse<int>(seconds, Engine::Culture::Invariant()).value_or(AdServiceImpl::DEFAULT_TIMEOUT);
+}
+
+} // namespace
 
 void AdControl::Describe(Engine::Fields& fields) {
+    using Engine::Culture;
     using Engine::Fields;
+    using Engine::TryParse;
     fields.AddAction("ShowBanner",
                      Fields::NamedAction(this, [this](const std::string& reload) { ShowBanner(reload == "true"); }));
     fields.AddAction("HideBanner",
                      Fields::NamedAction(this, [this](const std::string& destroy) { HideBanner(destroy == "true"); }));
+    fields.AddAction("SetBannerPosition", Fields::NamedAction(this, [this](const std::string& edge) {
+                         SetBannerPosition(edge == "Top" ? AdBannerPositionType::Top : AdBannerPositionType::Bottom);
+                     }));
+    fields.AddAction("SetFirstBannerDelay", Fields::NamedAction(this, [this](const std::string& seconds) {
+                         SetFirstBannerDelay(TryParse<int>(seconds, Culture::Invariant()).value_or(0));
+                     }));
+    // Nobody hears how these two end: the entry's "ShowInterstitial:5" waits five seconds for the ad to load.
+    fields.AddAction("ShowInterstitial", Fields::NamedAction(this, [this](const std::string& timeout) {
+                         ShowInterstitial(nullptr, LoadTimeout(timeout));
+                     }));
+    fields.AddAction("ShowRewardVideo", Fields::NamedAction(this, [this](const std::string& timeout) {
+                         ShowRewardVideo(nullptr, LoadTimeout(timeout));
+                     }));
     fields.AddAction("FetchInterstitial", {this, &AdControl::FetchInterstitial});
     fields.AddAction("CancelInterstitial", {this, &AdControl::CancelInterstitial});
     fields.AddAction("FetchRewardVideo", {this, &AdControl::FetchRewardVideo});
     fields.AddAction("CancelRewardVideo", {this, &AdControl::CancelRewardVideo});
     fields.AddAction("FetchAll", {this, &AdControl::FetchAll});
     fields.AddAction("OpenTestSuite", {this, &AdControl::OpenTestSuite});
+    fields.AddAction("SetGDPRConsent",
+                     Fields::NamedAction(this, [this](const std::string& given) { SetGDPRConsent(given == "true"); }));
+    fields.AddAction("SetNoAdsPurchased", Fields::NamedAction(this, [this](const std::string& purchased) {
+                         SetNoAdsPurchased(purchased == "true");
+                     }));
 }
 
 void AdControl::Init(const ServiceOptions& options, bool disabledDefaultAd, bool checkGDPRConsent, bool autoFetch,

@@ -14,8 +14,9 @@ namespace Tavrin {
 /// was earned. A show that is cancelled, or overtaken by a fetch of its kind, never calls back.
 class AdControl : public SingletonMB<AdControl> {
 public:
-    /// Offers the banner, fetch, cancel and test-suite operations as actions; "ShowBanner:true" reloads the banner
-    /// and "HideBanner:true" destroys it.
+    /// Offers its operations as actions, a flag or a number after a colon: "ShowBanner:true" reloads the banner,
+    /// "HideBanner:true" destroys it, "SetGDPRConsent:true" gives consent and "SetBannerPosition:Top" moves the next
+    /// banner up.
     void Describe(Engine::Fields& fields) override;
 
     enum class AdState {

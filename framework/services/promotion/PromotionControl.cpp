@@ -16,50 +16,54 @@
 namespace Tavrin::PromotionControl {
 namespace {
 
-/// Empty unless the last read gave entries.
-std::vector<PromotionInfo> infos;
+std::vector<PromotionInfo> apps;
+bool gotApps = false;
 bool gotText = false;
 
 std::string MarkKey(const std::string& appId) {
     return "_XP_" + appId;
 }
 
-/// One bad entry spoils the whole feed.
-std::vector<PromotionInfo> ParseFeed(const std::string& text) try {
+/// None when the text is no feed: one bad entry spoils the whole of it.
+std::optional<std::vector<PromotionInfo>> ParseFeed(const std::string& text) try {
     const Engine::Json feed = Engine::Json::parse(text);
-    if (!feed.is_object()) return {};
-    std::vector<PromotionInfo> apps;
-    for (const Engine::Json& entry : JsonObjectExtensions::GetDictionaryList(feed, "p")) apps.emplace_back(entry);
-    std::erase_if(apps, [](const PromotionInfo& app) { return app.appBundleId == DeviceUtil::GetApplicationID(); });
-    return apps;
+    if (!feed.is_object()) return std::nullopt;
+    std::vector<PromotionInfo> entries;
+    for (const Engine::Json& entry : JsonObjectExtensions::GetDictionaryList(feed, "p")) entries.emplace_back(entry);
+    std::erase_if(entries, [](const PromotionInfo& app) { return app.appBundleId == DeviceUtil::GetApplicationID(); });
+    return entries;
 } catch (const std::exception&) {
-    return {};
+    return std::nullopt;
 }
 
 template <class Test>
 Infos SelectApps(Test wanted) {
     if (!hasData()) return std::nullopt;
-    std::vector<PromotionInfo> apps;
-    std::ranges::copy_if(infos, std::back_inserter(apps), wanted);
-    return apps;
+    std::vector<PromotionInfo> selected;
+    std::ranges::copy_if(apps, std::back_inserter(selected), wanted);
+    return selected;
 }
 
 const PromotionInfo& DrawByWeight() {
     // Weights whose sum would overflow are scaled down together.
     constexpr int64_t LARGEST_SUM = std::numeric_limits<int>::max() / 2;
     int64_t sum = 0;
-    for (const PromotionInfo& app : infos) sum += app.weight;
+    for (const PromotionInfo& app : apps) sum += app.weight;
     const int64_t divisor = sum / LARGEST_SUM + 1;
 
     std::vector<int> weights;
-    for (const PromotionInfo& app : infos) weights.push_back(std::max(1, int(app.weight / divisor)));
-    return infos.at(MathUtil::RandomChoice(weights, std::reduce(weights.begin(), weights.end())));
+    for (const PromotionInfo& app : apps) weights.push_back(std::max(1, int(app.weight / divisor)));
+    return apps.at(MathUtil::RandomChoice(weights, std::reduce(weights.begin(), weights.end())));
 }
 
 } // namespace
 
+const std::vector<PromotionInfo>& infos() {
+    return apps;
+}
+
 bool hasData() {
-    return !infos.empty();
+    return gotApps;
 }
 
 bool isReady() {
@@ -85,8 +89,10 @@ void CheckData(const std::string& url, Callback callback) {
 void FetchData(const std::string& url, const std::string& cacheFilepath, Callback callback) {
     RequestUtil::Text(url, cacheFilepath, [callback](const std::optional<std::string>& text) {
         gotText = text && !text->empty();
-        infos = ParseFeed(text.value_or(""));
-        callback(hasData());
+        auto feed = gotText ? ParseFeed(*text) : std::nullopt;
+        if (feed) apps = std::move(*feed);
+        gotApps = feed && !apps.empty();
+        callback(gotApps);
     });
 }
 
@@ -96,7 +102,7 @@ void FetchData(const std::string& url, Callback callback) {
 
 std::optional<PromotionInfo> Get(bool notInstalled) {
     if (!hasData()) return std::nullopt;
-    if (infos.size() == 1) return infos.front();
+    if (apps.size() == 1) return apps.front();
     if (!notInstalled) return DrawByWeight();
 
     const std::vector<PromotionInfo> candidates = *GetNotInstalled();
@@ -105,8 +111,9 @@ std::optional<PromotionInfo> Get(bool notInstalled) {
 }
 
 std::optional<PromotionInfo> Get(const std::string& appId) {
-    const auto found = std::ranges::find(infos, appId, &PromotionInfo::appId);
-    return found != infos.end() ? std::optional(*found) : std::nullopt;
+    if (!hasData()) return std::nullopt;
+    const auto found = std::ranges::find(apps, appId, &PromotionInfo::appId);
+    return found != apps.end() ? std::optional(*found) : std::nullopt;
 }
 
 Infos GetNotInstalled() {

@@ -17,6 +17,9 @@ inline constexpr const char* PROMOTION_CACHE = "_PROMOTION_CACHE";
 using Callback = Engine::Delegate<void(bool)>;
 using Infos = std::optional<std::vector<PromotionInfo>>;
 
+/// The apps of the last feed that could be read, in its order and without this one. A feed that cannot be read
+/// leaves them as they were, but `hasData` false.
+const std::vector<PromotionInfo>& infos();
 bool hasData();
 /// The last read gave a text, readable or not.
 bool isReady();

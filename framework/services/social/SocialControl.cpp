@@ -28,6 +28,14 @@ int NarrowScore(int64_t value) {
 } // namespace
 
 void SocialControl::Describe(Engine::Fields& fields) {
+    using Engine::Fields;
+    fields.AddAction("Check", Fields::NamedAction(this, [this](const std::string& forceRetry) {
+                         Check(nullptr, forceRetry == "true");
+                     }));
+    fields.AddAction("Login", Fields::NamedAction(this, [this](const std::string& ignoreTimeout) {
+                         Login(nullptr, ignoreTimeout == "true");
+                     }));
+    fields.AddAction("ClearLoginHandle", {this, &SocialControl::ClearLoginHandle});
     fields.AddAction("ShowLeaderboard", {this, [this] { ShowLeaderboard(); }});
     fields.AddAction("ShowAchievements", {this, [this] { ShowAchievements(); }});
     fields.AddAction("Logout", {this, [this] { Logout(); }});

@@ -15,7 +15,8 @@ namespace Tavrin {
 /// leaderboards and achievements. Every callback may be empty.
 class SocialControl : public SingletonMB<SocialControl> {
 public:
-    /// Offers the views, the sign-out and the reloads of the sign-in state and the achievements as actions.
+    /// Offers the sign-in and sign-out, the views and the reloads of the sign-in state and the achievements as
+    /// actions: "Check:true" forces the sign-in at start, and "Login:true" waits for the service without a time-out.
     void Describe(Engine::Fields& fields) override;
 
     static constexpr const char* SOCIAL_ACCESSED = "_SOCIAL_ACCESSED";

@@ -304,6 +304,9 @@ TEST_F(Requests, YesterdaysPromotionFeedIsDeletedOnlyOnceTodaysWasRead) {
 
     EXPECT_FALSE(CheckFeed("/tuesday", "broken"));
     EXPECT_TRUE(RequestUtil::IsCached(server.url("/monday")));
+    // Monday's apps are still known, but offered no more.
+    EXPECT_EQ(PromotionControl::infos().size(), 1u);
+    EXPECT_FALSE(PromotionControl::Get("a"));
     EXPECT_TRUE(CheckFeed("/wednesday", feed));
     EXPECT_FALSE(RequestUtil::IsCached(server.url("/monday")));
 }
