@@ -2,6 +2,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/Palette.h"
+#include "platform/base/text/NumberText.h"
 
 namespace Engine {
 namespace {
@@ -55,6 +56,32 @@ std::string_view Fields::TakeName(std::string_view& names) {
 
 Field& Fields::Append(std::string_view name, void* value, const Field::Operations& operations) {
     return fields.emplace_back(Field{name, value, &operations});
+}
+
+namespace {
+
+template <class Number>
+Number ParseNumberArgument(const std::string& argument) {
+    if (const std::optional<Number> number = TryParse<Number>(argument, Culture::Invariant())) return *number;
+    throw std::invalid_argument("The action wants a number, not \"" + argument + "\"");
+}
+
+} // namespace
+
+template <>
+int ParseActionArgument(const std::string& argument) {
+    return ParseNumberArgument<int>(argument);
+}
+
+template <>
+float ParseActionArgument(const std::string& argument) {
+    return ParseNumberArgument<float>(argument);
+}
+
+template <>
+Color ParseActionArgument(const std::string& argument) {
+    if (const std::optional<Color> color = Palette::Parse(argument)) return *color;
+    throw std::invalid_argument("The action wants a colour, not \"" + argument + "\"");
 }
 
 void Fields::AddAction(std::string_view name, Action action) {

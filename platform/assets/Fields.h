@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +73,16 @@ struct Field {
     std::vector<std::any> annotations;
 };
 
+/// The value after the colon of an action entry, for the types that `Fields::AddAction` takes.
+template <class T>
+T ParseActionArgument(const std::string& argument);
+template <>
+int ParseActionArgument(const std::string& argument);
+template <>
+float ParseActionArgument(const std::string& argument);
+template <>
+Color ParseActionArgument(const std::string& argument);
+
 /// The authored members and named actions of one component, settings asset or record, as its `Describe` lists them.
 /// Loading, copying and checking all work from this list. Names are literals: the list does not own them.
 class Fields {
@@ -99,6 +110,14 @@ public:
     /// Offers a method to authored callback lists and clip events: `fields.AddAction("Close", {this, &Card::Close})`.
     void AddAction(std::string_view name, Action action);
     void AddAction(std::string_view name, NamedAction action);
+    /// Offers a method of one number or colour, which the entry gives after a colon: "SetSize:30", "SetColor:gold".
+    /// An entry without such a value throws `std::invalid_argument` when it runs, which the callback list logs.
+    template <class Owner, class T>
+    void AddAction(std::string_view name, Owner* owner, void (Owner::*method)(T)) {
+        AddAction(name, NamedAction(owner, [owner, method](const std::string& argument) {
+                      (owner->*method)(ParseActionArgument<std::remove_cvref_t<T>>(argument));
+                  }));
+    }
     /// Empty when there is none.
     NamedAction FindAction(std::string_view name) const;
 

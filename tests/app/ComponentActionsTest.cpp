@@ -6,6 +6,8 @@
 #include "app/ComponentTypes.h"
 #include "framework/services/ads/AdControl.h"
 #include "framework/services/social/SocialControl.h"
+#include "framework/ui/visual/SpriteObject.h"
+#include "framework/ui/visual/effects/QuadProgress.h"
 #include "platform/assets/Templates.h"
 #include "platform/motion/ParticleEmitter.h"
 #include "platform/render/components/Camera.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/visuals/Label.h"
 #include "tests/support/Frames.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using namespace Tavrin;
@@ -100,7 +103,7 @@ TEST(ComponentActions, ServiceButtonsReachTheirServices) {
         {"name": "btnOthers", "Widget": {}, "Button": {"silent": true, "onClick": ["services.RestorePurchases",
             "services.ShowPrompt", "services.ShowLeaderboard", "services.ShowAchievements", "services.Logout",
             "services.UpdateLoginState", "services.LoadAchievements", "services.Clear", "services.TakeScreenShot",
-            "services.Init"]}}]})");
+            "services.NTPService.Init"]}}]})");
     std::vector<std::string> calls;
     menu.FindChild("services")->GetComponent<AdControl>()->SetImpl(std::make_shared<RecordedAds>(calls));
     Click(*menu.FindChild("services"), "btnAds");
@@ -179,4 +182,36 @@ TEST(ComponentActions, AButtonFiresAndClearsAParticleBurst) {
     Click(root, "btnFireDefault");
     Frames::Run();
     EXPECT_EQ(emitter.particleCount(), 5) << "the smallest burst";
+}
+
+// Entries give a number or a colour after the colon; one that gives neither is logged and changes nothing.
+TEST(ComponentActions, ValuesAfterTheColonReachTheHelpers) {
+    RegisterComponentTypes();
+    Sprites::Add(Sprite::FromSvg("brick", R"(<svg width="48" height="24"><path d="M0 0h48v24H0z"/></svg>)"));
+    SceneObject& root = Instantiate(R"({"children": [
+        {"name": "sized", "SpriteRenderer": {"sprite": "brick"}, "SpriteObject": {}},
+        {"name": "bar", "MeshRenderer": {}, "QuadProgress": {}},
+        {"name": "burst", "ParticleEmitter": {"autoPlay": false, "shapeDepth": 5},
+         "VacuumParticles": {"autoPlay": false}, "ParticleBurstControl": {"ps": ".", "vp": "."}},
+        {"name": "btnGo", "Widget": {}, "Button": {"silent": true, "onClick": ["sized.SetSize:24",
+            "sized.SetColor:#00FF00", "bar.SetProgress:0.25", "burst.ParticleBurstControl.Init:25"]}},
+        {"name": "btnWrong", "Widget": {}, "Button": {"silent": true, "onClick": ["sized.SetRadius:wide",
+            "sized.SetColor:nowhere"]}}]})");
+    const auto& sized = *root.FindChild("sized")->GetComponent<SpriteObject>();
+    Frames::Run();
+
+    Click(root, "btnGo");
+    Frames::Run();
+    EXPECT_EQ(sized.size(), 24);
+    EXPECT_EQ(sized.object().localScale(), Vec3(0.5f));
+    EXPECT_EQ(sized.sprite->color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(root.FindChild("bar")->GetComponent<QuadProgress>()->progress(), 0.25f);
+    EXPECT_EQ(root.FindChild("burst")->GetComponent<ParticleEmitter>()->particleCount(), 7) << "five and a tenth of 25";
+
+    const LogCapture errors;
+    Click(root, "btnWrong");
+    EXPECT_EQ(errors.lines().size(), 2u);
+    EXPECT_TRUE(errors.Contains("wide"));
+    EXPECT_EQ(sized.size(), 24);
+    EXPECT_EQ(sized.sprite->color, (Color{0, 1, 0, 1}));
 }

@@ -6,6 +6,7 @@
 #include "framework/services/achievements/AchieveSettings.h"
 #include "framework/services/achievements/AchieveStore.h"
 #include "framework/services/achievements/AchieveUtil.h"
+#include "platform/assets/Fields.h"
 #include "platform/base/text/Format.h"
 
 namespace Tavrin::Achievement {
@@ -28,6 +29,12 @@ int FirstCounter(const std::vector<int>& hashes) {
 }
 
 } // namespace
+
+void AchieveControl::Describe(Engine::Fields& fields) {
+    fields.AddAction("Init", {this, &AchieveControl::Init});
+    fields.AddAction("Flush", {this, &AchieveControl::Flush});
+    fields.AddAction("Clear", {this, &AchieveControl::Clear});
+}
 
 void AchieveControl::Init() {
     AchieveStore::Init();

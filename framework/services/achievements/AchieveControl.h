@@ -19,6 +19,9 @@ public:
     /// The achievements that a change unlocked; none unless `checkUnlock` asked for them.
     using Unlocks = std::optional<std::vector<int>>;
 
+    /// Offers "Init", "Flush" and "Clear" as actions.
+    void Describe(Engine::Fields& fields) override;
+
     void Init();
     void Flush();
     void Clear();

@@ -52,6 +52,7 @@ bool RateControl::ShouldPrompt(RatePromptType promptType, RatePromptRepeatType r
 void RateControl::Describe(Engine::Fields& fields) {
     fields.AddAction("ShowPrompt",
                      Engine::Fields::NamedAction(this, [this](const std::string& appId) { ShowPrompt(appId); }));
+    fields.AddAction("Init", this, &RateControl::Init);
 }
 
 void RateControl::ShowPrompt(const std::string& appId) {

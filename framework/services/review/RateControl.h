@@ -22,7 +22,8 @@ struct RatePromptRule {
 /// version.
 class RateControl : public SingletonMB<RateControl> {
 public:
-    /// Offers "ShowPrompt" as an action, with an app id as its argument when another app is meant.
+    /// Offers "ShowPrompt" as an action, with an app id as its argument when another app is meant, and "Init" with a
+    /// version.
     void Describe(Engine::Fields& fields) override;
 
     static constexpr const char* LAST_VERSION = "_RATE_LAST_VERSION";

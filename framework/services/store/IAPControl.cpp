@@ -20,6 +20,7 @@ constexpr float STORE_TIMEOUT = 13;
 } // namespace
 
 void IAPControl::Describe(Engine::Fields& fields) {
+    fields.AddAction("Init", {this, [this] { Init(); }});
     fields.AddAction("RestorePurchases", {this, [this] { RestorePurchases(); }});
 }
 

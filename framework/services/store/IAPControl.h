@@ -17,7 +17,7 @@ namespace Tavrin {
 /// `unconfirmedPurchases`, across launches too.
 class IAPControl : public SingletonMB<IAPControl>, public Engine::StoreListener {
 public:
-    /// Offers "RestorePurchases" as an action.
+    /// Offers "Init" and "RestorePurchases" as actions.
     void Describe(Engine::Fields& fields) override;
 
     static constexpr const char* CACHED_PRICE_PREFIX = "_PRODUCT_PRICE_";

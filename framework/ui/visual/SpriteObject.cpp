@@ -10,6 +10,9 @@ namespace Tavrin {
 void SpriteObject::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, sprite);
     fields.AddAction("Dispose", {this, &SpriteObject::Dispose});
+    fields.AddAction("SetSize", this, &SpriteObject::SetSize);
+    fields.AddAction("SetRadius", this, &SpriteObject::SetRadius);
+    fields.AddAction("SetColor", this, &SpriteObject::SetColor);
 }
 
 Engine::Vec3 SpriteObject::position() const {

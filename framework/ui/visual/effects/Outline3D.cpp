@@ -60,6 +60,8 @@ void Outline3D::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, visualizeRenderTarget, targetCamera, effectMaterial, meshMaterial, targets);
     fields.AddAction("RebuildCommandBuffer", {this, &Outline3D::RebuildCommandBuffer});
     fields.AddAction("ReleaseAll", {this, &Outline3D::ReleaseAll});
+    fields.AddAction("ClearAll", {this, [] { ClearAll(); }});
+    fields.AddAction("Rebuild", Fields::NamedAction(this, [](const std::string& force) { Rebuild(force == "true"); }));
 }
 
 void Outline3D::RebuildCommandBuffer() {

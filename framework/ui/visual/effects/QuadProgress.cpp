@@ -12,6 +12,8 @@ void QuadProgress::Describe(Fields& fields) {
     fields.AddAction("UpdateColors", {this, &QuadProgress::UpdateColors});
     fields.AddAction("UpdateProgress", {this, &QuadProgress::UpdateProgress});
     fields.AddAction("UpdateProps", {this, [this] { UpdateProps(); }});
+    fields.AddAction("Init", {this, [this] { Init(); }});
+    fields.AddAction("SetProgress", this, &QuadProgress::SetProgress);
 }
 
 void QuadProgress::SetProgress(float value) {

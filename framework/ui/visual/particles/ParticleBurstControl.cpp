@@ -13,6 +13,10 @@ void ParticleBurstControl::Describe(Fields& fields) {
                          Play(TryParse<int>(count, Culture::Invariant()).value_or(0));
                      }));
     fields.AddAction("Stop", {this, &ParticleBurstControl::Stop});
+    // "Init:25" fires the burst for a reward of 25.
+    fields.AddAction("Init", Fields::NamedAction(this, [this](const std::string& reward) {
+                         Init(ParseActionArgument<int>(reward), true);
+                     }));
 }
 
 void ParticleBurstControl::Init(int reward, bool play, StepCallback step, ProgressCallback progress, Action finish) {

@@ -9,6 +9,9 @@ void VacuumParticles::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, autoPlay, suctionVel, shapeZ, shapeRad, uDEccentricity, sinFrequency, sinMultiplier,
                   targetPos);
     fields.AddAction("Init", {this, &VacuumParticles::Init});
+    // From a template it keeps the callbacks that the code gave it.
+    fields.AddAction("Play", {this, [this] { Play(onStep, onProgress, onFinish); }});
+    fields.AddAction("SetBurstAmount", this, &VacuumParticles::SetBurstAmount);
     fields.AddAction("Stop", {this, &VacuumParticles::Stop});
     fields.AddAction("Clear", {this, &VacuumParticles::Clear});
 }
