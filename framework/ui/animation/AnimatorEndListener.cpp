@@ -1,7 +1,5 @@
 #include "framework/ui/animation/AnimatorEndListener.h"
 
-#include "platform/base/text/NumberText.h"
-
 namespace Tavrin {
 
 void AnimatorEndListener::Describe(Engine::Fields& fields) {
@@ -10,9 +8,7 @@ void AnimatorEndListener::Describe(Engine::Fields& fields) {
     fields.AddAction(
         "Play", Fields::NamedAction(this, [this](const std::string& state) { state.empty() ? Play() : Play(state); }));
     fields.AddAction("Stop", Engine::Action(this, &AnimatorEndListener::Stop));
-    fields.AddAction("SetSpeed", Fields::NamedAction(this, [this](const std::string& speed) {
-                         SetSpeed(Engine::Parse<float>(speed, Engine::Culture::Invariant()));
-                     }));
+    fields.AddAction("SetSpeed", this, &AnimatorEndListener::SetSpeed);
     fields.AddAction("OnEnd", Engine::Action(this, &AnimatorEndListener::OnEnd));
 }
 

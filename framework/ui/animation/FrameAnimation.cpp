@@ -1,6 +1,5 @@
 #include "framework/ui/animation/FrameAnimation.h"
 
-#include "platform/base/text/NumberText.h"
 #include "platform/scene/Time.h"
 
 namespace Tavrin {
@@ -18,9 +17,7 @@ void FrameAnimation::Describe(Engine::Fields& fields) {
     fields.AddAction("Resume", Engine::Action(this, &FrameAnimation::Resume));
     fields.AddAction("Pause", Engine::Action(this, &FrameAnimation::Pause));
     fields.AddAction("Reset", Engine::Action(this, &FrameAnimation::Reset));
-    fields.AddAction("GotoAndStop", Engine::Fields::NamedAction(this, [this](const std::string& frame) {
-                         GotoAndStop(Engine::Parse<int>(frame, Engine::Culture::Invariant()));
-                     }));
+    fields.AddAction("GotoAndStop", this, &FrameAnimation::GotoAndStop);
     fields.AddAction("Show", Engine::Action(this, &FrameAnimation::Show));
     fields.AddAction("Hide", Engine::Action(this, &FrameAnimation::Hide));
 }

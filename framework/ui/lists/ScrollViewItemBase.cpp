@@ -1,7 +1,6 @@
 #include "framework/ui/lists/ScrollViewItemBase.h"
 
 #include "framework/ui/lists/ScrollViewListBase.h"
-#include "platform/base/text/NumberText.h"
 
 using namespace Engine;
 
@@ -9,17 +8,12 @@ namespace Tavrin {
 
 void ScrollViewItemBase::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, moveLimitMark);
-    using NamedAction = Fields::NamedAction;
-    const auto number = [](const std::string& text) { return Parse<float>(text, Culture::Invariant()); };
-    fields.AddAction("SetScale",
-                     NamedAction(this, [this, number](const std::string& scale) { SetScale(number(scale)); }));
-    fields.AddAction("SetFocus", NamedAction(this, [this](const std::string& focus) { SetFocus(focus == "true"); }));
-    fields.AddAction("MoveVisual",
-                     NamedAction(this, [this, number](const std::string& distance) { MoveVisual(number(distance)); }));
-    fields.AddAction("MoveVisualToLeft",
-                     NamedAction(this, [this, number](const std::string& rate) { MoveVisualToLeft(number(rate)); }));
-    fields.AddAction("MoveVisualToRight",
-                     NamedAction(this, [this, number](const std::string& rate) { MoveVisualToRight(number(rate)); }));
+    fields.AddAction("SetScale", this, &ScrollViewItemBase::SetScale);
+    fields.AddAction("SetFocus",
+                     Fields::NamedAction(this, [this](const std::string& focus) { SetFocus(focus == "true"); }));
+    fields.AddAction("MoveVisual", this, &ScrollViewItemBase::MoveVisual);
+    fields.AddAction("MoveVisualToLeft", this, &ScrollViewItemBase::MoveVisualToLeft);
+    fields.AddAction("MoveVisualToRight", this, &ScrollViewItemBase::MoveVisualToRight);
 }
 
 void ScrollViewItemBase::Init(int index, ScrollViewListBase& list) {

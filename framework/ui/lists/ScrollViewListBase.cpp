@@ -2,7 +2,6 @@
 
 #include "framework/ui/providers/TemplateUtil.h"
 #include "platform/base/text/Format.h"
-#include "platform/base/text/NumberText.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollBar.h"
 
@@ -19,29 +18,25 @@ void ScrollViewListBase::Describe(Fields& fields) {
                   centerMark, columns, useFocusIndexUpdater, onDragStarted, onDragFinished, onMoveStarted,
                   onMoveFinished, itemDistanceAct, distLimit, itemScaleAct, scaleMax, scaleFactor);
     using NamedAction = Fields::NamedAction;
-    const auto number = [](const std::string& text) { return Parse<int>(text, Culture::Invariant()); };
 
     fields.AddAction("CenterOnPrev",
                      NamedAction(this, [this](const std::string& smooth) { CenterOnPrev(smooth != "false"); }));
     fields.AddAction("CenterOnNext",
                      NamedAction(this, [this](const std::string& smooth) { CenterOnNext(smooth != "false"); }));
-    fields.AddAction("FocusItem",
-                     NamedAction(this, [this, number](const std::string& index) { FocusItem(number(index)); }));
-    fields.AddAction("CenterOn", NamedAction(this, [this, number](const std::string& id) { CenterOn(number(id)); }));
-    fields.AddAction("CenterOnDirectly",
-                     NamedAction(this, [this, number](const std::string& id) { CenterOnDirectly(number(id)); }));
+    fields.AddAction("FocusItem", NamedAction(this, [this](const std::string& index) {
+                         FocusItem(ParseActionArgument<int>(index));
+                     }));
+    fields.AddAction("CenterOn", this, &ScrollViewListBase::CenterOn);
+    fields.AddAction("CenterOnDirectly", this, &ScrollViewListBase::CenterOnDirectly);
     fields.AddAction("CheckFocusedItemIndex", Action(this, &ScrollViewListBase::CheckFocusedItemIndex));
-    fields.AddAction("RemoveData",
-                     NamedAction(this, [this, number](const std::string& id) { RemoveData(number(id)); }));
+    fields.AddAction("RemoveData", this, &ScrollViewListBase::RemoveData);
     fields.AddAction("UpdateAllItem", Action(this, &ScrollViewListBase::UpdateAllItem));
     fields.AddAction("UpdateVisibleItems", Action(this, &ScrollViewListBase::UpdateVisibleItems));
     fields.AddAction("CreateItems", Action(this, &ScrollViewListBase::CreateItems));
     fields.AddAction("ClearItems", Action(this, &ScrollViewListBase::ClearItems));
-    fields.AddAction("SetDepth",
-                     NamedAction(this, [this, number](const std::string& depth) { SetDepth(number(depth)); }));
-    fields.AddAction("Move", NamedAction(this, [this](const std::string& amount) {
-                         Move(Parse<float>(amount, Culture::Invariant()));
-                     }));
+    fields.AddAction("SetDepth", this, &ScrollViewListBase::SetDepth);
+    fields.AddAction(
+        "Move", NamedAction(this, [this](const std::string& amount) { Move(ParseActionArgument<float>(amount)); }));
     fields.AddAction("ResetPosition", Action(this, &ScrollViewListBase::ResetPosition));
     fields.AddAction("AttachToMax", Action(this, &ScrollViewListBase::AttachToMax));
     fields.AddAction("UpdateScrollBar",

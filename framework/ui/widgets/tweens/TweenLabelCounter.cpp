@@ -2,7 +2,6 @@
 
 #include "framework/core/text/GlobalizationExtension.h"
 #include "framework/ui/localization/Localization2.h"
-#include "platform/base/text/NumberText.h"
 
 using namespace Engine;
 
@@ -26,11 +25,10 @@ void TweenLabelCounter::Describe(Fields& fields) {
     fields.Add("format", format).Names("text");
     ENGINE_FIELDS(fields, from, to, uiLabel, formatN0, useDynamicDuration, stepDuration, incrPerStep, durationMin,
                   durationMax, onChange);
-    const auto count = [](const std::string& text) { return Parse<int>(text, Culture::Invariant()); };
-    fields.AddAction("SetValue",
-                     Fields::NamedAction(this, [this, count](const std::string& v) { SetValue(count(v), true); }));
-    fields.AddAction("IncrCount",
-                     Fields::NamedAction(this, [this, count](const std::string& amount) { IncrCount(count(amount)); }));
+    fields.AddAction("SetValue", Fields::NamedAction(this, [this](const std::string& count) {
+                         SetValue(ParseActionArgument<int>(count), true);
+                     }));
+    fields.AddAction("IncrCount", this, &TweenLabelCounter::IncrCount);
     fields.AddAction("UpdateLabel", Action(this, &TweenLabelCounter::UpdateLabel));
 }
 

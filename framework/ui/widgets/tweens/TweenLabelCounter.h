@@ -9,7 +9,7 @@ namespace Tavrin {
 
 /// Counts a label from one whole number to another.
 ///
-/// Callback lists can name "SetValue:<count>", which counts there, "IncrCount:<seconds>" and "UpdateLabel".
+/// Callback lists can name "SetValue:<count>", which counts there, "IncrCount:<amount>" and "UpdateLabel".
 class TweenLabelCounter : public Engine::Tweener {
 public:
     /// With a duration of 0 or less these show `to` at once.

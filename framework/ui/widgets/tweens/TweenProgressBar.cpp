@@ -1,7 +1,5 @@
 #include "framework/ui/widgets/tweens/TweenProgressBar.h"
 
-#include "platform/base/text/NumberText.h"
-
 using namespace Engine;
 
 namespace Tavrin {
@@ -30,9 +28,7 @@ TweenProgressBar& TweenProgressBar::Begin(ProgressBar& bar, float to, float spee
 void TweenProgressBar::Describe(Fields& fields) {
     Tweener::Describe(fields);
     ENGINE_FIELDS(fields, from, to, slider);
-    fields.AddAction("SetValue", Fields::NamedAction(this, [this](const std::string& value) {
-                         SetValue(Parse<float>(value, Culture::Invariant()));
-                     }));
+    fields.AddAction("SetValue", this, &TweenProgressBar::SetValue);
 }
 
 void TweenProgressBar::Aim(ProgressBar* newBar, float start, float end) {
