@@ -95,7 +95,14 @@ int main(int argc, char** argv) try {
     const int hook = Engine::Log::AddHook(
         [&](Engine::LogLevel level, const std::string&) { faults += level >= Engine::LogLevel::Error; });
     KeyTimes keyTimes;
+    const std::map<int, StageInfo> stages = StageTable::Parse(Engine::Assets::ReadText("stages.csv"));
     for (; stageId <= std::max(first, last); ++stageId) {
+        if (!stages.contains(stageId)) {
+            report(stages.empty() ? "no such stage; stages.csv lists none"
+                                  : FormatInvariant("no such stage; stages.csv lists {0} to {1}", stages.begin()->first,
+                                                    stages.rbegin()->first));
+            continue;
+        }
         try {
             Engine::Templates::Get(GameData::GetStageTemplateName(stageId));
             if (command == "solve")
