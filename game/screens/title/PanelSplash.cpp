@@ -58,9 +58,18 @@ Routine PanelSplash::Flow() {
 Async<bool> PanelSplash::AskConsent() {
     if (GameData::instance().IsAgreementShow()) co_return AdControl::instance().GetGDPRConsent();
     bool consent = true;
-    if (!GameSettings::instance().disableAgreement) consent = co_await ResultOf(PushPanel("agreement"));
+    if (!GameSettings::instance().disableAgreement) {
+        // Nothing loads while the player reads the question, so the loading text steps aside until it is answered.
+        ShowLoading(false);
+        consent = co_await ResultOf(PushPanel("agreement"));
+        ShowLoading(true);
+    }
     GameData::instance().SetAgreementShow();
     co_return consent;
+}
+
+void PanelSplash::ShowLoading(bool shown) {
+    if (lblLoading) lblLoading->object().SetActive(shown);
 }
 
 void PanelSplash::InitAds(bool consent) {

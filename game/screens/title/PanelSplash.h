@@ -22,6 +22,7 @@ private:
     Engine::Routine Flow();
     Engine::Async<bool> AskConsent();
     void InitAds(bool consent);
+    void ShowLoading(bool shown);
     void MoveToTitle();
 
     float waitDuration = 2;

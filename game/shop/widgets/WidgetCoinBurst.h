@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/text/GlobalizationExtension.h"
 #include "framework/runtime/tasks/Task.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Component.h"
@@ -55,7 +56,8 @@ private:
     std::vector<Engine::Ref<Tavrin::RenderQueueModifier>> rqModifiers;
     Engine::Ref<Engine::Widget> rqTarget;
 
-    Formatter formatter = [](int total) { return std::to_string(total); };
+    /// Groups the digits as the top bar does.
+    Formatter formatter = [](int total) { return Tavrin::GlobalizationExtension::ToStringC(total, "N0"); };
     int coinBefore = 0;
     int amount = 0;
     Tavrin::Task delayCall, forceKillTween;

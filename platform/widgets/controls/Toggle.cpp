@@ -9,6 +9,7 @@ namespace Engine {
 void Toggle::Describe(Fields& fields) {
     fields.Add("value", on);
     ENGINE_FIELDS(fields, onChange, radio, whenOn, whenOff, tweeners);
+    fields.AddAction("OnClick", Action(this, &Toggle::OnClick));
 }
 
 void Toggle::OnCreate() {
