@@ -1,6 +1,5 @@
 #include "game/screens/run/PanelClearBonus.h"
 
-#include "framework/core/text/GlobalizationExtension.h"
 #include "game/model/Game.h"
 #include "game/model/GameData.h"
 #include "game/shop/buy/WidgetServerProductBuy.h"
@@ -57,7 +56,7 @@ void PanelClearBonus::ShowReward(const std::string& panelType, const ProductInfo
 
 void PanelClearBonus::ShowBalances(ChestProduct withheld) {
     const auto less = [&](int balance, ProductItemType type) {
-        return Tavrin::GlobalizationExtension::ToStringC(balance - (withheld.type == type ? withheld.amount : 0), "N0");
+        return std::to_string(balance - (withheld.type == type ? withheld.amount : 0));
     };
     lblCoinStat->SetText(less(GameData::instance().GetCoin(), ProductItemType::coin));
     lblRubyStat->SetText(less(GameData::instance().GetRuby(), ProductItemType::ruby));

@@ -1,6 +1,5 @@
 #include "game/shop/rewards/PanelRewardBonus.h"
 
-#include "framework/core/text/GlobalizationExtension.h"
 #include "framework/ui/animation/AnimationExtension.h"
 #include "framework/ui/animation/TweenUtil.h"
 #include "framework/ui/visual/particles/ParticleBurstControl.h"
@@ -24,7 +23,7 @@ void PanelRewardBonus::Init(int amount) {
     coinBefore = GameData::instance().GetCoin();
     coinEarned = amount;
     GameData::instance().IncrCoin(amount, false);
-    txtCoin->SetText(Tavrin::GlobalizationExtension::ToStringC(coinBefore, "N0"));
+    txtCoin->SetText(std::to_string(coinBefore));
     lblAmount->SetText(Engine::Format("x{0}", amount));
 }
 
@@ -41,8 +40,7 @@ void PanelRewardBonus::OnClick_Claim() {
 void PanelRewardBonus::ShowCoinAnims(int amount, Engine::Action next) {
     const auto countUp = [this, amount](float progress) {
         Tavrin::AnimationExtension::NormalPlay(*animCoinShake);
-        txtCoin->SetText(
-            Tavrin::GlobalizationExtension::ToStringC(coinBefore + Engine::RoundToInt(float(amount) * progress), "N0"));
+        txtCoin->SetText(std::to_string(coinBefore + Engine::RoundToInt(float(amount) * progress)));
     };
     coinBurst->SetVacuumTarget(animCoinShake->object());
     coinBurst->Init(amount, true, nullptr, {this, countUp});

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/text/GlobalizationExtension.h"
 #include "framework/runtime/tasks/Task.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Component.h"
@@ -56,8 +55,7 @@ private:
     std::vector<Engine::Ref<Tavrin::RenderQueueModifier>> rqModifiers;
     Engine::Ref<Engine::Widget> rqTarget;
 
-    /// Groups the digits as the top bar does.
-    Formatter formatter = [](int total) { return Tavrin::GlobalizationExtension::ToStringC(total, "N0"); };
+    Formatter formatter = [](int total) { return std::to_string(total); };
     int coinBefore = 0;
     int amount = 0;
     Tavrin::Task delayCall, forceKillTween;
