@@ -11,9 +11,11 @@ void FieldSurround::Describe(Fields& fields) {
 }
 
 void FieldSurround::DrawShapes(DrawList& list, Color tint) {
-    constexpr int SPOKES = 48, RINGS = 4;
-    // The last ring lies beyond the corners of any window.
-    const float distances[RINGS] = {radius, reach, 2 * reach, 10 * reach};
+    constexpr int SPOKES = 48, RINGS = 9;
+    // The colour stops changing past `reach` above and below, which a triangle can only follow along its edges, so the
+    // rings crowd together where tall windows show that line. The last ring lies beyond the corners of any window.
+    const float distances[RINGS] = {radius,       reach,        1.05f * reach, 1.15f * reach, 1.3f * reach,
+                                    1.5f * reach, 1.8f * reach, 2.4f * reach,  10 * reach};
     std::array<Vertex, SPOKES * RINGS> vertices;
     std::vector<int> triangles;
     triangles.reserve(6 * vertices.size());
