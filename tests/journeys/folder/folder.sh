@@ -69,7 +69,9 @@ data=$scratch/$case
 after=$scratch/after-full
 cat > "$scratch/full.sh" << INNER
 set -u
+mounted=
 if mount -t tmpfs -o size=120k tmpfs "$data" 2> /dev/null; then
+    mounted=yes
     echo "a file system of 120 KB"
     cp -a "$scratch/good/." "$data"
 else
@@ -82,6 +84,8 @@ fi
 echo "the game ended with \$?"
 ulimit -S -f unlimited
 cp -a "$data/." "$after"
+# Where no namespace of its own holds the mount, it would outlive the test.
+[ -z "\$mounted" ] || umount "$data" || true
 INNER
 mkdir -p "$data" "$after"
 unshare -rm bash "$scratch/full.sh" 2> /dev/null > "$scratch/full.how" || bash "$scratch/full.sh" > "$scratch/full.how"
