@@ -1,21 +1,15 @@
-#include "game/model/GameData.h"
-#include "game/play/endless/GameMain.h"
 #include "game/play/snake/Bulges.h"
-#include "platform/scene/Scene.h"
-#include "tests/game/GameTest.h"
-#include "tests/support/Frames.h"
+#include "tests/game/play/EndlessRun.h"
 
 using Engine::Vec3;
 
 namespace {
 
 /// Fresh grids over a live run's arena and snake, which stand still while a test asks them.
-class SpawnGrids : public GameTest {
+class SpawnGrids : public EndlessRun {
 protected:
     void SetUp() override {
-        GameData::instance().SetTutorialFlag("tutorial_endless");
-        program.Start("Game");
-        ASSERT_TRUE(Frames::RunUntil([&] { return (run = Engine::Scene::FindFirst<GameMain>()) && run->isStarted(); }));
+        ASSERT_NO_FATAL_FAILURE(EndlessRun::SetUp());
         Frames::Run(60);
     }
 
@@ -43,7 +37,6 @@ protected:
     static constexpr float FAR = 1e9f;
     /// A cell centre away from where the snake runs. The grid is offset by half of 900, not of the 880 that it covers.
     static constexpr float X = 1 + 22 * 4, Y = 1 + 22 * 4;
-    Engine::Ref<GameMain> run;
 };
 
 TEST_F(SpawnGrids, OfferNoCandidateUntilTheyHaveSeenTheSnake) {

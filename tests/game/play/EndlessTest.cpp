@@ -5,7 +5,7 @@
 #include "platform/base/Random.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/play/EndlessRun.h"
 #include "tests/support/Frames.h"
 
 using Engine::Vec3;
@@ -13,12 +13,10 @@ using enum GameEventType;
 
 namespace {
 
-class Endless : public GameTest {
+class Endless : public EndlessRun {
 protected:
     void SetUp() override {
-        GameData::instance().SetTutorialFlag("tutorial_endless");
-        program.Start("Game");
-        ASSERT_TRUE(Frames::RunUntil([&] { return (run = Engine::Scene::FindFirst<GameMain>()) && run->isStarted(); }));
+        ASSERT_NO_FATAL_FAILURE(EndlessRun::SetUp());
         Tavrin::EventBusSystem::EventBusExtension::BindUntilDestroy<GameEventType>(
             *run, [this](GameEventType event) { ++heard[event]; });
     }
@@ -38,7 +36,6 @@ protected:
     }
     void PutOnHead(Engine::Component& thing) { thing.object().SetLocalPosition(run->snake()->headPosition() * 0.01f); }
 
-    Engine::Ref<GameMain> run;
     std::map<GameEventType, int> heard;
 };
 
