@@ -75,7 +75,8 @@ void PanelContinue::OnPurchaseComplete(const DProduct& product, bool success) {
 }
 
 void PanelContinue::GoBack() {
-    if (!GameService::isBusy) Close(true);
+    // A continue that is being paid for must be used, not thrown away as a death.
+    if (!GameService::isBusy && !BuyButton::IsAnyWaitingBuy(object())) Close(true);
 }
 
 void PanelContinue::OnBeforeClosing() {

@@ -70,6 +70,11 @@ bool BuyButton::UpdateChildrenState() {
     return buyable;
 }
 
+bool BuyButton::IsAnyWaitingBuy(const Engine::SceneObject& root) {
+    const auto buttons = root.GetComponentsInChildren<BuyButton>(/*includeInactive=*/true);
+    return std::ranges::any_of(buttons, [](const BuyButton* button) { return button->isWaitingBuy(); });
+}
+
 void BuyButton::Click() {
     if (!initialized || isHeldUp() || isWaitingBuy()) return;
     // A purchase must go on while its button is hidden, as it is once an offer has been taken.

@@ -32,6 +32,10 @@ public:
     bool isInit() const { return initialized; }
     /// True while a purchase is under way.
     bool isWaitingBuy() const { return flow.running(); }
+    /// True while any buy button at or under `root`, shown or not, has a purchase under way. A dialog that sells
+    /// something must not close meanwhile: in the frame in which a reply arrives the server is no longer busy, but the
+    /// purchase has not heard of it yet.
+    static bool IsAnyWaitingBuy(const Engine::SceneObject& root);
     const StoreProductInfo& productInfo() const { return info; }
 
     virtual bool CanBuy() const;

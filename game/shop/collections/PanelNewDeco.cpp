@@ -42,10 +42,15 @@ void PanelNewDeco::PB_OnComplete(const DProduct& bought, bool success) {
     Close(true);
 }
 
+bool PanelNewDeco::CanClose() const {
+    // After the video, "No" must not cost the player the decoration that it earned.
+    return !GameService::isBusy && !btnPurchase->isWaitingBuy();
+}
+
 void PanelNewDeco::OnClick_No() {
-    if (!GameService::isBusy) Close();
+    if (CanClose()) Close();
 }
 
 void PanelNewDeco::OnClick_Close() {
-    if (!GameService::isBusy) VPanelCompleteBuy::OnClick_Close();
+    if (CanClose()) VPanelCompleteBuy::OnClick_Close();
 }

@@ -22,6 +22,7 @@ private:
     void OnStart() override;
     void OnClick_Close() override;
     void OnClick_No();
+    bool CanClose() const;
     void PB_OnResponse(const Engine::Json& body);
     void PB_OnComplete(const DProduct& bought, bool success);
 

@@ -28,7 +28,8 @@ void PanelCurrencyShop::Init(const ProductInfo& missing) {
 }
 
 void PanelCurrencyShop::OnClick_Close() {
-    if (!GameService::isBusy) Close();
+    // What has been paid for is shown before the shop goes.
+    if (!GameService::isBusy && !BuyButton::IsAnyWaitingBuy(object())) Close();
 }
 
 void PanelCurrencyShop::FlowStart_FetchData() {
