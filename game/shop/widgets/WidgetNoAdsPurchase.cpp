@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The player's data under this key says whether no-ads is owned.
+constexpr const char* NO_ADS_KEY = "NO_ADS";
+
 void InitMenuOffer(WidgetServerProductBuy& button, DProduct product, WidgetServerProductBuy::OnOutcome onComplete) {
     const auto onClick = [](const DProduct& offer) {
         PurchaseLog::Click(offer);
@@ -24,12 +27,28 @@ void WidgetNoAdsPurchase::Describe(Engine::Fields& fields) {
     ENGINE_FIELDS(fields, widPurchase, widPurchased, widRemainTimer, btnPurchase);
 }
 
+void WidgetNoAdsPurchase::OnCreate() {
+    if (Tavrin::IDataProvider* owned = GameData::instance().GetData(NO_ADS_KEY))
+        owned->onValueChanged().Add(
+            {this, [this](const Tavrin::DataValue&, const Tavrin::DataValue&) { UpdateState(); }});
+}
+
+void WidgetNoAdsPurchase::OnDestroy() {
+    if (Tavrin::IDataProvider* owned = GameData::instance().GetData(NO_ADS_KEY))
+        owned->onValueChanged().RemoveOwner(this);
+}
+
 void WidgetNoAdsPurchase::Init(WidgetServerProductBuy::Predicate canBuy) {
     DProduct product(int(RewardType::NOADS), 1, 0, {MoneyType::cash, 1}, {DReward(RewardType::NOADS, 1)});
     product.SetStoreProductInfo("no_ads");
-    if (canBuy) btnPurchase->SetBuyPredicate(std::move(canBuy));
+    alsoAllows = std::move(canBuy);
+    btnPurchase->SetBuyPredicate({this, &WidgetNoAdsPurchase::CanBuy});
     InitMenuOffer(*btnPurchase, std::move(product), {this, &WidgetNoAdsPurchase::OnComplete});
     UpdateState();
+}
+
+bool WidgetNoAdsPurchase::CanBuy(const DProduct& product) const {
+    return !GameData::instance().IsPurchasedNoAds() && (!alsoAllows || alsoAllows(product));
 }
 
 void WidgetNoAdsPurchase::UpdateState() {

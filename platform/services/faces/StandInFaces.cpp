@@ -42,6 +42,12 @@ void AskToBuy(const LocalStoreCatalog::Listing& listing, Delegate<void(bool)> on
     Write(sheet, "lblPrice", listing.price);
 }
 
+void TellOwned(const LocalStoreCatalog::Listing& listing, Action onRead) {
+    SceneObject& sheet = StandInFace::Open("PurchaseOwned", [onRead](bool) { onRead(); });
+    PartOf(sheet, "imgProduct").GetComponent<Image>()->sprite = listing.icon;
+    Write(sheet, "lblProduct", listing.title);
+}
+
 void AskToSignIn(const std::string& userName, Delegate<void(bool)> onAnswer) {
     Write(StandInFace::Open("SignIn", onAnswer), "lblUserName", userName);
 }
@@ -92,6 +98,7 @@ void Attach(LocalAdNetwork& ads) {
 
 void Attach(LocalStore& store) {
     store.face = AskToBuy;
+    store.ownedFace = TellOwned;
 }
 
 void Attach(LocalGamesService& games, Delegate<int()> bestScore) {

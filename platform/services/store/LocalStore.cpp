@@ -27,10 +27,14 @@ void KeepReceipt(const char* key, const StorePurchase& purchase) {
     StoredRecord::Write(key, receipts);
 }
 
+bool IsOwned(const StoreProduct& product) {
+    if (product.kind == ProductKind::Consumable) return false;
+    return std::ranges::count(ReadReceipts(OWNED_KEY), product.id, &StorePurchase::productId) > 0;
+}
+
 StorePurchase IssueReceipt(const StoreProduct& product) {
     const StorePurchase purchase{product.id, StoredRecord::NewId()};
-    const bool isOwned = std::ranges::count(ReadReceipts(OWNED_KEY), product.id, &StorePurchase::productId) > 0;
-    if (product.kind != ProductKind::Consumable && !isOwned) KeepReceipt(OWNED_KEY, purchase);
+    if (product.kind != ProductKind::Consumable) KeepReceipt(OWNED_KEY, purchase);
     return purchase;
 }
 
@@ -68,6 +72,7 @@ void LocalStore::Purchase(const StoreProduct& product) {
     const auto listing = catalog.listings.find(product.id);
     if (listing == catalog.listings.end()) return Refuse(product, PurchaseFailure::ProductUnavailable);
     if (isAsking) return Refuse(product, PurchaseFailure::ExistingPurchasePending);
+    if (IsOwned(product)) return TellOwned(product, listing->second);
 
     const auto onAnswer = [this, product](bool agreed) {
         isAsking = false;
@@ -76,6 +81,16 @@ void LocalStore::Purchase(const StoreProduct& product) {
     if (!face) return onAnswer(true);
     isAsking = true;
     face(listing->second, {this, onAnswer});
+}
+
+void LocalStore::TellOwned(const StoreProduct& product, const LocalStoreCatalog::Listing& listing) {
+    const auto refuse = [this, product] {
+        isAsking = false;
+        Refuse(product, PurchaseFailure::AlreadyOwned);
+    };
+    if (!ownedFace) return refuse();
+    isAsking = true;
+    ownedFace(listing, {this, refuse});
 }
 
 void LocalStore::Settle(const StoreProduct& product, bool agreed, bool paid) {

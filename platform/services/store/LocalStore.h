@@ -7,11 +7,14 @@
 namespace Engine {
 
 /// Stands in for an in-app store. It charges nothing, and keeps each receipt in the preferences until it is confirmed.
-/// A lasting product can be bought again, under a new receipt, for another account.
+/// Like a real store it sells a lasting product once: asked again, it says that the player owns it, and issues no
+/// receipt.
 class LocalStore : public Store {
 public:
     /// Asks the player whether to buy.
     using Face = Delegate<void(const LocalStoreCatalog::Listing&, Delegate<void(bool agreed)> onAnswer)>;
+    /// Tells the player that the product is theirs already, and calls back once they have read it.
+    using OwnedFace = Delegate<void(const LocalStoreCatalog::Listing&, Action onRead)>;
 
     void Initialize(std::vector<ProductDefinition> definitions, Ref<Object> newListener) override;
     const std::vector<StoreProduct>& products() const override { return offered; }
@@ -25,6 +28,8 @@ public:
 
     /// Without one, the player agrees to everything.
     Face face;
+    /// Without one, the store refuses at once.
+    OwnedFace ownedFace;
     bool restoresOnRequest = false;
 
     Responder startUp;
@@ -33,6 +38,7 @@ public:
 
 private:
     void Open(const std::vector<ProductDefinition>& definitions);
+    void TellOwned(const StoreProduct& product, const LocalStoreCatalog::Listing& listing);
     void Settle(const StoreProduct& product, bool agreed, bool paid);
     void Deliver(const StorePurchase& purchase);
     void Refuse(const StoreProduct& product, PurchaseFailure reason);

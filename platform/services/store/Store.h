@@ -15,8 +15,15 @@ enum class ProductKind { Consumable, NonConsumable, Subscription };
 ENGINE_ENUM(ProductKind, Consumable, NonConsumable, Subscription)
 
 enum class StoreInitFailure { PurchasingUnavailable, NoProductsAvailable };
-enum class PurchaseFailure { ProductUnavailable, ExistingPurchasePending, UserCancelled, PaymentDeclined };
-ENGINE_ENUM(PurchaseFailure, ProductUnavailable, ExistingPurchasePending, UserCancelled, PaymentDeclined)
+/// `AlreadyOwned` is for a lasting product that the player has: the store sells it only once.
+enum class PurchaseFailure {
+    ProductUnavailable,
+    ExistingPurchasePending,
+    UserCancelled,
+    PaymentDeclined,
+    AlreadyOwned
+};
+ENGINE_ENUM(PurchaseFailure, ProductUnavailable, ExistingPurchasePending, UserCancelled, PaymentDeclined, AlreadyOwned)
 
 /// A product as the program asks the store for it.
 struct ProductDefinition {

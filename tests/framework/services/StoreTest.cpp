@@ -111,6 +111,31 @@ TEST_F(Purchases, AReceiptIsKeptUntilSomebodyHasIt) {
     EXPECT_EQ(iap().unconfirmedPurchases().at(0).productId, "coinpack_03");
 }
 
+TEST_F(Purchases, ALastingOneIsSoldOnceAndAskedForAgainCostsNothing) {
+    int told = 0;
+    ListenForRestored();
+    Launch();
+    store->ownedFace = [&](auto&, Engine::Action onRead) {
+        ++told;
+        onRead();
+    };
+    Buy("no_ads");
+    Buy("no_ads");
+    Launch();
+    store->ownedFace = nullptr;
+    Buy("no_ads");
+    Buy("coinpack_01");
+    Buy("coinpack_01");
+
+    EXPECT_EQ(answers, (Answers{true, false, false, true, true}));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(iap().unconfirmedPurchases().empty());
+    store->restoresOnRequest = true;
+    iap().RestorePurchases(Note());
+    Frames::Run(3);
+    EXPECT_EQ(restored, std::vector<std::string>{"no_ads"}) << "one receipt for it";
+}
+
 TEST_F(Purchases, OnlyLastingOnesAreRestoredAndOnlyWhereTheStoreCan) {
     ListenForRestored();
     Launch();

@@ -1,4 +1,5 @@
 #include "framework/services/ads/AdServiceMobile.h"
+#include "game/shop/buy/WidgetServerProductBuy.h"
 #include "game/shop/rewards/PanelRewardAttend.h"
 #include "game/shop/rewards/PanelRewardBonus.h"
 #include "game/shop/widgets/StoreSwitch.h"
@@ -136,6 +137,35 @@ TEST_F(NoAdsWidgets, TheBadgeShowsTheLargestUnitUntilTheTimeIsUp) {
     EXPECT_EQ(TextOf("lblRemainTime"), "5s");
     Frames::RunFor(5, 0.25);
     EXPECT_FALSE(Shown<Engine::Label>("lblRemainTime"));
+}
+
+TEST_F(NoAdsWidgets, EveryOfferGoesOnceNoAdsIsOwnedWhereverItWasBoughtAndIsNotSoldAgain) {
+    const auto offers = [](const WidgetNoAdsPurchase& widget) {
+        return widget.object().GetComponentInChildren<WidgetServerProductBuy>(true)->object().activeSelf();
+    };
+    auto& title = Add<WidgetNoAdsPurchase>(R"({"base": "Widgets/NoAds"})");
+    auto& shop = Add<WidgetNoAdsPurchase>(R"({"base": "Widgets/NoAds"})");
+    title.Init();
+    shop.Init();
+    ASSERT_TRUE(offers(title));
+
+    shop.object().GetComponentInChildren<WidgetServerProductBuy>()->Click();
+    Answer("complete_buy", "btnClose");
+    EXPECT_FALSE(offers(shop));
+    EXPECT_FALSE(offers(title));
+
+    // Even a button that is still shown sells nothing once no-ads is owned.
+    auto& stale = *title.object().GetComponentInChildren<WidgetServerProductBuy>(true);
+    stale.object().SetActive(true);
+    stale.Click();
+    Frames::RunFor(1);
+    EXPECT_EQ(navigation().topPanelType(), "STATIC");
+    EXPECT_FALSE(stale.isWaitingBuy());
+
+    GameService::ParseResponse({{"noads", {{"purchased", 0}, {"remainTime", 0}}}});
+    EXPECT_TRUE(offers(shop));
+    GameService::ParseResponse({{"noads", {{"purchased", 1}, {"remainTime", 0}}}});
+    EXPECT_FALSE(offers(title));
 }
 
 TEST_F(NoAdsWidgets, TheButtonIsInOnlyWhileThereAreAds) {
