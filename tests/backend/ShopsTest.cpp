@@ -40,6 +40,10 @@ TEST_F(Shops, AReceiptCountsOnceAndOnlyWhereTestReceiptsAreAccepted) {
         EXPECT_EQ(Ask("iap/buy", "pid=50100&receipt=r2")["noads"], (Json{{"purchased", 1}, {"remainTime", 0}}));
     }
     EXPECT_EQ(Ask("iap/buy", "storeId=coinpack_04&receipt=r1")["money"]["coin"], 700);
+    // No-ads for good, paid for twice through two receipts, is still no-ads for good and nothing else.
+    const Json twice = Ask("iap/buy", "storeId=no_ads&receipt=r4");
+    EXPECT_EQ(twice["noads"], (Json{{"purchased", 1}, {"remainTime", 0}}));
+    EXPECT_EQ(twice["money"]["coin"], 700);
     EXPECT_EQ(CodeOf("iap/buy", "pid=50100"), 402);
     EXPECT_EQ(CodeOf("iap/buy", "pid=10101&receipt=r3"), 404);
 
