@@ -3,6 +3,7 @@
 
 #include "backend/EmbeddedTransport.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "game/server/GameService.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
@@ -68,6 +69,27 @@ void TapNamed(Driver& driver, const Arguments& name) {
     Vec2 pixel;
     driver.RunUntil([&] { return Aim(name[0], pixel); }, SETTLING_TIME);
     Tap(driver, pixel);
+}
+
+/// Waits until the game waits for the server, and then acts in the frame in which the answer arrives: the game has
+/// heard it by the time it reads the touches, but nothing that waits on it has moved on yet. The embedded server of a
+/// journey answers at once, so its answer is read at the start of the next frame.
+void AsTheReplyLands(Driver& driver, const std::function<Complaint()>& act) {
+    driver.RunUntil([] { return GameService::isBusy ? "" : "the game does not wait for the server"; });
+    if (const Complaint complaint = act(); !complaint.empty()) throw Failure(complaint);
+    driver.RunFrames();
+}
+
+void TapNamedAsTheReplyLands(Driver& driver, const Arguments& name) {
+    AsTheReplyLands(driver, [&] {
+        Vec2 pixel;
+        Complaint complaint = Aim(name[0], pixel);
+        if (complaint.empty()) {
+            Input::Post({Type::TouchDown, pixel});
+            Input::Post({Type::TouchUp, pixel});
+        }
+        return complaint;
+    });
 }
 
 /// At the title with no dialog open, the back key closes the game.
@@ -189,6 +211,13 @@ Vec2 PointAt(const Arguments& arguments, size_t first) {
 } // namespace
 
 void AddInputCommands(Commands& commands) {
+    commands.Add("tap NAME as the reply lands", TapNamedAsTheReplyLands);
+    commands.Add("back as the reply lands", [](Driver& driver, const Arguments&) {
+        AsTheReplyLands(driver, [] {
+            Input::Post({Type::Back});
+            return Complaint();
+        });
+    });
     commands.Add("tap NAME", TapNamed);
     commands.Add("tap X Y", [](Driver& driver, const Arguments& at) { Tap(driver, PointAt(at, 0)); });
     commands.Add("drag X Y X Y",

@@ -77,11 +77,16 @@ Async<bool> PanelResultBase::RequestRun(ServerCall call) {
         navigation().ToggleBlockerPanel(true);
         call(std::move(onReply), std::move(onFailure));
     };
+    // The answer is heard before the back key is read in the frame in which it arrives, but this goes on only later in
+    // that frame: leaving then would waste the life or ticket that the server has just taken.
+    isRequestingRun = true;
     const std::optional<Json> body = co_await Request(behindBlocker, WhenRefused::ToTitle);
+    isRequestingRun = false;
     co_return body.has_value();
 }
 
 void PanelResultBase::DepartToTitle() {
+    if (isRequestingRun) return;
     Depart({this, [this] { navigation().ChangeSceneToTitle(); }});
 }
 

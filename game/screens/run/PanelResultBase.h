@@ -40,6 +40,7 @@ protected:
     /// The way out of the screen, which also ends the outcome's steps: an interstitial if one is due, then `next`.
     /// Only the first call counts.
     void Depart(Engine::Action next);
+    /// Does nothing while `RequestRun` waits: the run it asks for has been paid for.
     void DepartToTitle();
     /// Asks for another run behind the blocker, through the error dialog as often as it takes. Answers false when
     /// an error has sent the player away.
@@ -58,6 +59,7 @@ private:
     Engine::Routine DepartThroughInterstitial(Engine::Action next);
 
     Engine::RoutineHandle flow;
+    bool isRequestingRun = false;
     bool hasCollectionReward = false;
     bool departing = false;
 };
