@@ -2,7 +2,6 @@
 
 #include "game/model/GameData.h"
 #include "game/screens/common/PanelBase.h"
-#include "game/shop/buy/BuyButton.h"
 #include "game/shop/collections/grids/DecoList.h"
 #include "game/shop/collections/grids/PrizeList.h"
 #include "platform/widgets/controls/Button.h"
@@ -15,19 +14,13 @@ public:
         PanelBase::Describe(fields);
         ENGINE_FIELDS(fields, btnClose, scrollView);
     }
-    void GoBack() override { CloseUnlessBuying(); }
 
 private:
     /// Before the opening rather than after it, so that the card does not pop in empty.
     void OnBeforeOpenning() override {
-        btnClose->onClick.Add({this, &PanelCollection::CloseUnlessBuying});
+        btnClose->onClick.Add({this, [this] { Close(); }});
         scrollView->PlaceAbove(panelDepth());
         scrollView->Init();
-    }
-
-    /// A row may be paying for what it shows: the grid stays until that is settled.
-    void CloseUnlessBuying() {
-        if (!BuyButton::IsAnyWaitingBuy(object())) Close();
     }
 
     Engine::Ref<Engine::Button> btnClose;
