@@ -1,7 +1,10 @@
 #include "backend/operations/PlayCheck.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "backend/wire/Refusal.h"
 
@@ -78,13 +81,46 @@ void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed) 
     }
 }
 
+/// The foods and items placed and not yet eaten, by kind and by square of the arena, so that finding what a hit ate
+/// looks only near it. The squares are as wide as the reach, so whatever is in reach lies in the nine around the hit.
+class Larder {
+public:
+    explicit Larder(float reach) : reach(reach) {}
+
+    void Place(int type, Point place) { shelves[Key(type, Cell(place.x), Cell(place.y))].push_back(place); }
+
+    /// Takes a piece of that kind in reach of `head`, if there is one.
+    bool Take(int type, Point head) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto shelf = shelves.find(Key(type, Cell(head.x) + dx, Cell(head.y) + dy));
+                if (shelf == shelves.end()) continue;
+                std::vector<Point>& pieces = shelf->second;
+                for (Point& piece : pieces) {
+                    // A log can crowd a spot with pieces just out of reach; honest ones never come near this.
+                    Require(++looked <= MOST_LOOKS, Code::MALFORMED, "the play log is too crowded to be believed");
+                    if (Distance(piece, head) > reach) continue;
+                    piece = pieces.back();
+                    pieces.pop_back();
+                    return true;
+                }
+            }
+        return false;
+    }
+
+private:
+    static constexpr int64_t MOST_LOOKS = 10'000'000;
+
+    int64_t Cell(float coordinate) const { return int64_t(std::floor(coordinate / reach)); }
+    static int64_t Key(int type, int64_t x, int64_t y) { return ((x & 0xFFFFFF) << 32) | ((y & 0xFFFFFF) << 8) | type; }
+
+    float reach;
+    std::unordered_map<int64_t, std::vector<Point>> shelves;
+    int64_t looked = 0;
+};
+
 void CheckEndless(const PlayEvidence& evidence, const PlayLimits::Endless& limits) {
-    struct Spawn {
-        Point place;
-        int type;
-        bool eaten = false;
-    };
-    std::vector<Spawn> spawns;
+    Larder larder(limits.reach + POSITION_MARGIN);
     std::optional<double> lastSpawn;
     for (const Event& event : evidence.events) {
         const Point place = PlaceOf(event);
@@ -100,17 +136,12 @@ void CheckEndless(const PlayEvidence& evidence, const PlayLimits::Endless& limit
             Require(!lastSpawn || Seconds(event) - *lastSpawn >= limits.spawnSpacing - SPACING_MARGIN, Code::MALFORMED,
                     "the play log places food faster than the game");
             lastSpawn = Seconds(event);
-            spawns.push_back({place, event.type});
+            larder.Place(event.type, place);
         }
-        if (event.type >= PlayEvidence::HIT_FOOD && event.type <= PlayEvidence::HIT_MAGNET) {
-            // Whatever is eaten was placed before, and is eaten once.
-            const auto placed = std::ranges::find_if(spawns, [&](const Spawn& spawn) {
-                return !spawn.eaten && spawn.type == event.type + 10 &&
-                       Distance(spawn.place, place) <= limits.reach + POSITION_MARGIN;
-            });
-            Require(placed != spawns.end(), Code::MALFORMED, "the play log eats food that was never placed");
-            placed->eaten = true;
-        }
+        // Whatever is eaten was placed before, and is eaten once.
+        if (event.type >= PlayEvidence::HIT_FOOD && event.type <= PlayEvidence::HIT_MAGNET)
+            Require(larder.Take(event.type + 10, place), Code::MALFORMED,
+                    "the play log eats food that was never placed");
     }
     CheckSpeed(evidence, limits.turnRadius, limits.topSpeed);
 }

@@ -59,6 +59,8 @@ protected:
 
 struct Forgery {
     const char* what;
+    /// What the server says of it.
+    const char* reason;
     /// 0 for endless.
     int stage;
     std::chrono::seconds played;
@@ -70,39 +72,44 @@ struct Forgery {
 
 TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
     const Forgery forgeries[] = {
-        {"10,000 foods within 10 s", 0, 10s, 20'000, 10'000,
+        {"10,000 foods within 10 s", "places food faster than the game", 0, 10s, 20'000, 10'000,
          [](LogWriter& log) {
-             for (int i = 0; i < 10'000; ++i) log.Food(0.25 + i / 1000.0);
+             for (int i = 0; i < 10'000; ++i) log.Add(21, i / 1000.0).Add(11, i / 1000.0);
          }},
-        {"20,000 entries that are one table", 0, 10s, 20'000, 20'000,
+        {"20,000 entries that are one table", "tells of one event many times", 0, 10s, 20'000, 20'000,
          [](LogWriter& log) { log.Repeat(11, 1, 20'000); }},
-        {"four minutes sent the moment the run began", 0, 0s, 1'200, 120,
+        {"four minutes sent the moment the run began", "is longer than the run", 0, 0s, 1'200, 120,
          [](LogWriter& log) {
              for (int i = 1; i <= 120; ++i) log.Food(2.0 * i);
          }},
-        {"times that run backwards", 0, 60s, 200, 20,
+        {"times that run backwards", "times run backwards", 0, 60s, 200, 20,
          [](LogWriter& log) {
              for (int i = 20; i > 0; --i) log.Food(2.0 * i);
          }},
-        {"food that was never placed", 0, 60s, 100, 10,
+        {"food that was never placed", "eats food that was never placed", 0, 60s, 100, 10,
          [](LogWriter& log) {
              for (int i = 1; i <= 10; ++i) log.Add(11, i);
          }},
-        {"food outside the arena", 0, 60s, 100, 10,
+        {"food outside the arena", "leaves the arena", 0, 60s, 100, 10,
          [](LogWriter& log) {
              for (int i = 1; i <= 10; ++i) log.Food(i, 5'000);
          }},
-        {"a stage cleared at 0 ms", 1, 60s, 1, 35,
+        {"a crowd of food just out of reach of every meal", "too crowded", 0, 2h, 0, 0,
+         [](LogWriter& log) {
+             for (int i = 0; i < 3'200; ++i) log.Add(21, 0.5 * i);
+             for (int i = 0; i < 3'200; ++i) log.Food(1'601 + i, 30);
+         }},
+        {"a stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 60s, 1, 35,
          [](LogWriter& log) {
              for (int i = 0; i < 35; ++i) log.Add(11, 0);
              log.Add(32, 0);
          }},
-        {"a head that outruns the snake", 2, 60s, 20'000, 10,
+        {"a head that outruns the snake", "moves faster than the snake", 2, 60s, 20'000, 10,
          [](LogWriter& log) {
              for (int i = 0; i < 10; ++i) log.Add(11, 10 + i * 0.1, i % 2 ? 4'000 : -4'000);
              log.Add(32, 20);
          }},
-        {"more food than the stage holds", 3, 60s, 20'000, 36,
+        {"more food than the stage holds", "eats more food than the stage holds", 3, 60s, 20'000, 36,
          [](LogWriter& log) {
              for (int i = 0; i < 36; ++i) log.Add(11, 10);
              log.Add(32, 20);
@@ -120,7 +127,7 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
         const LogCapture warnings(Engine::LogLevel::Warning);
         const std::string path = endless ? "endless/finish" : "game/finish";
         EXPECT_EQ(CodeOf(path, finish), 400) << forgery.what;
-        EXPECT_TRUE(warnings.Contains("account 1 was refused: the play log")) << forgery.what;
+        EXPECT_TRUE(warnings.Contains("account 1 was refused") && warnings.Contains(forgery.reason)) << forgery.what;
         // Told alike when it is sent again, and the run is over.
         EXPECT_EQ(CodeOf(path, finish), 400) << forgery.what;
         EXPECT_EQ(CodeOf("shop/continue/list"), 0);
