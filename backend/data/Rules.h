@@ -87,8 +87,8 @@ struct Rules {
     Bonus bonus;
     int continuesPerRun = 0;
     Products continues;
-    /// Seconds by which a play log may outlast the run as the server's clock saw it, for the latency of the start's
-    /// reply. Pauses only shorten the log.
+    /// Seconds by which a play log may outlast its run as the server's clock saw it, for a clock that is set back a
+    /// little while the run lasts. The latency of the replies, pauses and slow frames only shorten the log.
     int finishLatitude = 0;
 
     Products coinShop;

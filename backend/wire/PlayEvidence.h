@@ -8,7 +8,7 @@
 namespace Backend {
 
 /// A run's play log, as far as its form alone can be trusted: a sound buffer, each entry a table of its own, and the
-/// events in time order. Whether a run could have done what it tells is `PlayCheck`'s to judge.
+/// events in time order. Whether a run could have done what it tells is for `CheckPlay` to judge.
 struct PlayEvidence {
     // clang-format off
     enum Type : int16_t {
