@@ -92,6 +92,7 @@ Json Server::Perform(std::string_view path, const Request& request) {
         Code::OLD_CLIENT, "the client must be updated");
 
     Json body;
+    std::optional<Refusal> refusal;
     WithStore([&](Store&) {
         const int64_t now = Engine::WallClock::UnixSeconds();
         Call call{settings, rules(), calendar, store, runSeeds, request.context, request.params, now};
@@ -108,7 +109,9 @@ Json Server::Perform(std::string_view path, const Request& request) {
         call.account.CatchUp(rules(), now);
         if (call.account != *stored) store.Save(call.account);
         body.update(call.Holdings());
+        refusal = call.refusal;
     });
+    if (refusal) throw *refusal;
     return body;
 }
 

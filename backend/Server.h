@@ -14,7 +14,8 @@
 namespace Backend {
 
 /// The game server, whatever carries its requests. Each request is one transaction, committed before its reply, and a
-/// refused one changes nothing. Safe on any thread; time is the `WallClock`'s.
+/// refused one changes nothing, but for an operation that sets `Call::refusal`. Safe on any thread; time is the
+/// `WallClock`'s.
 class Server {
 public:
     /// Throws when the key or the database is unusable.

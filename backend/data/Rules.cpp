@@ -14,6 +14,8 @@ void Check(const Rules& rules) {
     if (std::min({rules.lifeRefill.seconds, rules.ticketRefill.seconds, rules.stages.rubyEvery, rules.seasons.days,
                   rules.keep.tokensPerAccount}) <= 0)
         throw std::invalid_argument("periods and tokensPerAccount must be above 0");
+    if (std::min({rules.finishLatitude, rules.keep.refusedPlayLogs, rules.keep.topPlayLogsPerSeason}) < 0)
+        throw std::invalid_argument("finishLatitude and the play logs kept cannot be below 0");
     if (rules.attendance.empty()) throw std::invalid_argument("attendance needs at least one day");
     for (const Products* products : {&rules.continues, &rules.coinShop, &rules.lifeShop, &rules.ticketShop,
                                      &rules.snakeShop, &rules.decorations, &rules.prizes})
@@ -34,6 +36,7 @@ Rules Rules::Load(const Json& changes) {
         Rules rules = Json::parse(*text).get<Rules>();
         if (!changes.is_null()) changes.get_to(rules);
         Check(rules);
+        rules.play = PlayLimits::Load();
         return rules;
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + " or SERVER_RULES: " + error.what());

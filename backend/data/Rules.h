@@ -5,6 +5,7 @@
 
 #include "backend/data/Account.h"
 #include "backend/data/JsonFields.h"
+#include "backend/data/PlayLimits.h"
 #include "backend/data/Product.h"
 
 namespace Backend {
@@ -35,9 +36,8 @@ struct Rules {
 
     struct Endless {
         int opensAfterStage = 0;
-        int mostPointsPerFood = 0;
         int coinsPerFood = 0;
-        BACKEND_FIELDS(opensAfterStage, mostPointsPerFood, coinsPerFood)
+        BACKEND_FIELDS(opensAfterStage, coinsPerFood)
     };
 
     /// After an endless run or a repeated clear, a video pays `factor` times the run's coins on top.
@@ -66,10 +66,14 @@ struct Rules {
     struct Keep {
         int tokensPerAccount = 0;
         int playLogs = 0;
+        /// Those of refused finishes, and of each season's best scores, are kept apart from the rest.
+        int refusedPlayLogs = 0;
+        int topPlayLogsPerSeason = 0;
         int playLogBytes = 0;
         int errorReports = 0;
         int errorReportBytes = 0;
-        BACKEND_FIELDS(tokensPerAccount, playLogs, playLogBytes, errorReports, errorReportBytes)
+        BACKEND_FIELDS(tokensPerAccount, playLogs, refusedPlayLogs, topPlayLogsPerSeason, playLogBytes, errorReports,
+                       errorReportBytes)
     };
 
     /// An older client is told to update.
@@ -83,6 +87,9 @@ struct Rules {
     Bonus bonus;
     int continuesPerRun = 0;
     Products continues;
+    /// Seconds by which a play log may outlast its run as the server's clock saw it, for a clock that is set back a
+    /// little while the run lasts. The latency of the replies, pauses and slow frames only shorten the log.
+    int finishLatitude = 0;
 
     Products coinShop;
     Products lifeShop;
@@ -100,12 +107,14 @@ struct Rules {
     std::vector<std::vector<Reward>> attendance;
     Seasons seasons;
     Keep keep;
+    /// From "play-limits.json", which no configuration changes.
+    PlayLimits play;
 
     /// How many prizes an endless score reaches.
     int Level(int score) const;
 
     BACKEND_FIELDS(minimumVersion, newAccount, lifeRefill, ticketRefill, stages, endless, bonus, continuesPerRun,
-                   continues, coinShop, lifeShop, ticketShop, noAds, snakeShop, decorations, prizes,
+                   continues, finishLatitude, coinShop, lifeShop, ticketShop, noAds, snakeShop, decorations, prizes,
                    snakeCollectionReward, decoCollectionReward, attendance, seasons, keep)
 };
 

@@ -76,10 +76,18 @@ void Store::AddReceipt(int64_t account, std::string_view receipt) {
     db.Run("INSERT INTO receipt VALUES (?, ?)", Blob{Sha256(receipt)}, account);
 }
 
-void Store::AddPlayLog(int64_t account, int64_t time, const Json& summary, std::string_view log, int keep) {
+void Store::AddPlayLog(int64_t account, int64_t time, const Json& summary, std::string_view log, PlayLogsKept keep) {
     db.Run("INSERT INTO play_log (account, time, summary, log) VALUES (?, ?, ?, ?)", account, time, summary.dump(),
            Blob{log});
-    db.Run("DELETE FROM play_log WHERE id <= ?", db.lastInsertId() - keep);
+    db.Run(R"(DELETE FROM play_log WHERE id IN (
+                SELECT id FROM (
+                    SELECT id, summary ->> 'refused' IS NOT NULL AS refused,
+                           row_number() OVER (PARTITION BY summary ->> 'refused' IS NOT NULL ORDER BY id DESC) AS age,
+                           CASE WHEN summary ->> 'season' IS NULL THEN NULL ELSE row_number() OVER (
+                               PARTITION BY summary ->> 'season' ORDER BY summary ->> 'score' DESC, id) END AS place
+                    FROM play_log)
+                WHERE age > iif(refused, ?, ?) AND (place IS NULL OR place > ?)))",
+           keep.refused, keep.recent, keep.topPerSeason);
 }
 
 int64_t Store::AddErrorReport(int64_t time, std::string_view report, int keep) {

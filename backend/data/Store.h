@@ -31,8 +31,16 @@ public:
     std::optional<int64_t> ReceiptOwner(std::string_view receipt);
     void AddReceipt(int64_t account, std::string_view receipt);
 
-    /// These two forget the oldest entries beyond `keep`.
-    void AddPlayLog(int64_t account, int64_t time, const Json& summary, std::string_view log, int keep);
+    /// How many play logs are kept. A summary with "refused" counts against `refused`, and one with "season" and
+    /// "score" is kept while it is among the best `topPerSeason` of its season, whatever its age.
+    struct PlayLogsKept {
+        int recent = 0;
+        int refused = 0;
+        int topPerSeason = 0;
+    };
+    /// Forgets the oldest of each kind beyond what `keep` allows.
+    void AddPlayLog(int64_t account, int64_t time, const Json& summary, std::string_view log, PlayLogsKept keep);
+    /// Forgets the oldest entries beyond `keep`.
     int64_t AddErrorReport(int64_t time, std::string_view report, int keep);
 
     Engine::Sqlite::Database db;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "backend/ServerSettings.h"
@@ -23,6 +24,8 @@ struct Call {
     const int64_t now;
     /// Whose token came with the request; blank for the operations that take none.
     Account account;
+    /// A refusal that is answered once the request's changes are saved, for a refusal that must itself leave a mark.
+    std::optional<Refusal> refusal;
 
     int season() const { return calendar.Season(now); }
 

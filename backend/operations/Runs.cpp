@@ -2,8 +2,11 @@
 #include <limits>
 
 #include "backend/operations/Operations.h"
+#include "backend/operations/PlayCheck.h"
 #include "backend/wire/PlayEvidence.h"
+#include "platform/base/Log.h"
 #include "platform/base/text/Format.h"
+#include "platform/io/Base64.h"
 #include "platform/io/Crypto.h"
 
 namespace Backend::Operations {
@@ -15,20 +18,40 @@ using namespace Engine;
 constexpr int CLEAR_TIME_TOLERANCE = 10;
 constexpr size_t LONGEST_TEXT_LOG = 4096;
 
-/// What a finish request claims, once its play log has borne out the food.
+/// What a finish request claims, once the run's play log has borne it out. Throws `Refusal` otherwise.
 struct Play {
-    explicit Play(const Params& params)
-        : clear(params.Number("clear") != 0),
-          score(params.Number("score")),
-          food(params.Number("food")),
-          evidence(params.Text("logd")) {
-        Require(food <= evidence.food, Code::MALFORMED, "the play log does not bear out the food");
+    explicit Play(const Call& call)
+        : clear(call.params.Number("clear") != 0),
+          score(call.params.Number("score")),
+          food(call.params.Number("food")),
+          evidence(call.params.Text("logd")) {
+        const Run& run = call.account.run;
+        CheckPlay(evidence, call.rules.play,
+                  {.stage = run.stage,
+                   .serverSeconds = double(call.now - run.startedAt),
+                   .latitude = double(call.rules.finishLatitude)});
+        Require(food >= 0 && food <= evidence.food, Code::MALFORMED, "the play log does not bear out the food");
+        if (run.isEndless())
+            Require(!clear && score >= 0 && score <= int64_t(food) * call.rules.play.endless.mostPointsPerFood,
+                    Code::MALFORMED, "the play log does not bear out the score");
+        else if (clear)
+            CheckClear(call.account);
     }
 
     bool clear;
     int score;
     int food;
     PlayEvidence evidence;
+
+private:
+    void CheckClear(const Account& account) const {
+        Require(evidence.clearTime && food > 0, Code::MALFORMED, "the play log shows no clear");
+        // The client sends its best time, which is either this run's or the one on record.
+        const int64_t best = account.run.stage <= account.lastCleared() ? account.stageTimes.at(account.run.stage - 1)
+                                                                        : std::numeric_limits<int>::max();
+        Require(score > 0 && score >= std::min<int64_t>(*evidence.clearTime, best) - CLEAR_TIME_TOLERANCE,
+                Code::MALFORMED, "the play log does not bear out the time");
+    }
 };
 
 bool SeasonEnded(const Call& call) {
@@ -91,14 +114,8 @@ Json Pay(Call& call, const Reward& reward, bool offerBonus) {
 /// Records a clear's time and gives its life back.
 void RecordClear(Call& call, const Play& play) {
     Account& account = call.account;
-    const auto& clearTime = play.evidence.clearTime;
-    Require(clearTime && play.food > 0, Code::MALFORMED, "the play log shows no clear");
     if (account.run.stage > account.lastCleared()) account.stageTimes.push_back(std::numeric_limits<int>::max());
-
-    // The client sends its best time, which is either this run's or the one on record.
     int& best = account.stageTimes.at(account.run.stage - 1);
-    Require(play.score > 0 && play.score >= std::min<int64_t>(*clearTime, best) - CLEAR_TIME_TOLERANCE, Code::MALFORMED,
-            "the play log does not bear out the time");
     best = std::min(best, play.score);
 
     // A life that returned by itself during the run must not be returned twice.
@@ -135,8 +152,6 @@ Json ScoreStage(Call& call, const Play& play) {
 
 Json ScoreEndless(Call& call, const Play& play) {
     Account& account = call.account;
-    Require(!play.clear && play.score <= int64_t(play.food) * call.rules.endless.mostPointsPerFood, Code::MALFORMED,
-            "the play log does not bear out the score");
     account.playedEndless = true;
     account.bestScore = std::max(account.bestScore, play.score);
     // A finished season's ranks are final: some of its rewards may already be paid.
@@ -171,18 +186,42 @@ Json ResultRecord(Call& call, const Play& play) {
             {"seasonEnded", int(SeasonEnded(call))}};
 }
 
-void KeepLogs(Call& call, const Play& play) {
-    const auto ifShort = [](std::string_view log, size_t limit) {
-        return log.substr(0, log.size() <= limit ? limit : 0);
-    };
-    const Json summary = {{"stage", call.account.run.stage},
-                          {"clear", play.clear},
-                          {"score", play.score},
-                          {"food", play.food},
-                          {"actions", ifShort(call.params.Text("loge"), LONGEST_TEXT_LOG)},
-                          {"items", ifShort(call.params.Text("logi"), LONGEST_TEXT_LOG)}};
-    call.store.AddPlayLog(call.account.id, call.now, summary,
-                          ifShort(play.evidence.bytes, call.rules.keep.playLogBytes), call.rules.keep.playLogs);
+std::string_view IfShort(std::string_view text, size_t limit) {
+    return text.substr(0, text.size() <= limit ? limit : 0);
+}
+
+/// What a finish request claims, for its play log's entry.
+Json Claims(const Call& call) {
+    return {{"stage", call.account.run.stage},
+            {"clear", call.params.Number("clear") != 0},
+            {"score", call.params.Number("score")},
+            {"food", call.params.Number("food")},
+            {"actions", IfShort(call.params.Text("loge"), LONGEST_TEXT_LOG)},
+            {"items", IfShort(call.params.Text("logi"), LONGEST_TEXT_LOG)}};
+}
+
+void KeepLog(Call& call, Json summary, std::string_view log) {
+    const Rules::Keep& keep = call.rules.keep;
+    call.store.AddPlayLog(
+        call.account.id, call.now, summary, IfShort(log, keep.playLogBytes),
+        {.recent = keep.playLogs, .refused = keep.refusedPlayLogs, .topPerSeason = keep.topPlayLogsPerSeason});
+}
+
+/// Ends the run with nothing earned, keeps its log for a later look, and answers the refusal, as often as it is sent.
+void RefuseFinish(Call& call, const Account& before, const std::string& digest, const Refusal& refusal) {
+    call.account = before;
+    Run& run = call.account.run;
+    Engine::Log::Warning(FormatInvariant("The finish of run {0} of account {1} was refused: {2}", run.number,
+                                         call.account.id, refusal.what()));
+    Json summary = Claims(call);
+    summary["refused"] = refusal.what();
+    const std::string text = call.params.Text("logd");
+    KeepLog(call, std::move(summary), Base64::Decode(Base64::FromWebSafe(text)).value_or(text));
+    run.outcome = {{"refused", refusal.what()}};
+    run.finishDigest = digest;
+    run.bonusCoins = 0;
+    Close(run);
+    call.refusal = refusal;
 }
 
 /// Scores the open run. The same request again is told the same outcome, beside the records as they are by then.
@@ -196,14 +235,25 @@ Json Finish(Call& call, bool endless) {
 
     if (digest != run.finishDigest) {
         Require(run.open, Code::OUT_OF_TURN, "no run is open");
-        const Play play(call.params);
-        run.outcome = endless ? ScoreEndless(call, play) : ScoreStage(call, play);
-        run.outcome["extra"]["seasonEnded"] = int(SeasonEnded(call));
-        run.outcome["result"] = ResultRecord(call, play);
-        run.finishDigest = digest;
-        Close(run);
-        KeepLogs(call, play);
+        const Account before = call.account;
+        try {
+            const Play play(call);
+            run.outcome = endless ? ScoreEndless(call, play) : ScoreStage(call, play);
+            run.outcome["extra"]["seasonEnded"] = int(SeasonEnded(call));
+            run.outcome["result"] = ResultRecord(call, play);
+            run.finishDigest = digest;
+            Close(run);
+            Json summary = Claims(call);
+            if (endless && !SeasonEnded(call)) summary["season"] = run.season;
+            KeepLog(call, std::move(summary), play.evidence.bytes);
+        } catch (const Refusal& refusal) {
+            if (refusal.code != Code::MALFORMED) throw;
+            RefuseFinish(call, before, digest, refusal);
+            return Json::object();
+        }
     }
+    if (run.outcome.contains("refused"))
+        throw Refusal(Code::MALFORMED, run.outcome["refused"].get_ref<const std::string&>().c_str());
     Json body = run.outcome;
     body.update(CollectionFlags(call));
     body.update(endless ? SeasonRecords(call) : StageRecords(call.account));

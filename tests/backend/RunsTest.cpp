@@ -85,15 +85,17 @@ TEST_F(Runs, AnAbandonedRunIsNotTakenForALostReply) {
 TEST_F(Runs, AFinishNeedsAnOpenRunAndALogThatBearsItOut) {
     EXPECT_EQ(CodeOf("game/finish", Clear(1)), 409);
     EXPECT_EQ(CodeOf("endless/finish", Death(0, 1, 5)), 409);
-    Ask("game/start", "stage=1");
     const std::pair<std::string, int> cases[] = {{Clear(2), 409},
                                                  {"clear=1&stage=1&score=20000&food=10&logd=", 400},
                                                  {"clear=1&stage=1&score=20000&food=11&logd=" + Log(10, 20'000), 400},
                                                  {"clear=1&stage=1&score=20000&food=10&logd=" + Log(10), 400},
                                                  {"clear=1&stage=1&score=19000&food=10&logd=" + Log(10, 20'000), 400},
-                                                 {"clear=1&stage=1&score=19995&food=10&logd=" + Log(10, 20'000), 0},
-                                                 {Clear(1, 12), 409}};
-    for (const auto& [play, code] : cases) EXPECT_EQ(CodeOf("game/finish", play), code) << play.substr(0, 40);
+                                                 {"clear=1&stage=1&score=19995&food=10&logd=" + Log(10, 20'000), 0}};
+    for (const auto& [play, code] : cases) {
+        Ask("game/retry", "stage=1");
+        EXPECT_EQ(CodeOf("game/finish", play), code) << play.substr(0, 40);
+    }
+    EXPECT_EQ(CodeOf("game/finish", Clear(1, 12)), 409);
 
     // A slower clear reports the older, better time.
     Ask("game/retry", "stage=1");
@@ -106,6 +108,7 @@ TEST_F(Runs, AFinishNeedsAnOpenRunAndALogThatBearsItOut) {
     Arrange({{"cleared", 3}});
     Ask("endless/start", "stage=0");
     EXPECT_EQ(CodeOf("endless/finish", Death(0, 10, 101)), 400);
+    Ask("endless/start", "stage=0");
     EXPECT_EQ(CodeOf("endless/finish", Death(0, 10, 100)), 0);
 }
 

@@ -16,7 +16,12 @@ ServerTest::ServerTest() {
 }
 
 Backend::ServerSettings ServerTest::Settings(const Json& rules, const std::string& database) {
-    return {.database = database, .cipherKey = KEY, .rules = Backend::Rules::Load(rules), .acceptTestReceipts = true};
+    Json changes = {{"finishLatitude", 86'400}};
+    if (rules.is_object()) changes.update(rules);
+    Backend::ServerSettings settings{
+        .database = database, .cipherKey = KEY, .rules = Backend::Rules::Load(changes), .acceptTestReceipts = true};
+    settings.rules.play.stages.assign(150, {.food = 35, .shortestClear = 5, .extent = {-5000, -5000, 5000, 5000}});
+    return settings;
 }
 
 void ServerTest::Restart(const Backend::ServerSettings& settings) {
@@ -66,9 +71,14 @@ std::string ServerTest::Log(int food, int clearTime, int turns) {
     using namespace Tavrin::PLOG;
     flatbuffers::FlatBufferBuilder builder;
     std::vector<flatbuffers::Offset<Tavrin::PLOG::Log>> events;
-    for (int i = 0; i < turns; ++i) events.push_back(CreateLog(builder, 1, i, i, -i));
-    for (int i = 0; i < food; ++i) events.push_back(CreateLog(builder, 11, i));
-    events.push_back(CreateLog(builder, clearTime ? 32 : 31, clearTime / 10));
+    for (int i = 0; i < turns; ++i) events.push_back(CreateLog(builder, 1, 1, i, -i));
+    // Each food is placed in the middle half a second after the one before, and eaten a quarter of a second later.
+    int time = 0;
+    for (int i = 0; i < food; ++i) {
+        events.push_back(CreateLog(builder, 21, time = 50 * i + 1));
+        events.push_back(CreateLog(builder, 11, time += 25));
+    }
+    events.push_back(CreateLog(builder, clearTime ? 32 : 31, std::max(time, clearTime / 10)));
     FinishPlayLogBuffer(builder, CreatePlayLogDirect(builder, &events));
     return Base64::ToWebSafe(Base64::Encode({reinterpret_cast<char*>(builder.GetBufferPointer()), builder.GetSize()}));
 }

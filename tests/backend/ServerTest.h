@@ -21,6 +21,8 @@ protected:
     /// The clock stands at noon on Wednesday, 7 January 2026.
     ServerTest();
 
+    /// Every stage holds 35 foods, and no clear is sooner than 5 s. Unless `rules` say otherwise, a play log may be
+    /// a day longer than its run, so that the clock need not be moved for each.
     static Backend::ServerSettings Settings(const Json& rules = nullptr, const std::string& database = ":memory:");
     /// Replaces the server, and signs in to it.
     void Restart(const Backend::ServerSettings& settings);
@@ -40,7 +42,8 @@ protected:
     /// 0 when the request was accepted.
     int CodeOf(const std::string& path, const std::string& params = "");
 
-    /// A play log with that much food and, unless `clearTime` is 0, a clear after so many milliseconds.
+    /// A play log with that much food, each placed before it is eaten, and, unless `clearTime` is 0, a clear after so
+    /// many milliseconds. It fits endless and stages alike.
     static std::string Log(int food, int clearTime = 0, int turns = 0);
     static std::string Clear(int stage, int food = 10, int time = 20'000);
     static std::string Death(int stage, int food, int score = 0);

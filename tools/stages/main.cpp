@@ -13,6 +13,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/sdl/SdlDevice.h"
 #include "tools/stages/Fairness.h"
+#include "tools/stages/PlayLimitsFile.h"
 #include "tools/stages/RouteFinder.h"
 #include "tools/stages/StagePicture.h"
 
@@ -73,19 +74,30 @@ int main(int argc, char** argv) try {
     std::string command;
     int first = 1, last = 0, pixels = 900;
     fs::path out = ".";
-    commandLine.add_option("command", command, "solve records routes and key times; check and draw change nothing")
+    commandLine
+        .add_option("command", command,
+                    "solve records routes and key times, limits the play limits of all stages; check and draw change "
+                    "nothing")
         ->required()
-        ->check(CLI::IsMember({"solve", "check", "draw"}));
-    commandLine.add_option("first", first, "The first stage")->required();
+        ->check(CLI::IsMember({"solve", "check", "draw", "limits"}));
+    commandLine.add_option("first", first, "The first stage; limits takes none, and derives them for all");
     commandLine.add_option("last", last, "The last stage, if there is more than one");
     commandLine.add_option("--out", out, "Where draw puts its pictures")->check(CLI::ExistingDirectory);
     commandLine.add_option("--pixels", pixels, "The side of a picture")->check(CLI::Range(100, 4000));
     CLI11_PARSE(commandLine, argc, argv);
+    if (command != "limits" && commandLine.count("first") == 0) {
+        std::cerr << "Which stage? Name the first.\n";
+        return 1;
+    }
 
     const ScratchFolder data;
     const Program program({.dataDir = data.path, .seed = 1});
     if (command == "solve") RewriteStageTable({});
     if (command == "draw") Engine::Graphics::SetDevice(std::make_unique<Engine::SdlDevice>());
+    if (command == "limits") {
+        PlayLimitsFile::Write(PlayLimitsFile::Derive());
+        return 0;
+    }
 
     int faults = 0, stageId = first;
     const auto report = [&](const std::string& problem) {

@@ -29,8 +29,9 @@ class KilledServer : public ClientTest {
 protected:
     KilledServer() {
         Http::SetTransport(nullptr);
+        // Its runs take no time, so the server does not time them.
         folder.Write("server.json", R"({"ENC_SALT": "0123456789abcdef", "ACCEPT_TEST_RECEIPTS": true,
-                                        "SERVER_RULES": {"seasons": {"days": 100000}}})");
+                                        "SERVER_RULES": {"seasons": {"days": 100000}, "finishLatitude": 86400}})");
     }
 
     void StartServer() {
@@ -47,9 +48,11 @@ protected:
             case Step::Start: return Call(GameStart, step.stage);
             case Step::Finish: {
                 BeginPlay();
-                for (int i = 0; i < 9; ++i) PLAY_LOG().AddHitFood({i, 1, 0});
+                // Longer than any stage takes.
+                PLAY_LOG().SetElapsed(100);
+                for (int i = 0; i < 8; ++i) PLAY_LOG().AddHitFood({i, 1, 0});
                 PLAY_LOG().AddClear({});
-                return Call(GameFinish, DReqGameResult{true, step.stage, 12'345, 9, PLAY_LOG().ToBase64()});
+                return Call(GameFinish, DReqGameResult{true, step.stage, 100'000, 8, PLAY_LOG().ToBase64()});
             }
             case Step::Exit: return Call(GameExit);
         }

@@ -4,6 +4,7 @@
 #include "game/server/PlayState.h"
 #include "game/server/ReplyFields.h"
 #include "platform/base/Config.h"
+#include "platform/base/WallClock.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/game/server/ServerProcess.h"
 
@@ -38,13 +39,19 @@ protected:
         return Good(Purchase, pid);
     }
 
-    /// Stage 0 is an endless run that scores ten a food.
+    /// Stage 0 is an endless run that scores ten a food. Each food is placed half a second after the one before.
     static DReqGameResult Play(int stage, int food, bool clear) {
         BeginPlay();
-        PLAY_LOG().SetElapsed(12.345f);
-        for (int i = 0; i < food; ++i) PLAY_LOG().AddHitFood({i, 1, 0});
+        for (int i = 0; i < food; ++i) {
+            PLAY_LOG().SetElapsed(0.5f * float(i));
+            PLAY_LOG().AddSpawnFood({float(i) / 100, 0.01f, 0});
+            PLAY_LOG().AddHitFood({float(i), 1, 0});
+        }
+        PLAY_LOG().SetElapsed(14.5f);
         clear ? PLAY_LOG().AddClear({}) : PLAY_LOG().AddDead({});
-        return {clear, stage, stage == 0 ? food * 10 : clear ? 12'345 : 0, food, PLAY_LOG().ToBase64()};
+        // The embedded server's clock sees the run take its time.
+        WallClock::Advance(std::chrono::seconds(15));
+        return {clear, stage, stage == 0 ? food * 10 : clear ? 14'500 : 0, food, PLAY_LOG().ToBase64()};
     }
 
     static void RunEveryOperation() {
@@ -99,11 +106,11 @@ private:
         Good(GameExit);
         for (int stage = 1; stage <= 3; ++stage) {
             Good(stage == 1 ? GameRetry : GameNext, stage);
-            Good(GameFinish, Play(stage, 9, true));
+            Good(GameFinish, Play(stage, 8, true));
             Good(GameExit);
         }
         EXPECT_EQ(player.GetLastClearedStageId(), 3);
-        EXPECT_FLOAT_EQ(player.GetStageTime(3), 12.345f);
+        EXPECT_FLOAT_EQ(player.GetStageTime(3), 14.5f);
 
         BuyForVideo(Listed(Good(GetDecos)).at(0).pid);
         EXPECT_EQ(player.GetDecos(), (std::vector{0, 1}));
@@ -143,9 +150,10 @@ TEST_F(WholeRoad, EveryOperationWorksOverTlsAndTheServerStopsCleanly) {
                            in + "key.pem -out " + in + "cert.pem 2>/dev/null")
                               .c_str()),
               0);
-    // One long season, since this server keeps the machine's time.
+    // One long season, since this server keeps the machine's time, and runs that it does not time, since they take
+    // none here.
     folder.Write("server.json", R"({"ENC_SALT": "0123456789abcdef", "ACCEPT_TEST_RECEIPTS": true,
-                                    "SERVER_RULES": {"seasons": {"days": 100000}}})");
+                                    "SERVER_RULES": {"seasons": {"days": 100000}, "finishLatitude": 86400}})");
     const std::string common = "--db " + in + "server.db --config " + in + "server.json --listen ";
     EXPECT_EQ(ServerProcess(common + "0.0.0.0:0").address, "");
 

@@ -1,0 +1,28 @@
+#include "backend/data/PlayLimits.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/assets/Assets.h"
+
+namespace Backend {
+
+PlayLimits PlayLimits::Load() {
+    try {
+        PlayLimits limits = Engine::Assets::ReadJson("play-limits.json").get<PlayLimits>();
+        const Endless& endless = limits.endless;
+        if (std::min({endless.arenaRadius, endless.turnRadius, endless.topSpeed, endless.reach, endless.spawnSpacing,
+                      limits.stageSnake.turnRadius, limits.stageSnake.topSpeed}) <= 0 ||
+            endless.mostPointsPerFood <= 0 || limits.stages.empty())
+            throw std::invalid_argument("a limit is missing");
+        return limits;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("play-limits.json: ") + error.what());
+    }
+}
+
+const PlayLimits::Stage* PlayLimits::StageOf(int stage) const {
+    return stage >= 1 && stage <= int(stages.size()) ? &stages[stage - 1] : nullptr;
+}
+
+} // namespace Backend
