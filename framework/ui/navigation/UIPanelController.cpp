@@ -24,6 +24,7 @@ using Engine::Tweener;
 namespace {
 
 constexpr float BACKDROP_OVERHANG = 10;
+constexpr float STACKED_VEIL_THROUGH = 0.25f;
 
 Engine::Routine CallAfterFrameEnds(Engine::Action handle, int frames) {
     for (int i = 0; i < frames; ++i) co_await RoutineUtil::waitForEndOfFrame;
@@ -35,6 +36,16 @@ Tweener* OpeningTweenerOf(const SceneObject& object) {
     for (Tweener* tweener : object.GetComponents<Tweener>())
         if (tweener->style == Tweener::Style::Once) return tweener;
     return nullptr;
+}
+
+/// Whether a panel under `above` darkens the screen with a veil of its own.
+bool VeiledBelow(const UINavigationController& owner, const UIPanelController& above) {
+    for (const Ref<UIPanelController>& panel : owner.stack()) {
+        if (!panel || panel.get() == &above || panel->isClosing() || !panel->object().activeInHierarchy()) continue;
+        const Ref<Engine::Widget> veil = panel->GetBackdrop();
+        if (veil && veil->object().activeInHierarchy() && veil->color.a > 0) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -230,6 +241,11 @@ void UIPanelController::SetBackdrop(PanelBackdropType type) {
     backdropTouch = backdrop.GetComponent<Engine::Button>();
     backdropWidget->SetAnchors(Engine::Anchors::Fill(-BACKDROP_OVERHANG));
     SetBackdrop(backdrop);
+    // Through a second veil as light as the first, the card of the dialog beneath would still read, its title peeping
+    // out around a smaller card on top. Over a veil, one lets through a quarter as much, and the card beneath recedes
+    // into the dark.
+    if (backdropWidget->color.a > 0 && navigationController && VeiledBelow(*navigationController, *this))
+        backdropWidget->color.a = 1 - (1 - backdropWidget->color.a) * STACKED_VEIL_THROUGH;
 
     if (const auto* hitArea = backdrop.GetComponent<Engine::HitArea>(); hitArea && config.fixBackdropSize) {
         const Engine::Vec2 size = glm::trunc(hitArea->rect().size());
