@@ -104,7 +104,7 @@ void Provide(const std::string& prefix, void (*draw)(SvgWriter&, int id), int of
     });
 }
 
-/// "deco_5" is decoration 5 on the first snake, "deco_5_on_103" the same on snake 103.
+/// "deco_005" is decoration 5 on the first snake, "deco_005_on_103" the same on snake 103.
 Engine::SpritePtr ProvideDeco(const std::string& name) {
     constexpr std::string_view PREFIX = "deco_", ON = "_on_";
     const char* const last = name.data() + name.size();
