@@ -38,12 +38,12 @@ Tweener* OpeningTweenerOf(const SceneObject& object) {
     return nullptr;
 }
 
-/// Whether a panel under `above` darkens the screen with a veil of its own.
-bool VeiledBelow(const UINavigationController& owner, const UIPanelController& above) {
-    for (const Ref<UIPanelController>& panel : owner.stack()) {
-        if (!panel || panel.get() == &above || panel->isClosing() || !panel->object().activeInHierarchy()) continue;
-        const Ref<Engine::Widget> veil = panel->GetBackdrop();
-        if (veil && veil->object().activeInHierarchy() && veil->color.a > 0) return true;
+/// Whether a panel that shows, other than the scene's root, lies under `above`: a dialog on a dialog.
+bool PanelBetweenRootAnd(const UINavigationController& owner, const UIPanelController& above) {
+    const auto& stack = owner.stack();
+    for (size_t i = 1; i < stack.size(); ++i) {
+        const Ref<UIPanelController>& panel = stack[i];
+        if (panel && panel.get() != &above && !panel->isClosing() && panel->object().activeInHierarchy()) return true;
     }
     return false;
 }
@@ -241,10 +241,10 @@ void UIPanelController::SetBackdrop(PanelBackdropType type) {
     backdropTouch = backdrop.GetComponent<Engine::Button>();
     backdropWidget->SetAnchors(Engine::Anchors::Fill(-BACKDROP_OVERHANG));
     SetBackdrop(backdrop);
-    // Through a second veil as light as the first, the card of the dialog beneath would still read, its title peeping
-    // out around a smaller card on top. Over a veil, one lets through a quarter as much, and the card beneath recedes
-    // into the dark.
-    if (backdropWidget->color.a > 0 && navigationController && VeiledBelow(*navigationController, *this))
+    // Through a veil as light as the one over the scene, the card of a dialog beneath would still read, its title
+    // peeping out around a smaller card on top. Over another dialog, a veil lets through a quarter as much, and the
+    // card beneath recedes into the dark.
+    if (backdropWidget->color.a > 0 && navigationController && PanelBetweenRootAnd(*navigationController, *this))
         backdropWidget->color.a = 1 - (1 - backdropWidget->color.a) * STACKED_VEIL_THROUGH;
 
     if (const auto* hitArea = backdrop.GetComponent<Engine::HitArea>(); hitArea && config.fixBackdropSize) {
