@@ -100,6 +100,7 @@ public:
     static std::string GetSnakeSprite(int id);
     static std::string GetPrizeSprite(int id);
     static std::string GetDecoSprite(int id);
+    /// The decoration on the head of the selected snake.
     static std::string GetDecoThumbnailSprite(int id);
     static std::string GetDecoThumbnailSprite() { return GetDecoThumbnailSprite(instance().GetSelectedDeco()); }
     /// A prize snake that is still locked shows its medal.

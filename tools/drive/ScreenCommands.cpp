@@ -4,6 +4,7 @@
 #include "platform/base/text/Text.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/input/HitArea.h"
+#include "platform/widgets/visuals/Image.h"
 #include "platform/widgets/visuals/Label.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Screen.h"
@@ -29,6 +30,16 @@ Complaint CheckText(const Arguments& arguments) {
     return arguments[0] + " says \"" + Text::Join(texts, "\", \"") + "\"";
 }
 
+/// The sprite of the first picture on or below each object of that name.
+Complaint CheckSprite(const Arguments& arguments) {
+    std::vector<std::string> sprites;
+    for (const SceneObject* object : Screen::FindShown(arguments[0]))
+        if (const Image* image = object->GetComponentInChildren<Image>()) sprites.push_back(image->sprite);
+    if (std::ranges::count(sprites, arguments[1])) return "";
+    if (sprites.empty()) return "no picture " + arguments[0] + " is shown";
+    return arguments[0] + " shows \"" + Text::Join(sprites, "\", \"") + "\"";
+}
+
 void PrintScreen(Driver&, const Arguments&) {
     std::cout << Screen::Describe() << '\n';
     for (const SceneObject* object : Scene::Objects()) {
@@ -50,6 +61,7 @@ void AddScreenCommands(Commands& commands) {
         return shown.empty() ? "" : shown.front()->path() + " is shown";
     });
     commands.AddCondition("text NAME TEXT...", CheckText);
+    commands.AddCondition("sprite NAME SPRITE", CheckSprite);
     commands.Add("print text NAME", [](Driver&, const Arguments& name) {
         std::cout << name[0] << ' ' << Text::Join(TextsOf(name[0]), ", ") << '\n';
     });

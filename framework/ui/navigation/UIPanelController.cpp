@@ -24,6 +24,7 @@ using Engine::Tweener;
 namespace {
 
 constexpr float BACKDROP_OVERHANG = 10;
+constexpr float STACKED_VEIL_THROUGH = 0.25f;
 
 Engine::Routine CallAfterFrameEnds(Engine::Action handle, int frames) {
     for (int i = 0; i < frames; ++i) co_await RoutineUtil::waitForEndOfFrame;
@@ -35,6 +36,16 @@ Tweener* OpeningTweenerOf(const SceneObject& object) {
     for (Tweener* tweener : object.GetComponents<Tweener>())
         if (tweener->style == Tweener::Style::Once) return tweener;
     return nullptr;
+}
+
+/// Whether a panel that shows, other than the scene's root, lies under `above`: a dialog on a dialog.
+bool PanelBetweenRootAnd(const UINavigationController& owner, const UIPanelController& above) {
+    const auto& stack = owner.stack();
+    for (size_t i = 1; i < stack.size(); ++i) {
+        const Ref<UIPanelController>& panel = stack[i];
+        if (panel && panel.get() != &above && !panel->isClosing() && panel->object().activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -230,6 +241,11 @@ void UIPanelController::SetBackdrop(PanelBackdropType type) {
     backdropTouch = backdrop.GetComponent<Engine::Button>();
     backdropWidget->SetAnchors(Engine::Anchors::Fill(-BACKDROP_OVERHANG));
     SetBackdrop(backdrop);
+    // Through a veil as light as the one over the scene, the card of a dialog beneath would still read, its title
+    // peeping out around a smaller card on top. Over another dialog, a veil lets through a quarter as much, and the
+    // card beneath recedes into the dark.
+    if (backdropWidget->color.a > 0 && navigationController && PanelBetweenRootAnd(*navigationController, *this))
+        backdropWidget->color.a = 1 - (1 - backdropWidget->color.a) * STACKED_VEIL_THROUGH;
 
     if (const auto* hitArea = backdrop.GetComponent<Engine::HitArea>(); hitArea && config.fixBackdropSize) {
         const Engine::Vec2 size = glm::trunc(hitArea->rect().size());

@@ -1,6 +1,7 @@
 #include "game/model/catalog/CatalogPictures.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "game/model/GameData.h"
 #include "game/model/catalog/SnakeColors.h"
@@ -76,12 +77,13 @@ void DrawMedal(SvgWriter& svg, int id) {
     svg.Line(STAR, 8, Shaded(rim), true);
 }
 
-/// The first snake's head, wearing the decoration.
-void DrawDeco(SvgWriter& svg, int id) {
+/// The head of snake `snakeId`, wearing the decoration.
+void DrawDeco(SvgWriter& svg, int id, int snakeId) {
     id = id > DECO_PRODUCT_BASE ? id - DECO_PRODUCT_BASE : id;
+    const Color head = SnakeColors::instance()[snakeId].At(0);
     svg.Append(R"svg(<g transform="translate(-25.6 0) scale(1.2)">)svg");
-    svg.Disc({128, 136}, 64, Shaded(SnakeColor::DEFAULT.bodyColor));
-    DrawFace(svg, {128, 128}, 64, SnakeColor::DEFAULT.bodyColor);
+    svg.Disc({128, 136}, 64, Shaded(head));
+    DrawFace(svg, {128, 128}, 64, head);
     if (SnakeDecos::instance()[id]) {
         const std::string art = Engine::Assets::ReadText("art/decorations/" + GameData::GetDecoSprite(id) + ".svg");
         const size_t start = art.find('>') + 1;
@@ -102,6 +104,20 @@ void Provide(const std::string& prefix, void (*draw)(SvgWriter&, int id), int of
     });
 }
 
+/// "deco_005" is decoration 5 on the first snake, "deco_005_on_103" the same on snake 103.
+Engine::SpritePtr ProvideDeco(const std::string& name) {
+    constexpr std::string_view PREFIX = "deco_", ON = "_on_";
+    const char* const last = name.data() + name.size();
+    int id = 0, snakeId = 0;
+    std::from_chars_result read = std::from_chars(name.data() + PREFIX.size(), last, id);
+    if (read.ec == std::errc() && std::string_view(read.ptr, last).starts_with(ON))
+        read = std::from_chars(read.ptr + ON.size(), last, snakeId);
+    if (read.ec != std::errc() || read.ptr != last) return nullptr;
+    SvgWriter svg(Vec2(256));
+    DrawDeco(svg, id, snakeId);
+    return svg.ToSprite(name);
+}
+
 } // namespace
 
 void CatalogPictures::Install() {
@@ -109,5 +125,5 @@ void CatalogPictures::Install() {
     Provide("snake-", DrawSnake);
     Provide("SnakeThumbnails/medal_", DrawMedal);
     Provide("prize-", DrawMedal, 1);
-    Provide("deco_", DrawDeco);
+    Engine::Sprites::AddProvider("deco_", ProvideDeco);
 }

@@ -116,7 +116,9 @@ std::string GameData::GetDecoSprite(int id) {
 }
 
 std::string GameData::GetDecoThumbnailSprite(int id) {
-    return FormatInvariant("deco_{0:000}", id);
+    // Shown on the snake that the player wears, so that a hat is seen as it will be worn.
+    const int snakeId = instance().GetSelectedSnake();
+    return snakeId == 0 ? FormatInvariant("deco_{0:000}", id) : FormatInvariant("deco_{0:000}_on_{1:000}", id, snakeId);
 }
 
 std::string GameData::GetSnakeThumbnail(int id, bool unlocked) {

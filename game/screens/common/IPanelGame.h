@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// How the scenes and the pause dialog reach the running game's panel without knowing its mode. The root panel of
 /// every play scene is one, the tutorial's too.
 class IPanelGame {
@@ -13,6 +15,9 @@ public:
     virtual void OnAppResume() = 0;
     /// Ends the run as a death would.
     virtual void QuitGame() = 0;
+    /// The sprite of what playing again costs once `QuitGame` has ended the run, which the pause dialog shows on its
+    /// restart; empty when starting over is free.
+    virtual std::string_view RestartCost() const { return {}; }
 
 protected:
     ~IPanelGame() = default;

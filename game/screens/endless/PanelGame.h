@@ -14,6 +14,8 @@ class PanelGame : public PanelGameBase {
 public:
     void Describe(Engine::Fields& fields) override;
     void QuitGame() override;
+    /// Playing again from the result takes a ticket.
+    std::string_view RestartCost() const override { return "icon_ticket"; }
     /// It opens only once the scene has set itself up, which would wipe a run that had started before.
     void OnBecameTopPanel() override;
 

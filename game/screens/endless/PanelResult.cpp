@@ -127,12 +127,17 @@ const PanelResult::Gauge& PanelResult::ShowGauge() {
         prizeGauge.Show(prizes.back().snakeId, 1);
         return prizeGauge;
     }
-    plainGauge.Show(0, scoreRemain > 0 ? float(gameResult.score) / float(gameResult.score + scoreRemain) : 1);
+    // The snake that the player wears runs along it, as it does in the picture above.
+    plainGauge.Show(GameData::instance().GetSelectedSnake(),
+                    scoreRemain > 0 ? float(gameResult.score) / float(gameResult.score + scoreRemain) : 1);
     return plainGauge;
 }
 
 void PanelResult::Gauge::Show(int snakeId, float share) const {
-    for (const Ref<Widget>& part : {head, tail, body}) part->color = SnakeColors::instance()[snakeId].bodyColor;
+    const SnakeColor& look = SnakeColors::instance()[snakeId];
+    head->color = look.At(0);
+    body->color = look.At(0.5f);
+    tail->color = look.At(1);
     stretch->to = share;
     root->SetActive(true);
 }

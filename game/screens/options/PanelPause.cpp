@@ -8,6 +8,7 @@
 #include "game/shop/ads/PanelAd.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/controls/Button.h"
+#include "platform/widgets/visuals/Image.h"
 
 using namespace Engine;
 using AnalyticHelper::PauseActions;
@@ -23,13 +24,22 @@ void LetTimeRun() {
 
 void PanelPause::Describe(Fields& fields) {
     PanelSettings::Describe(fields);
-    ENGINE_FIELDS(fields, btnOption, btnResume, btnRestart, btnExit);
+    ENGINE_FIELDS(fields, btnOption, btnResume, btnRestart, btnExit, widRestartIcon, widRestartCost, sprRestartCost);
 }
 
 void PanelPause::OnAwake() {
     Time::SetScale(0);
     Dispatch(GameEventType::GamePause);
     PanelSettings::OnAwake();
+    ShowRestartCost();
+}
+
+void PanelPause::ShowRestartCost() {
+    const IPanelGame* game = IPanelGame::current();
+    const std::string_view cost = game ? game->RestartCost() : std::string_view();
+    if (widRestartIcon) widRestartIcon->SetActive(cost.empty());
+    if (widRestartCost) widRestartCost->SetActive(!cost.empty());
+    if (sprRestartCost && !cost.empty()) sprRestartCost->sprite = cost;
 }
 
 void PanelPause::OnStart() {

@@ -15,6 +15,8 @@ public:
 
     void OnAppPause() override;
     void QuitGame() override;
+    /// Trying again from the failure card takes a life.
+    std::string_view RestartCost() const override { return "icon_heart"; }
 
 protected:
     void OnAwake() override;

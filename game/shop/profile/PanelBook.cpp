@@ -1,5 +1,6 @@
 #include "game/shop/profile/PanelBook.h"
 
+#include "game/model/GameData.h"
 #include "game/server/AuthService.h"
 #include "game/server/GameService.h"
 #include "platform/widgets/controls/Button.h"
@@ -18,13 +19,15 @@ void PanelNotice::OnStart() {
 
 void PanelBook::Describe(Engine::Fields& fields) {
     PanelNotice::Describe(fields);
-    ENGINE_FIELDS(fields, lblNick, lblUserId, sprCountry, texProfile, lblRecordScore, lblSeasonScore, lblSeasonRank);
+    ENGINE_FIELDS(fields, lblNick, lblUserId, sprCountry, texProfile, sprPortrait, lblRecordScore, lblSeasonScore,
+                  lblSeasonRank);
 }
 
 void PanelBook::OnAwake() {
     const DSeason& season = GameService::season;
     lblNick->SetText(AuthService::playerName());
     if (lblUserId) lblUserId->SetText("");
+    if (sprPortrait) sprPortrait->sprite = GameData::GetSnakeThumbnail(true);
     lblSeasonScore->SetText(std::to_string(season.score));
     lblSeasonRank->SetText(season.rank > 0 ? std::to_string(season.rank) : "-");
 }

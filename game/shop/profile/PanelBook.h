@@ -38,4 +38,6 @@ private:
     Engine::Ref<Engine::Label> lblRecordScore;
     Engine::Ref<Engine::Image> sprCountry;
     Engine::Ref<Engine::TextureImage> texProfile;
+    /// The portrait: the snake that the player wears.
+    Engine::Ref<Engine::Image> sprPortrait;
 };

@@ -220,6 +220,24 @@ TEST_F(Navigation, TheBackdropHandsOnPressesAndCanBeDeclined) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(Navigation, ADialogOverAnotherDarkensTheCardBeneath) {
+    const auto lower = Push("card");
+    const float veil = lower->GetBackdrop()->color.a;
+    ASSERT_GT(veil, 0);
+    ASSERT_LT(veil, 1);
+    const float stacked = Push("card")->GetBackdrop()->color.a;
+    EXPECT_FLOAT_EQ(1 - stacked, (1 - veil) / 4);
+    EXPECT_EQ(nav().PushPanel("card", PanelBackdropType::Transparent)->GetBackdrop()->color.a, 0);
+
+    // A panel beneath that has no veil of its own is a card all the same; one closing goes.
+    nav().PopToRootPanel();
+    Push("plain");
+    EXPECT_FLOAT_EQ(Push("card")->GetBackdrop()->color.a, stacked);
+    nav().PopToRootPanel();
+    Push("card")->Close();
+    EXPECT_EQ(Push("card")->GetBackdrop()->color.a, veil);
+}
+
 TEST_F(Navigation, TheBackKeyReachesItsTargetWhileThatLives) {
     const auto plain = Push("plain");
     Scene::FindFirst<BackButtonController>()->Init(*plain);

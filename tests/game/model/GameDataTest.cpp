@@ -109,6 +109,18 @@ TEST_F(Player, HasAPictureOfEverythingToCollect) {
             EXPECT_TRUE(Engine::Sprites::Find(name)) << name;
 }
 
+TEST_F(Player, ShowsAHatOnTheSnakeThatIsWorn) {
+    const std::string onFirst = GameData::GetDecoThumbnailSprite(3);
+    data().AddSnake(103);
+    data().SetSelectedSnake(103);
+    const std::string onChosen = GameData::GetDecoThumbnailSprite(3);
+    EXPECT_NE(onChosen, onFirst);
+    EXPECT_NE(Engine::Sprites::Find(onChosen), Engine::Sprites::Find(onFirst));
+    EXPECT_TRUE(Engine::Sprites::Find(onChosen));
+    for (const char* wrong : {"deco_003_on_", "deco_003_on_1x", "deco_003x"})
+        EXPECT_FALSE(Engine::Sprites::Find(wrong)) << wrong;
+}
+
 TEST(StageTable, TakesTheLastLineOfAnIdAndSkipsWhatItCannotRead) {
     LogCapture log;
     const auto stages =

@@ -36,6 +36,7 @@ void DecoItemCol::Init(int id, Action changed) {
     // A recycled cell that comes back with its own decoration keeps the picture it has.
     if (id != decoId)
         for (const auto& picture : sprDeco) picture->sprite = GameData::GetDecoThumbnailSprite(id);
+    if (auto* bare = widBare->GetComponent<Engine::Image>()) bare->sprite = GameData::GetDecoThumbnailSprite(0);
     decoId = id;
     onChanged = std::move(changed);
     btnAd->SetProduct(adProduct());
