@@ -123,6 +123,23 @@ TEST_F(Stage, AMagnetFetchesFoodWithinItsReach) {
     EXPECT_EQ(rehearsal.run().foodHitCount(), 1);
 }
 
+TEST_F(Stage, AMagnetLetsGoOfAFoodThatIsSwitchedOff) {
+    Rehearsal rehearsal =
+        Begin(R"({"base": "Stage/Magnet", "position": [-1.33, 0]}, {"FoodTrail": {"points": [[0, 4.2], [0, 6]]}})");
+    const Engine::Ref<Engine::SceneObject> pulled =
+        rehearsal.stage().GetComponentsInChildren<FoodT2>().front()->object();
+    const Engine::Vec3 authored = pulled->position();
+    for (int frame = 0; frame < 200 && pulled->position() == authored; ++frame) rehearsal.Step();
+    ASSERT_NE(pulled->position(), authored) << "the pull has begun";
+    pulled->SetActive(false);
+    const Engine::Vec3 left = pulled->position();
+    rehearsal.RunFor(1);
+    EXPECT_EQ(pulled->position(), left);
+    pulled->SetActive(true);
+    rehearsal.RunFor(1);
+    EXPECT_EQ(pulled->position(), left);
+}
+
 TEST_F(Stage, BehavioursKeepTheirDelaysAndOnlyADelayedOneStops) {
     Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
         {"name": "timed", "RotateBehaviour": {"amount": 10, "startAfter": 2, "stopAfter": 3}},
