@@ -7,7 +7,10 @@
 #include "game/play/stage/triggers/VTrigger.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Templates.h"
+#include "platform/motion/FollowCamera.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/components/Camera.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "tests/game/GameTest.h"
@@ -100,6 +103,19 @@ TEST_F(Stage, ContinuesAtTheCheckpointWithEatenFoodGoneAndItemsBack) {
     EXPECT_EQ(rehearsal.stage().GetComponentsInChildren<FoodT2>().size(), 1u);
     EXPECT_TRUE(rehearsal.stage().GetComponentInChildren<ItemBigFoodT2>());
     EXPECT_EQ(GameData::instance().GetEatedFood(), 1);
+}
+
+TEST_F(Stage, AContinueKeepsTheViewOfAWindowResizedMeanwhile) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"Wall": {"points": [[-1.33, 0]]}})");
+    EXPECT_FALSE(rehearsal.RunFor(2));
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const float height = camera.orthographicSize;
+    Engine::Application::SetScreenSize({1440, 1920});
+    rehearsal.Step();
+    rehearsal.run().Continue();
+    rehearsal.Step();
+    EXPECT_EQ(camera.orthographicSize, height);
+    EXPECT_EQ(Engine::FollowCamera::live()->orthographicSize, height);
 }
 
 TEST_F(Stage, APickupIsMeasuredAsDrawnOnceAndABigFoodSetsEveryFoodsScale) {
