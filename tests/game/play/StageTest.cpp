@@ -2,6 +2,8 @@
 #include "game/model/GameData.h"
 #include "game/play/stage/ObstacleT2.h"
 #include "game/play/stage/Pickups.h"
+#include "game/play/stage/behaviours/Behaviours.h"
+#include "game/play/stage/behaviours/ObstacleBehaviours.h"
 #include "game/play/stage/behaviours/VBehaviour.h"
 #include "game/play/stage/triggers/CheckPointTrigger.h"
 #include "game/play/stage/triggers/VTrigger.h"
@@ -182,6 +184,45 @@ TEST_F(Stage, AnObstacleBehaviourRunsWhileItsObstacleLives) {
     Piece("creature").GetComponent<ObstacleT2>()->Die();
     rehearsal.RunFor(1);
     EXPECT_EQ(Piece("carrier").position().x, carried);
+}
+
+TEST_F(Stage, AShuttleComesBackAfterALongFrameCarriedItFarPastItsEnd) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "plain", "position": [8, 8], "MoveToBehaviour": {"amount": 1, "target": [0.1, 0]}},
+        {"name": "creature", "base": "Stage/Obstacle", "position": [-6, 6]},
+        {"name": "carrier", "position": [-8, 8],
+         "ObstacleT2_MoveToBehaviour": {"amount": 1, "target": [0.1, 0], "obstacle": "creature"}})");
+    Piece("plain").GetComponent<MoveToBehaviour>()->ManualStart();
+    const std::string names[] = {"plain", "carrier"};
+    std::map<std::string, float> start, nearest;
+    for (const std::string& name : names) start[name] = Piece(name.c_str()).position().x;
+    rehearsal.Step(1.0 / 3);
+    for (const std::string& name : names) {
+        ASSERT_GT(Piece(name.c_str()).position().x, start[name] + 0.25f) << name;
+        nearest[name] = 1;
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        rehearsal.Step();
+        for (const std::string& name : names)
+            nearest[name] = std::min(nearest[name], Piece(name.c_str()).position().x - start[name]);
+    }
+    for (const std::string& name : names) EXPECT_LT(nearest[name], 0.02f) << name;
+}
+
+TEST_F(Stage, ABouncerTurnsOnlyFromASurfaceThatItIsMovingInto) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "creature", "base": "Stage/Obstacle", "position": [-5, 5]},
+        {"name": "ball", "base": "Stage/Bouncer", "position": [5, -5], "with": {"heading": 0, "speed": 2}})");
+    auto& bouncer = *Piece("ball").GetComponent<ObstacleT2_MoveBounceBehaviour>();
+    Engine::Collider& other = *Piece("creature").GetComponent<Engine::Collider>();
+    // Each normal points out of the surface; the ball starts out moving along +x.
+    const std::pair<Engine::Vec2, float> contacts[] = {{{1, 0}, 1}, {{-1, 0}, -1}, {{-1, 0}, -1}, {{0, 1}, -1}};
+    for (const auto& [normal, heading] : contacts) {
+        bouncer.OnCollisionBegin({other, {}, normal});
+        const float x = Piece("ball").position().x;
+        rehearsal.RunFor(0.25);
+        EXPECT_GT((Piece("ball").position().x - x) * heading, 0.4f) << normal.x << " " << normal.y;
+    }
 }
 
 TEST_F(Stage, ATimeTriggerWaitsAndABouncerStaysInside) {
