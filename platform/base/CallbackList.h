@@ -9,6 +9,14 @@
 
 namespace Engine {
 
+/// What a `CallbackList` does with a callback equal to one that it lists already.
+enum class Duplicates {
+    /// It is left out, so that each callback runs at most once a run.
+    Refused,
+    /// It is listed again and runs once for each time it was added; `Remove` takes out the one added last.
+    Kept,
+};
+
 /// Delegates that run in the order in which they were added.
 ///
 /// The list may be changed, run again or destroyed while it runs: an entry added meanwhile waits for the next run, and
@@ -19,10 +27,11 @@ public:
     using Callback = Delegate<void(Args...)>;
 
     CallbackList() = default;
+    explicit CallbackList(Duplicates duplicates) : duplicates(duplicates) {}
     CallbackList(CallbackList&&) = default;
     CallbackList& operator=(CallbackList&&) = default;
 
-    /// Adds the callback unless an equal one is listed.
+    /// Adds the callback, unless an equal one is listed and duplicates are refused.
     void Add(Callback callback) { Insert(std::move(callback), false); }
     /// Like `Add`, but the entry is removed as it runs.
     void AddOnce(Callback callback) { Insert(std::move(callback), true); }
@@ -32,8 +41,12 @@ public:
         Add(std::move(callback));
     }
 
+    /// Removes the equal callback that was added last.
     void Remove(const Callback& callback) {
-        RemoveIf([&](const Callback& listed) { return listed == callback; });
+        const auto found = std::ranges::find_if(entries.rbegin(), entries.rend(), [&](auto& entry) {
+            return entry->callback && entry->callback == callback;
+        });
+        if (found != entries.rend()) (*found)->callback = nullptr;
     }
     void RemoveOwner(const Object* owner) {
         RemoveIf([&](const Callback& listed) { return listed.owner() == owner; });
@@ -67,7 +80,7 @@ private:
 
     void Insert(Callback callback, bool once) {
         std::erase_if(entries, [](auto& entry) { return !entry->callback; });
-        if (callback && !Contains(callback))
+        if (callback && (duplicates == Duplicates::Kept || !Contains(callback)))
             entries.push_back(std::make_shared<Entry>(Entry{std::move(callback), once}));
     }
 
@@ -78,6 +91,7 @@ private:
     }
 
     std::vector<std::shared_ptr<Entry>> entries;
+    Duplicates duplicates = Duplicates::Refused;
 };
 
 } // namespace Engine

@@ -42,11 +42,12 @@ void Stop(ClipPlayer& anim, float time) {
 
 void Stop(ClipPlayer& anim, std::string_view name, float time) {
     Clip& clip = anim.GetClip(name);
+    if (anim.defaultClip() != &clip) anim.Play(name);
     anim.Stop();
     clip.speed = 1;
     clip.time = time;
     clip.Sample(time);
-    anim.defaultClip()->Sample(time);
+    if (Clip* defaultClip = anim.defaultClip()) defaultClip->Sample(time);
 }
 
 void NormalPlay(ClipPlayer& anim, float speed) {

@@ -34,7 +34,9 @@ void DataSetter<>::OnEnable() {
 }
 
 void DataSetter<>::Follow() {
-    data->onValueChanged().Add({this, &DataSetter::Hear});
+    // One that kept listening while it was switched off must not hear each change twice.
+    const Engine::Delegate<void(const DataValue&, const DataValue&)> hear(this, &DataSetter::Hear);
+    if (!data->onValueChanged().Contains(hear)) data->onValueChanged().Add(hear);
     OnValueChanged(DataValue(data->Value()), {});
 }
 

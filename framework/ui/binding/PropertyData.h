@@ -17,7 +17,8 @@ public:
 template <class T = void>
 class PropertyData;
 
-/// A provider that stores its value. Writing an equal value tells nobody.
+/// A provider that stores its value. Writing an equal value tells nobody. A listener added twice hears each change
+/// twice.
 template <>
 class PropertyData<void> : public IDataProvider {
 public:
@@ -28,7 +29,7 @@ public:
     void SetValue(DataValue newValue) override;
 
 private:
-    Engine::CallbackList<const DataValue&, const DataValue&> listeners;
+    Engine::CallbackList<const DataValue&, const DataValue&> listeners{Engine::Duplicates::Kept};
     DataValue value;
 };
 

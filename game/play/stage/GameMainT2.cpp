@@ -12,6 +12,7 @@
 #include "game/play/stage/triggers/CheckPointTrigger.h"
 #include "game/play/waypoints/WaypointsMover.h"
 #include "game/server/PlayState.h"
+#include "platform/render/components/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/tweeners/Tweener.h"
 
@@ -24,6 +25,7 @@ std::vector<T*> GameMainT2::InStage() const {
 
 bool GameMainT2::Prepare(bool) {
     canvasPosOrigin = canvas->localPosition();
+    if (const Engine::Camera* camera = Engine::Camera::main()) cameraOrthoOrigin = camera->orthographicSize;
     const std::string path = GameData::GetStageTemplateName(Game::stageId);
     const auto authored = path.empty() ? nullptr : Tavrin::TemplateUtil::Load<Engine::SceneObject>(path);
     if (authored) stageRoot = Engine::SceneObject::Instantiate(*authored, &*canvas).GetComponent<StageTemplate>();
@@ -62,6 +64,7 @@ void GameMainT2::Continue() {
         if (glm::distance(checkPoint->object().localPosition(), continuePosition) < 1e-5f) checkPoint->Show();
     SpawnSnake();
     virtualCam->follow = stageSnake->head().object();
+    virtualCam->orthographicSize = cameraOrthoOrigin;
     virtualCam->SetEnabled(true);
 
     for (FoodT2* food : InStage<FoodT2>())

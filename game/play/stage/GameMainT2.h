@@ -54,6 +54,8 @@ private:
     std::unique_ptr<SnakeT2> stageSnake;
     Engine::Ref<Engine::FollowCamera> virtualCam;
     Engine::Vec3 canvasPosOrigin;
+    /// The main camera's height when the stage was loaded, which a continue keeps whatever the window does meanwhile.
+    float cameraOrthoOrigin = 0;
     /// In gameplay pixels.
     Engine::Vec3 continuePosition;
     int foodCount = 0;

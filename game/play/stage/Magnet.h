@@ -19,11 +19,13 @@ public:
     void Update(float deltaTime);
 
 private:
-    void Pull(FoodT2& food);
+    void Pull(int id, FoodT2& food);
+    /// Neither pulls the food nor waits for it any more.
+    void Drop(int id);
 
     Engine::Ref<SnakeHeadT2> head;
-    std::vector<Engine::Ref<FoodT2>> foods;
-    /// By the food's id.
+    /// Both by the food's id.
+    std::map<int, Engine::Ref<FoodT2>> foods;
     std::map<int, Engine::Tween> pulls;
     float remaining = 0;
 };

@@ -66,6 +66,25 @@ TEST(PropertyData, StoresItsOwnTypeWhateverItIsGiven) {
     EXPECT_EQ(PropertyData<int>(0).Value(), DataValue(0));
 }
 
+TEST(PropertyData, HearsAListenerOnceForEachTimeItWasAdded) {
+    struct Ear : Object {
+        int heard = 0;
+        void Hear(const DataValue&, const DataValue&) { ++heard; }
+    } ear;
+    const Delegate<void(const DataValue&, const DataValue&)> hear(&ear, &Ear::Hear);
+    PropertyData<int> value(0);
+    value.onValueChanged().Add(hear);
+    value.onValueChanged().Add(hear);
+    value.SetValue(1);
+    EXPECT_EQ(ear.heard, 2);
+    value.onValueChanged().Remove(hear);
+    value.SetValue(2);
+    EXPECT_EQ(ear.heard, 3);
+    value.onValueChanged().Remove(hear);
+    value.SetValue(3);
+    EXPECT_EQ(ear.heard, 3);
+}
+
 TEST(BoundLabel, WaitsForItsDataThenFollowsTheValueAndTheLanguageWhileShown) {
     auto& label =
         Bound<Label>(R"({"Label": {}, "BindUILabel": {"dataTypeKey": "N", "uiLabel": ".", "format": "@time.days"}})");

@@ -73,6 +73,8 @@ protected:
             {"base": "Kit/Navigation", "children": [
                 {"name": "home", "StepPanel": {"autoHideTargets": ["hud"]}, "children": [{"name": "hud"}]}]},
             {"name": "setUp", "SceneSetUp": {}}]})"},
+        {"scenes/Dynamic.json", R"({"children": [
+            {"base": "Kit/Navigation", "UINavigationController": {"isDynamicRoot": true, "rootPanelType": "plain"}}]})"},
         {"settings/SceneInfos.json", R"({"titleSceneType": "quick", "scenes": [
             {"name": "quick", "sceneName": "Home"},
             {"name": "slow", "sceneName": "Home", "useLoading": true, "canGoBack": true, "backScene": "quick"}]})"},
@@ -144,6 +146,16 @@ TEST_F(Navigation, NumbersDepthsAndFindsPanels) {
     EXPECT_EQ(nav().PopToRootPanel().size(), 1u);
     EXPECT_TRUE(nav().isStaticPanelTop());
     EXPECT_EQ(Push("plain")->layerDepth(), 155);
+}
+
+TEST_F(Navigation, APushAfterAReturnToADynamicRootLiesAboveIt) {
+    Scene::Load("Dynamic");
+    Frames::Run(2);
+    ASSERT_EQ(root()->layerDepth(), 155);
+    Push("plain");
+    Push("card");
+    EXPECT_EQ(nav().PopToRootPanel().size(), 2u);
+    EXPECT_EQ(Push("plain")->layerDepth(), 160);
 }
 
 TEST_F(Navigation, HidesWhatLiesBelowAndBringsItBack) {

@@ -43,6 +43,15 @@ TEST_F(Player, CannotOverspendAndSeesQueuedGainsOnlyOnceApplied) {
     EXPECT_EQ(GameService::ITEM_LOG().ToString(), "5,30,0,0,0,0,0,0");
 }
 
+TEST_F(Player, ShowsATicketBalanceHoweverItIsSet) {
+    EXPECT_EQ(data().SetItem(ProductItemType::tket, 7), 7);
+    EXPECT_EQ(Shown("ITEM_TKET"), 7);
+    EXPECT_TRUE(data().UseItem(ProductItemType::tket));
+    EXPECT_EQ(Shown("ITEM_TKET"), 6);
+    EXPECT_EQ(data().SetItem(ProductItemType::coin, 9), 0);
+    EXPECT_EQ(data().GetItemTket(), 6);
+}
+
 TEST_F(Player, WearsTheFirstSnakeWhenTheServerTakesTheWornOneAway) {
     data().AddSnake(102);
     data().SetSelectedSnake(102);

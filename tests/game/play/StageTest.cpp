@@ -2,12 +2,17 @@
 #include "game/model/GameData.h"
 #include "game/play/stage/ObstacleT2.h"
 #include "game/play/stage/Pickups.h"
+#include "game/play/stage/behaviours/Behaviours.h"
+#include "game/play/stage/behaviours/ObstacleBehaviours.h"
 #include "game/play/stage/behaviours/VBehaviour.h"
 #include "game/play/stage/triggers/CheckPointTrigger.h"
 #include "game/play/stage/triggers/VTrigger.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Templates.h"
+#include "platform/motion/FollowCamera.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/components/Camera.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "tests/game/GameTest.h"
@@ -102,6 +107,19 @@ TEST_F(Stage, ContinuesAtTheCheckpointWithEatenFoodGoneAndItemsBack) {
     EXPECT_EQ(GameData::instance().GetEatedFood(), 1);
 }
 
+TEST_F(Stage, AContinueKeepsTheViewOfAWindowResizedMeanwhile) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"Wall": {"points": [[-1.33, 0]]}})");
+    EXPECT_FALSE(rehearsal.RunFor(2));
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const float height = camera.orthographicSize;
+    Engine::Application::SetScreenSize({1440, 1920});
+    rehearsal.Step();
+    rehearsal.run().Continue();
+    rehearsal.Step();
+    EXPECT_EQ(camera.orthographicSize, height);
+    EXPECT_EQ(Engine::FollowCamera::live()->orthographicSize, height);
+}
+
 TEST_F(Stage, APickupIsMeasuredAsDrawnOnceAndABigFoodSetsEveryFoodsScale) {
     Rehearsal rehearsal =
         Begin(R"({"FoodTrail": {"points": [[8, 0]]}}, {"base": "Stage/BigFood", "position": [-1.33, 0]},
@@ -121,6 +139,23 @@ TEST_F(Stage, AMagnetFetchesFoodWithinItsReach) {
         Begin(R"({"base": "Stage/Magnet", "position": [-1.33, 0]}, {"FoodTrail": {"points": [[0, 4.2], [0, 6]]}})");
     rehearsal.RunFor(8);
     EXPECT_EQ(rehearsal.run().foodHitCount(), 1);
+}
+
+TEST_F(Stage, AMagnetLetsGoOfAFoodThatIsSwitchedOff) {
+    Rehearsal rehearsal =
+        Begin(R"({"base": "Stage/Magnet", "position": [-1.33, 0]}, {"FoodTrail": {"points": [[0, 4.2], [0, 6]]}})");
+    const Engine::Ref<Engine::SceneObject> pulled =
+        rehearsal.stage().GetComponentsInChildren<FoodT2>().front()->object();
+    const Engine::Vec3 authored = pulled->position();
+    for (int frame = 0; frame < 200 && pulled->position() == authored; ++frame) rehearsal.Step();
+    ASSERT_NE(pulled->position(), authored) << "the pull has begun";
+    pulled->SetActive(false);
+    const Engine::Vec3 left = pulled->position();
+    rehearsal.RunFor(1);
+    EXPECT_EQ(pulled->position(), left);
+    pulled->SetActive(true);
+    rehearsal.RunFor(1);
+    EXPECT_EQ(pulled->position(), left);
 }
 
 TEST_F(Stage, BehavioursKeepTheirDelaysAndOnlyADelayedOneStops) {
@@ -149,6 +184,45 @@ TEST_F(Stage, AnObstacleBehaviourRunsWhileItsObstacleLives) {
     Piece("creature").GetComponent<ObstacleT2>()->Die();
     rehearsal.RunFor(1);
     EXPECT_EQ(Piece("carrier").position().x, carried);
+}
+
+TEST_F(Stage, AShuttleComesBackAfterALongFrameCarriedItFarPastItsEnd) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "plain", "position": [8, 8], "MoveToBehaviour": {"amount": 1, "target": [0.1, 0]}},
+        {"name": "creature", "base": "Stage/Obstacle", "position": [-6, 6]},
+        {"name": "carrier", "position": [-8, 8],
+         "ObstacleT2_MoveToBehaviour": {"amount": 1, "target": [0.1, 0], "obstacle": "creature"}})");
+    Piece("plain").GetComponent<MoveToBehaviour>()->ManualStart();
+    const std::string names[] = {"plain", "carrier"};
+    std::map<std::string, float> start, nearest;
+    for (const std::string& name : names) start[name] = Piece(name.c_str()).position().x;
+    rehearsal.Step(1.0 / 3);
+    for (const std::string& name : names) {
+        ASSERT_GT(Piece(name.c_str()).position().x, start[name] + 0.25f) << name;
+        nearest[name] = 1;
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        rehearsal.Step();
+        for (const std::string& name : names)
+            nearest[name] = std::min(nearest[name], Piece(name.c_str()).position().x - start[name]);
+    }
+    for (const std::string& name : names) EXPECT_LT(nearest[name], 0.02f) << name;
+}
+
+TEST_F(Stage, ABouncerTurnsOnlyFromASurfaceThatItIsMovingInto) {
+    Rehearsal rehearsal = Begin(R"({"FoodTrail": {"points": [[8, 0]]}},
+        {"name": "creature", "base": "Stage/Obstacle", "position": [-5, 5]},
+        {"name": "ball", "base": "Stage/Bouncer", "position": [5, -5], "with": {"heading": 0, "speed": 2}})");
+    auto& bouncer = *Piece("ball").GetComponent<ObstacleT2_MoveBounceBehaviour>();
+    Engine::Collider& other = *Piece("creature").GetComponent<Engine::Collider>();
+    // Each normal points out of the surface; the ball starts out moving along +x.
+    const std::pair<Engine::Vec2, float> contacts[] = {{{1, 0}, 1}, {{-1, 0}, -1}, {{-1, 0}, -1}, {{0, 1}, -1}};
+    for (const auto& [normal, heading] : contacts) {
+        bouncer.OnCollisionBegin({other, {}, normal});
+        const float x = Piece("ball").position().x;
+        rehearsal.RunFor(0.25);
+        EXPECT_GT((Piece("ball").position().x - x) * heading, 0.4f) << normal.x << " " << normal.y;
+    }
 }
 
 TEST_F(Stage, ATimeTriggerWaitsAndABouncerStaysInside) {

@@ -1,3 +1,4 @@
+#include "game/play/waypoints/BezierApproximation.h"
 #include "game/play/waypoints/WaypointsMover.h"
 #include "platform/assets/Templates.h"
 #include "tests/game/GameTest.h"
@@ -65,6 +66,16 @@ TEST_F(Waypoints, APathWithoutLengthIsHarmless) {
             Frames::Run(5);
             ExpectAt(mover, {1, 1});
         }
+}
+
+TEST(BezierApproximation, APointPastEitherEndLiesOnTheLineThatEndsThere) {
+    const std::vector<Engine::Vec3> bend = {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}};
+    const std::pair<float, Engine::Vec3> cases[] = {
+        {-1, {-1, 0, 0}}, {0, {0, 0, 0}}, {5, {3, 2, 0}}, {7, {3, 4, 0}}, {8, {3, 5, 0}}};
+    for (const auto& [distance, point] : cases) {
+        const Engine::Vec3 found = BezierApproximation::PointAtDistance(bend, distance);
+        EXPECT_LT(glm::distance(found, point), 1e-5f) << distance;
+    }
 }
 
 TEST_F(Waypoints, ARigidBodyIsSteeredAlongThePath) {

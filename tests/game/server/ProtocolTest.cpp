@@ -97,6 +97,19 @@ TEST_F(Protocol, AReportQuotesTheLastRequestsButNotTheTokenAndStaysSmall) {
     EXPECT_EQ(newest["res"], "ResCode Error:\n{\"c\": 500}");
 }
 
+TEST_F(Protocol, AReportQuotesAHugeReplyOnlyInPart) {
+    const std::string reply = R"({"c": 500, "pad": ")" + std::string(100'000, 'x') + "\"}";
+    server->responses = {HttpResponse::Answer(200, reply)};
+    Call(GameExit);
+    const ScriptedServer::Sent& report = server->sent.back();
+    EXPECT_EQ(report.url, "/api/error");
+    EXPECT_LT(report.size, 32'000u);
+    const Json requests = Json::parse(report.params.substr(std::strlen("log="))).at("_rr");
+    const std::string dumped = Json::parse(requests[0].get<std::string>())["res"];
+    EXPECT_EQ(dumped.size(), 4096u);
+    EXPECT_EQ(dumped.substr(0, 35), "ResCode Error:\n" + reply.substr(0, 20));
+}
+
 TEST_F(Protocol, AReportTellsWhatKindOfFailureTookTheReply) {
     const std::pair<HttpResponse, const char*> cases[] = {
         {HttpResponse::TimedOut(), "ConnectionError:\nRequest timeout"},

@@ -63,4 +63,28 @@ TEST(CallbackList, SurvivesChangesAndFailuresWhileItRuns) {
     EXPECT_TRUE(log.Contains("broken"));
 }
 
+TEST(CallbackList, RefusesOrKeepsADuplicateAndRemovesTheLatestCopy) {
+    struct Note : Object {
+        std::string calls;
+        void A() { calls += "a"; }
+        void B() { calls += "b"; }
+    };
+    const std::pair<Duplicates, std::string> cases[] = {{Duplicates::Refused, "ab|b|b"},
+                                                        {Duplicates::Kept, "aba|ab|b"}};
+    for (const auto& [duplicates, expected] : cases) {
+        Note note;
+        CallbackList<> list(duplicates);
+        const Action a(&note, &Note::A), b(&note, &Note::B);
+        list.Add(a);
+        list.Add(b);
+        list.Add(a);
+        for (int run = 0; run < 3; ++run) {
+            list.Invoke();
+            note.calls += run < 2 ? "|" : "";
+            list.Remove(a);
+        }
+        EXPECT_EQ(note.calls, expected) << int(duplicates);
+    }
+}
+
 } // namespace
