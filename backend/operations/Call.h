@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "backend/Allowance.h"
 #include "backend/ServerSettings.h"
 #include "backend/data/Account.h"
 #include "backend/data/Calendar.h"
@@ -23,6 +24,9 @@ struct Call {
     const int64_t now;
     /// Whose token came with the request; blank for the operations that take none.
     Account account;
+    /// What the sender's address may still add, and that address: empty inside the game, which is never limited.
+    Allowances* allowances = nullptr;
+    std::string_view peer;
 
     int season() const { return calendar.Season(now); }
 
