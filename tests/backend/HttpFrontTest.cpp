@@ -5,12 +5,14 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <dirent.h>
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -124,6 +126,8 @@ protected:
         initialFiles = files;
         files.rlim_cur = std::min<rlim_t>(files.rlim_max, 8192);
         setrlimit(RLIMIT_NOFILE, &files);
+        // The slow clients go on writing after the server has hung up.
+        signal(SIGPIPE, SIG_IGN);
     }
     ~SlowClients() override { setrlimit(RLIMIT_NOFILE, &initialFiles); }
 
@@ -214,4 +218,76 @@ TEST_F(SlowClients, AThousandOfThemDelayNobodyElseAndTheServerStillStopsAtOnce) 
     front.reset();
     EXPECT_LT(Clock::now() - stopping, seconds(1));
     for (const SlowClient& client : slow) ASSERT_TRUE(ClosedWithin(client.socket, milliseconds(100)));
+}
+
+TEST_F(SlowClients, EachIsCutOffAtItsDeadlineThoughItNeverFallsSilent) {
+    Limit({{"handshakeSeconds", 1}, {"requestSeconds", 1}, {"idleSeconds", 1}});
+    const HttpFront front(*server, Secure());
+    const int port = PortOf(front);
+    std::vector<SlowClient> slow;
+    slow.emplace_back(ConnectFrom("127.0.0.1", port), nullptr, "", "");
+    slow.emplace_back(ConnectFrom("127.0.0.1", port), tls.get(), "", Head(8) + "token=ab");
+    slow.emplace_back(ConnectFrom("127.0.0.1", port), tls.get(), Head(1000), std::string(1000, 'a'));
+    // One that asked once and then stays silent.
+    slow.emplace_back(ConnectFrom("127.0.0.1", port), tls.get(), Head(0), "");
+
+    const Clock::time_point start = Clock::now();
+    bool earlyCut = false;
+    while (Clock::now() - start < milliseconds(2500)) {
+        for (SlowClient& client : slow) {
+            client.Trickle();
+            if (Clock::now() - start < milliseconds(500)) earlyCut |= ClosedWithin(client.socket, milliseconds(0));
+        }
+        std::this_thread::sleep_for(milliseconds(100));
+    }
+    EXPECT_FALSE(earlyCut) << "a client was cut off before its deadline";
+    for (size_t i = 0; i < slow.size(); ++i) EXPECT_TRUE(ClosedWithin(slow[i].socket, milliseconds(100))) << i;
+}
+
+TEST_F(SlowClients, OneAddressGetsOnlySoManyConnectionsAndTheNextIsClosedAtOnce) {
+    Limit({{"connectionsPerAddress", 4}});
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const int port = PortOf(front);
+    std::vector<SlowClient> held;
+    for (int i = 0; i < 4; ++i) held.emplace_back(ConnectFrom("127.0.2.1", port), nullptr, "", "");
+    const SlowClient refused(ConnectFrom("127.0.2.1", port), nullptr, "", "");
+    EXPECT_TRUE(ClosedWithin(refused.socket, milliseconds(500)));
+    for (const SlowClient& client : held) EXPECT_FALSE(ClosedWithin(client.socket, milliseconds(0)));
+
+    httplib::Client other("127.0.0.1", port);
+    EXPECT_LT(Ping(other), seconds(1)) << "another address was refused";
+    held.pop_back();
+    std::this_thread::sleep_for(milliseconds(200));
+    const SlowClient taken(ConnectFrom("127.0.2.1", port), nullptr, "", "");
+    EXPECT_FALSE(ClosedWithin(taken.socket, milliseconds(300))) << "a closed connection still counts";
+}
+
+TEST_F(SlowClients, OutOfFilesTheServerTurnsConnectionsAwayAndRecovers) {
+    auto front = std::make_unique<HttpFront>(*server, HttpFront::Options{"127.0.0.1:0"});
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(PortOf(*front)))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    // The clients' own files are taken first, so that only the server runs out.
+    std::vector<SlowClient> clients;
+    for (int i = 0; i < 100; ++i) clients.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), nullptr, "", "");
+    const auto open = std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit plenty = files;
+    files.rlim_cur = rlim_t(open + 10);
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    for (const SlowClient& client : clients)
+        ASSERT_EQ(connect(client.socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(milliseconds(300));
+    const auto turnedAway = std::ranges::count_if(
+        clients, [](const SlowClient& client) { return ClosedWithin(client.socket, milliseconds(0)); });
+    EXPECT_GT(turnedAway, 50) << "connections that found no file were left waiting";
+
+    clients.clear();
+    setrlimit(RLIMIT_NOFILE, &plenty);
+    httplib::Client honest("127.0.0.1", PortOf(*front));
+    EXPECT_LT(Ping(honest), seconds(1));
+    const Clock::time_point stopping = Clock::now();
+    front.reset();
+    EXPECT_LT(Clock::now() - stopping, seconds(1));
 }
