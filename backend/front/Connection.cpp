@@ -1,5 +1,6 @@
 #include "backend/front/Connection.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "backend/wire/Wire.h"
@@ -11,6 +12,8 @@ constexpr std::string_view BASE_PATH = "/js";
 constexpr size_t LONGEST_PATH = 100;
 constexpr int REQUESTS_PER_CONNECTION = 1000;
 constexpr size_t READ_SIZE = 16 * 1024;
+/// What one connection may read before the others get their turn.
+constexpr size_t READ_BUDGET = 16 * READ_SIZE;
 
 /// Only a POST under the base path goes on; everything else is turned away before its body is read.
 bool IsForTheServer(const RequestReader::Head& head) {
@@ -45,6 +48,7 @@ void Connection::Enter(Phase phase, Clock::time_point now) {
 }
 
 std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
+    more = false;
     while (true) {
         switch (current) {
             case Phase::HANDSHAKE: {
@@ -57,7 +61,7 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
             case Phase::IDLE:
             case Phase::READING: {
                 if (std::optional<Request> request = Read(now)) return request;
-                if (current == Phase::IDLE || current == Phase::READING) return std::nullopt;
+                if (more || current == Phase::IDLE || current == Phase::READING) return std::nullopt;
                 break;
             }
             case Phase::WRITING: {
@@ -96,7 +100,11 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
 
 std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
     std::string bytes;
-    while (true) {
+    for (size_t budget = READ_BUDGET;; budget -= std::min(budget, bytes.size())) {
+        if (budget == 0) {
+            more = true;
+            return std::nullopt;
+        }
         bytes.clear();
         const Channel::Status status = channel->Read(bytes, READ_SIZE);
         if (!bytes.empty()) {

@@ -47,6 +47,8 @@ public:
     void Close();
 
     Phase phase() const { return current; }
+    /// Whether the last `Pump` stopped with bytes still to read, so that no fast client keeps the others waiting.
+    bool hasMore() const { return more; }
     /// Whether it has outlived the deadline of its phase. The server's own time never counts.
     bool Overdue(Clock::time_point now) const { return current != Phase::WORKING && now >= deadline; }
 
@@ -70,6 +72,7 @@ private:
     bool closeAfterReply = false;
     bool finishing = false;
     int answered = 0;
+    bool more = false;
 };
 
 } // namespace Backend::Front

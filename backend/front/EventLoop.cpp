@@ -96,7 +96,7 @@ void EventLoop::Run() {
     Clock::time_point nextSweep = Clock::now(), stopBy;
     bool stopped = false;
     while (!stopped || (!clients.empty() && Clock::now() < stopBy)) {
-        const int count = epoll_wait(events, ready.data(), int(ready.size()), int(TICK / 1ms));
+        const int count = epoll_wait(events, ready.data(), int(ready.size()), unfinished.empty() ? int(TICK / 1ms) : 0);
         const Clock::time_point now = Clock::now();
         for (int i = 0; i < count; ++i) {
             const uint64_t key = ready[size_t(i)].data.u64;
@@ -108,6 +108,10 @@ void EventLoop::Run() {
                 Service(key, *found->second, now);
             }
         }
+        std::vector<uint64_t> goOn;
+        goOn.swap(unfinished);
+        for (const uint64_t id : goOn)
+            if (const auto found = clients.find(id); found != clients.end()) Service(id, *found->second, now);
         if (now >= nextSweep) {
             Sweep(now);
             nextSweep = now + TICK;
@@ -188,7 +192,10 @@ void EventLoop::Service(uint64_t id, Client& client, Clock::time_point now) {
         }
         jobsWaiting.notify_one();
     }
-    if (client.connection.phase() == Connection::Phase::CLOSED) Remove(id);
+    if (client.connection.phase() == Connection::Phase::CLOSED)
+        Remove(id);
+    else if (client.connection.hasMore())
+        unfinished.push_back(id);
 }
 
 void EventLoop::Remove(uint64_t id) {

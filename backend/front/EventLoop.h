@@ -71,6 +71,8 @@ private:
 
     std::unordered_map<uint64_t, std::unique_ptr<Client>> clients;
     std::unordered_map<std::string, size_t> perAddress;
+    /// Connections that stopped with bytes still to read, to go on with before waiting again.
+    std::vector<uint64_t> unfinished;
     uint64_t nextId;
 
     std::atomic<bool> stopping = false;

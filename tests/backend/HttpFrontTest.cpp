@@ -167,6 +167,8 @@ TEST_F(SlowClients, AThousandOfThemDelayNobodyElseAndTheServerStillStopsAtOnce) 
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     if (files.rlim_cur < 4096) GTEST_SKIP() << "the process may not open enough files";
+    // Long enough that none is cut off while the others are still connecting.
+    Limit({{"handshakeSeconds", 60}, {"idleSeconds", 60}});
     auto front = std::make_unique<HttpFront>(*server, Secure());
     const int port = PortOf(*front);
 
@@ -190,7 +192,7 @@ TEST_F(SlowClients, AThousandOfThemDelayNobodyElseAndTheServerStillStopsAtOnce) 
     honest.enable_server_certificate_verification(false);
     honest.set_keep_alive(true);
     honest.set_tcp_nodelay(true);
-    Clock::duration slowest{};
+    Clock::duration slowest{}, kept{}, fresh{};
     int answered = 0, held = 0;
     const Clock::time_point start = Clock::now();
     for (Clock::time_point trickle = start; Clock::now() - start < seconds(3);) {
@@ -200,19 +202,23 @@ TEST_F(SlowClients, AThousandOfThemDelayNobodyElseAndTheServerStillStopsAtOnce) 
             for (SlowClient& client : slow) held += client.Trickle();
             trickle += milliseconds(250);
         }
-        slowest = std::max(slowest, Ping(honest));
-        // A fresh client also has to wait for its handshake.
-        httplib::SSLClient fresh("127.0.0.1", port);
-        fresh.enable_server_certificate_verification(false);
-        fresh.set_tcp_nodelay(true);
-        slowest = std::max(slowest, Ping(fresh));
-        answered += 2;
+        const Clock::duration onKept = Ping(honest);
+        // A newcomer also has to wait for its handshake.
+        httplib::SSLClient newcomer("127.0.0.1", port);
+        newcomer.enable_server_certificate_verification(false);
+        newcomer.set_tcp_nodelay(true);
+        const Clock::duration onFresh = Ping(newcomer);
+        slowest = std::max({slowest, onKept, onFresh});
+        kept += onKept;
+        fresh += onFresh;
+        ++answered;
     }
-    const duration<double> taken = Clock::now() - start;
     EXPECT_LT(slowest, seconds(1));
     EXPECT_EQ(held, SLOW) << "the slow clients were turned away rather than held";
-    std::cout << answered / taken.count() << " requests answered a second beside " << SLOW
-              << " slow clients; the slowest took " << duration_cast<milliseconds>(slowest).count() << " ms\n";
+    const auto perSecond = [&](Clock::duration spent) { return int(answered / duration<double>(spent).count()); };
+    std::cout << "Beside " << SLOW << " slow clients, one client was answered " << perSecond(kept)
+              << " times a second on its kept connection and " << perSecond(fresh)
+              << " times on new ones; the slowest took " << duration_cast<milliseconds>(slowest).count() << " ms\n";
 
     const Clock::time_point stopping = Clock::now();
     front.reset();
