@@ -26,7 +26,7 @@ Channel::Channel(int socket, SSL_CTX* context) : socket(socket) {
     tls = nullptr;
     ERR_clear_error();
     // With no TLS to speak, the connection can only end.
-    ::shutdown(socket, SHUT_RDWR);
+    broken = true;
 }
 
 Channel::~Channel() {
@@ -43,6 +43,7 @@ Channel::Status Channel::Failed(int result) {
 }
 
 Channel::Status Channel::Handshake() {
+    if (broken) return Status::CLOSED;
     if (!tls) return Status::READY;
     ERR_clear_error();
     const int result = SSL_do_handshake(tls);

@@ -42,6 +42,7 @@ private:
 
     int socket;
     SSL* tls = nullptr;
+    bool broken = false;
 };
 
 } // namespace Backend::Front

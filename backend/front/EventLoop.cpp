@@ -15,6 +15,7 @@
 
 #include "backend/Server.h"
 #include "backend/front/PeerAddress.h"
+#include "platform/base/Log.h"
 
 namespace Backend::Front {
 namespace {
@@ -30,6 +31,7 @@ constexpr size_t FEWEST_CONNECTIONS = 16;
 constexpr auto TICK = 100ms;
 constexpr auto STOP_GRACE = 2s;
 constexpr int ACCEPTS_PER_TURN = 256;
+constexpr auto WARNING_EVERY = 1min;
 
 Deadlines DeadlinesOf(const ServerLimits& limits) {
     return {.handshake = std::chrono::seconds(limits.handshakeSeconds),
@@ -156,6 +158,10 @@ void EventLoop::Accept(Clock::time_point now) {
 }
 
 void EventLoop::TurnAway() {
+    if (const auto now = Clock::now(); now >= nextWarning) {
+        Engine::Log::Warning("The server has no file left for a connection, and turns new ones away");
+        nextWarning = now + WARNING_EVERY;
+    }
     if (spare >= 0) {
         close(spare);
         const int socket = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);

@@ -68,6 +68,7 @@ private:
     /// Held open for `TurnAway`.
     int spare = -1;
     bool acceptPaused = false;
+    Clock::time_point nextWarning;
 
     std::unordered_map<uint64_t, std::unique_ptr<Client>> clients;
     std::unordered_map<std::string, size_t> perAddress;
