@@ -297,3 +297,51 @@ TEST_F(SlowClients, OutOfFilesTheServerTurnsConnectionsAwayAndRecovers) {
     front.reset();
     EXPECT_LT(Clock::now() - stopping, seconds(1));
 }
+
+using PlainHttp = ServerTest;
+
+TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBeforeTheirBody) {
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const std::string ping = Form("token=" + token);
+    const std::string head = "POST /js/api/ping HTTP/1.1\r\nHost: a\r\n";
+    const std::string sized = head + "Content-Length: " + std::to_string(ping.size()) + "\r\n";
+    const auto exchange = [&](const std::string& bytes) {
+        const int socket = ConnectFrom("127.0.0.1", PortOf(front));
+        send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        std::string received;
+        pollfd watched{.fd = socket, .events = POLLIN};
+        for (char buffer[4096]; poll(&watched, 1, 2000) > 0;) {
+            const ssize_t count = recv(socket, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            received.append(buffer, size_t(count));
+        }
+        close(socket);
+        return received;
+    };
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+
+    const std::string together = exchange(sized + "\r\n" + ping + sized + "Connection: close\r\n\r\n" + ping);
+    EXPECT_EQ(count(together, "HTTP/1.1 200 OK\r\n"), 2u) << together;
+    EXPECT_EQ(count(together, R"({"c":0,)"), 2u) << together;
+
+    // In pieces of 0x1F bytes, the last one shorter.
+    std::string chunks = head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    for (size_t at = 0; at < ping.size(); at += 0x1F) {
+        const std::string piece = ping.substr(at, 0x1F);
+        chunks += (piece.size() == 0x1F ? "1f" : std::to_string(piece.size()) + ";last") + "\r\n" + piece + "\r\n";
+    }
+    const std::string chunked = exchange(chunks + "0\r\n\r\n");
+    EXPECT_TRUE(chunked.starts_with("HTTP/1.1 200 OK\r\n")) << chunked;
+    EXPECT_EQ(count(chunked, R"({"c":0,)"), 1u) << chunked;
+
+    const std::pair<std::string, const char*> refused[] = {
+        {"GET /js/api/ping HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+        {"POST /api/ping HTTP/1.1\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+        {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+        {"POST /js/api/ping HTTP/3\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"}};
+    for (const auto& [bytes, reply] : refused) EXPECT_TRUE(exchange(bytes).starts_with(reply)) << bytes;
+}
