@@ -85,8 +85,10 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                 // The next request may have come with this one.
                 const RequestReader::Step step = reader.Next();
                 Enter(reader.hasNext() ? Phase::READING : Phase::IDLE, now);
-                if (step == RequestReader::Step::DONE) return Take(now);
-                if (step == RequestReader::Step::BAD) {
+                if (step == RequestReader::Step::DONE) {
+                    // Unless it is answered here, and that answer is sent on the next turn of the loop.
+                    if (std::optional<Request> request = Take(now)) return request;
+                } else if (step == RequestReader::Step::BAD) {
                     closeAfterReply = true;
                     Respond(400, "", now);
                 }

@@ -14,8 +14,8 @@ enum class Code {
     BAD_TOKEN = 405,
     OUT_OF_TURN = 409,
     TOO_LARGE = 413,
-    TOO_MANY = 429,
     OLD_CLIENT = 423,
+    TOO_MANY = 429,
     SERVER_FAULT = 500,
 };
 

@@ -344,4 +344,9 @@ TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBe
         {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
         {"POST /js/api/ping HTTP/3\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"}};
     for (const auto& [bytes, reply] : refused) EXPECT_TRUE(exchange(bytes).starts_with(reply)) << bytes;
+
+    // Turned away after another request on the same connection.
+    const std::string second = exchange(sized + "\r\n" + ping + "GET /js/api/ping HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(count(second, "HTTP/1.1 200 OK\r\n"), 1u) << second;
+    EXPECT_EQ(count(second, "HTTP/1.1 404 Not Found\r\n"), 1u) << second;
 }
