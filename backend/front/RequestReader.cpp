@@ -114,9 +114,14 @@ RequestReader::Step RequestReader::Advance() {
             case Phase::CHUNK_END:
             case Phase::TRAILER: {
                 std::string_view line;
+                // Whether the bytes come cut or whole, a line is refused at the same length.
                 if (!TakeLine(line)) {
-                    if (pending.size() > LONGEST_LINE) phase = Phase::BAD;
+                    if (pending.size() > LONGEST_LINE + 1) phase = Phase::BAD;
                     return phase == Phase::BAD ? Step::BAD : Step::MORE;
+                }
+                if (line.size() > LONGEST_LINE) {
+                    phase = Phase::BAD;
+                    return Step::BAD;
                 }
                 const size_t taken = pending.find('\n') + 1;
                 uint64_t size = 0;

@@ -61,6 +61,7 @@ TEST(RequestReader, ReadsRequestsHoweverTheyAreCutAndRefusesAmbiguousOnes) {
         {post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", {Step::BAD}},
         {post + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", {Step::BAD}},
         {post + "Transfer-Encoding: chunked\r\n\r\n" + std::string(2000, '1'), {Step::BAD}},
+        {post + "Transfer-Encoding: chunked\r\n\r\n1;" + std::string(1100, 'x') + "\r\na\r\n0\r\n\r\n", {Step::BAD}},
         {post + "X-A: " + std::string(20'000, 'a'), {Step::BAD}},
         {"POST /js HTTP/2.0\r\n\r\n", {Step::BAD}},
         {"POST js HTTP/1.1\r\n\r\n", {Step::BAD}},
