@@ -3,18 +3,21 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace Backend {
 
 class Server;
+namespace Front {
+class EventLoop;
+}
 
 /// Serves a `Server` over HTTP or HTTPS, on threads of its own, for as long as it lives. The operations are under
 /// "/js", as in "/js/api/status".
+///
+/// One thread waits on every connection at once and a few others run the requests, so thousands of idle or slow
+/// clients cost only their memory. Each handshake, request and reply has a deadline, and each address a number of
+/// connections (the server's `limits()`); a connection beyond that, or beyond the files the process may open, is
+/// closed at once, and the rest go on.
 class HttpFront {
 public:
     struct Options {
@@ -34,8 +37,7 @@ public:
     const std::string& address() const { return baseAddress; }
 
 private:
-    std::unique_ptr<httplib::Server> http;
-    std::thread listener;
+    std::unique_ptr<Front::EventLoop> loop;
     std::string baseAddress;
 };
 

@@ -65,13 +65,14 @@ Server::Server(ServerSettings chosen)
     : settings(std::move(chosen)),
       wire(settings.cipherKey),
       calendar(settings.rules.seasons),
+      allowances{Allowance(settings.limits.newAccountsPerHour), Allowance(settings.limits.errorReportsPerHour)},
       store(settings.database),
       runSeeds(settings.seed.value_or(std::random_device()())) {}
 
-std::string Server::Handle(std::string_view path, std::string_view form) {
+std::string Server::Handle(std::string_view path, std::string_view form, std::string_view peer) {
     try {
         Require(Serves(path), Code::UNKNOWN, "no such operation");
-        return wire.Accept(Perform(path, wire.Read(form)));
+        return wire.Accept(Perform(path, wire.Read(form), peer));
     } catch (const Refusal& refusal) {
         return Wire::Refuse(refusal);
     } catch (const std::exception& error) {
@@ -84,7 +85,7 @@ bool Server::Serves(std::string_view path) {
     return ROUTES.contains(path);
 }
 
-Json Server::Perform(std::string_view path, const Request& request) {
+Json Server::Perform(std::string_view path, const Request& request, std::string_view peer) {
     const Route& route = ROUTES.at(path);
     // An outdated client may still say what went wrong.
     Require(
@@ -96,6 +97,8 @@ Json Server::Perform(std::string_view path, const Request& request) {
     WithStore([&](Store&) {
         const int64_t now = Engine::WallClock::UnixSeconds();
         Call call{settings, rules(), calendar, store, runSeeds, request.context, request.params, now};
+        call.allowances = &allowances;
+        call.peer = peer;
         if (!route.needsToken) {
             body = route.operation(call);
             return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/Allowance.h"
 #include "backend/ServerSettings.h"
 #include "backend/data/Calendar.h"
 #include "backend/data/Store.h"
@@ -22,21 +23,24 @@ public:
     explicit Server(ServerSettings settings);
 
     /// Answers a URL-encoded form sent to a path such as "/api/status" with the reply's envelope. It never throws.
-    std::string Handle(std::string_view path, std::string_view form);
+    /// `peer` names the sender's address, for the limits of what one address may add; inside the game it is empty.
+    std::string Handle(std::string_view path, std::string_view form, std::string_view peer = {});
     static bool Serves(std::string_view path);
 
     /// Runs `work` as one transaction between requests. For tools and tests: no request leads here.
     void WithStore(const std::function<void(Store&)>& work);
 
     const Rules& rules() const { return settings.rules; }
+    const ServerLimits& limits() const { return settings.limits; }
     int currentSeason() const;
 
 private:
-    Json Perform(std::string_view path, const Request& request);
+    Json Perform(std::string_view path, const Request& request, std::string_view peer);
 
     const ServerSettings settings;
     const Wire wire;
     const Calendar calendar;
+    Allowances allowances;
 
     /// Guards the two below.
     std::mutex mutex;

@@ -5,13 +5,38 @@
 #include <optional>
 #include <string>
 
+#include "backend/data/JsonFields.h"
 #include "backend/data/Rules.h"
 
 namespace Backend {
 
+/// What one address may take from a shared server, so that no stranger can crowd out the players. Inside the game
+/// requests come from no address, and none of it applies.
+struct ServerLimits {
+    /// Connections open at once from one address (an IPv6 /64 counting as one), and in all. The second is also held
+    /// below the number of files that the process may open.
+    int connectionsPerAddress = 0;
+    int connections = 0;
+    /// Seconds for a TLS handshake; for a whole request, from its first byte to its last, and for its reply to be
+    /// taken; and for a connection that waits for its next request.
+    int handshakeSeconds = 0;
+    int requestSeconds = 0;
+    int idleSeconds = 0;
+    /// New accounts, and error reports, from one address: this many at once, and this many more over each hour.
+    int newAccountsPerHour = 0;
+    int errorReportsPerHour = 0;
+
+    /// The packaged limits with `changes` laid over them. Throws for an unknown key, or for a limit that is not above
+    /// 0.
+    static ServerLimits Load(const Json& changes);
+
+    BACKEND_FIELDS(connectionsPerAddress, connections, handshakeSeconds, requestSeconds, idleSeconds,
+                   newAccountsPerHour, errorReportsPerHour)
+};
+
 struct ServerSettings {
-    /// Takes `ENC_SALT`, `SERVER_RULES` and `ACCEPT_TEST_RECEIPTS` from the configuration. Where the last is not set,
-    /// only a server that is `embedded` in the game accepts test receipts.
+    /// Takes `ENC_SALT`, `SERVER_RULES`, `SERVER_LIMITS` and `ACCEPT_TEST_RECEIPTS` from the configuration. Where the
+    /// last is not set, only a server that is `embedded` in the game accepts test receipts.
     static ServerSettings FromConfig(std::filesystem::path database, bool embedded);
 
     /// ":memory:" keeps nothing.
@@ -21,6 +46,7 @@ struct ServerSettings {
     bool acceptTestReceipts = false;
     /// Makes the seeds of runs repeatable. Tokens never are.
     std::optional<uint64_t> seed;
+    ServerLimits limits = ServerLimits::Load(nullptr);
 };
 
 } // namespace Backend

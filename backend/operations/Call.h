@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "backend/Allowance.h"
 #include "backend/ServerSettings.h"
 #include "backend/data/Account.h"
 #include "backend/data/Calendar.h"
@@ -26,6 +27,9 @@ struct Call {
     Account account;
     /// A refusal that is answered once the request's changes are saved, for a refusal that must itself leave a mark.
     std::optional<Refusal> refusal;
+    /// What the sender's address may still add, and that address: empty inside the game, which is never limited.
+    Allowances* allowances = nullptr;
+    std::string_view peer;
 
     int season() const { return calendar.Season(now); }
 

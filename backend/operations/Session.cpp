@@ -55,6 +55,12 @@ std::string WithoutSecrets(std::string_view report) {
     return kept;
 }
 
+/// Refuses once the sender's address has added too many of something lately. A repeat that adds nothing new, such as
+/// a sign-in sent again after its reply was lost, is never charged.
+void Charge(Call& call, Allowance Allowances::*allowance, const char* reason) {
+    Require(!call.allowances || (call.allowances->*allowance).Take(call.peer, call.now), Code::TOO_MANY, reason);
+}
+
 } // namespace
 
 Json IssueToken(Call& call) {
@@ -64,7 +70,10 @@ Json IssueToken(Call& call) {
     Require(std::max(playerId.size(), wallet.size()) <= LONGEST_IDENTIFIER, Code::TOO_LARGE, "an id is too long");
 
     std::optional<Account> account = call.store.FindByPlayerId(playerId);
-    if (!account) account = call.store.Create(playerId, call.rules.newAccount);
+    if (!account) {
+        Charge(call, &Allowances::newAccounts, "too many new accounts from this address; try again later");
+        account = call.store.Create(playerId, call.rules.newAccount);
+    }
     UpdateProfile(call, *account, playerId);
     if (!wallet.empty()) account->wallet = wallet;
     call.store.Save(*account);
@@ -96,6 +105,7 @@ Json Ping(Call&) {
 
 Json KeepErrorReport(Call& call) {
     Require(!call.params.Text("log").empty(), Code::MALFORMED, "the report is empty");
+    Charge(call, &Allowances::errorReports, "too many error reports from this address; try again later");
     const std::string report = WithoutSecrets(call.params.Text("log")).substr(0, call.rules.keep.errorReportBytes);
     return {{"id", call.store.AddErrorReport(call.now, report, call.rules.keep.errorReports)}};
 }

@@ -15,6 +15,7 @@ enum class Code {
     OUT_OF_TURN = 409,
     TOO_LARGE = 413,
     OLD_CLIENT = 423,
+    TOO_MANY = 429,
     SERVER_FAULT = 500,
 };
 

@@ -1,5 +1,8 @@
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -45,11 +48,50 @@ struct CrowdedServer {
     std::vector<std::string> forms;
 };
 
-/// That many connections each send one request after another over loopback HTTP.
-void ServerRequests(benchmark::State& state, const std::string& path) {
+/// Connections from many loopback addresses that each send a byte of a request head every second, until destroyed.
+class SlowClients {
+public:
+    SlowClients(int port, int count) {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * rlim_t(count) + 256));
+        setrlimit(RLIMIT_NOFILE, &files);
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+            inet_pton(AF_INET, ("127.0.1." + std::to_string(1 + i / 40)).c_str(), &address.sin_addr);
+            bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            address.sin_port = htons(uint16_t(port));
+            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+                sockets.push_back(socket);
+            else
+                close(socket);
+        }
+        trickler = std::jthread([this](const std::stop_token& stop) {
+            const std::string head = "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
+            for (size_t sent = 0; !stop.stop_requested(); ++sent) {
+                for (const int socket : sockets) send(socket, &head[std::min(sent, head.size() - 1)], 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+        });
+    }
+    ~SlowClients() {
+        trickler = {};
+        for (const int socket : sockets) close(socket);
+    }
+
+private:
+    std::vector<int> sockets;
+    std::jthread trickler;
+};
+
+/// That many connections each send one request after another over loopback HTTP, beside that many slow clients.
+void ServerRequests(benchmark::State& state, const std::string& path, int slowClients = 0) {
     static CrowdedServer crowded;
     const Backend::HttpFront front(crowded.server, {"127.0.0.1:0"});
     const std::string origin = front.address().substr(0, front.address().rfind('/'));
+    const SlowClients slow(std::stoi(origin.substr(origin.rfind(':') + 1)), slowClients);
 
     std::mutex mutex;
     std::vector<double> milliseconds;
@@ -83,6 +125,12 @@ void ServerRequests(benchmark::State& state, const std::string& path) {
 } // namespace
 
 BENCHMARK_CAPTURE(ServerRequests, status, GameService::API_EP_STATUS)
+    ->ArgName("connections")
+    ->Arg(8)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ServerRequests, status_beside_1000_slow_clients, GameService::API_EP_STATUS, 1000)
     ->ArgName("connections")
     ->Arg(8)
     ->Iterations(1)

@@ -1,0 +1,172 @@
+#include "backend/front/Connection.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "backend/wire/Wire.h"
+
+namespace Backend::Front {
+namespace {
+
+constexpr std::string_view BASE_PATH = "/js";
+constexpr size_t LONGEST_PATH = 100;
+constexpr int REQUESTS_PER_CONNECTION = 1000;
+constexpr size_t READ_SIZE = 16 * 1024;
+/// What one connection may read before the others get their turn.
+constexpr size_t READ_BUDGET = 16 * READ_SIZE;
+
+/// Only a POST under the base path goes on; everything else is turned away before its body is read.
+bool IsForTheServer(const RequestReader::Head& head) {
+    return head.method == "POST" && head.path.starts_with(BASE_PATH) && head.path.size() < LONGEST_PATH;
+}
+
+const char* ReasonOf(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 404: return "Not Found";
+        default: return "Bad Request";
+    }
+}
+
+} // namespace
+
+Connection::Connection(std::unique_ptr<Channel> channel, const Deadlines& deadlines, Clock::time_point now)
+    : channel(std::move(channel)), deadlines(deadlines), reader(Wire::LARGEST_FORM) {
+    Enter(Phase::HANDSHAKE, now);
+}
+
+void Connection::Enter(Phase phase, Clock::time_point now) {
+    current = phase;
+    switch (phase) {
+        case Phase::HANDSHAKE: deadline = now + deadlines.handshake; break;
+        case Phase::IDLE: deadline = now + deadlines.idle; break;
+        case Phase::READING:
+        case Phase::WRITING: deadline = now + deadlines.request; break;
+        case Phase::WORKING:
+        case Phase::CLOSED: break;
+    }
+}
+
+std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
+    more = false;
+    while (true) {
+        switch (current) {
+            case Phase::HANDSHAKE: {
+                const Channel::Status status = channel->Handshake();
+                if (status == Channel::Status::WAIT) return std::nullopt;
+                if (status == Channel::Status::CLOSED) Drop();
+                if (status == Channel::Status::READY) Enter(Phase::IDLE, now);
+                break;
+            }
+            case Phase::IDLE:
+            case Phase::READING: {
+                if (std::optional<Request> request = Read(now)) return request;
+                if (more || current == Phase::IDLE || current == Phase::READING) return std::nullopt;
+                break;
+            }
+            case Phase::WRITING: {
+                size_t sent = 0;
+                const Channel::Status status = channel->Write(std::string_view(reply).substr(replySent), sent);
+                replySent += sent;
+                if (status == Channel::Status::CLOSED) {
+                    Drop();
+                    break;
+                }
+                if (replySent < reply.size()) {
+                    if (status == Channel::Status::WAIT) return std::nullopt;
+                    break;
+                }
+                reply.clear();
+                replySent = 0;
+                if (closeAfterReply || finishing) {
+                    Close();
+                    break;
+                }
+                // The next request may have come with this one.
+                const RequestReader::Step step = reader.Next();
+                Enter(reader.hasNext() ? Phase::READING : Phase::IDLE, now);
+                if (step == RequestReader::Step::DONE) {
+                    // Unless it is answered here, and that answer is sent on the next turn of the loop.
+                    if (std::optional<Request> request = Take(now)) return request;
+                } else if (step == RequestReader::Step::BAD) {
+                    closeAfterReply = true;
+                    Respond(400, "", now);
+                }
+                break;
+            }
+            case Phase::WORKING:
+            case Phase::CLOSED: return std::nullopt;
+        }
+    }
+}
+
+std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
+    std::string bytes;
+    for (size_t budget = READ_BUDGET;; budget -= std::min(budget, bytes.size())) {
+        if (budget == 0) {
+            more = true;
+            return std::nullopt;
+        }
+        bytes.clear();
+        const Channel::Status status = channel->Read(bytes, READ_SIZE);
+        if (!bytes.empty()) {
+            if (current == Phase::IDLE) Enter(Phase::READING, now);
+            const RequestReader::Step step = reader.Add(bytes);
+            if (step == RequestReader::Step::BAD || (reader.hasHead() && !IsForTheServer(reader.head()))) {
+                closeAfterReply = true;
+                Respond(step == RequestReader::Step::BAD ? 400 : 404, "", now);
+                return std::nullopt;
+            }
+            if (step == RequestReader::Step::DONE) return Take(now);
+        }
+        if (status == Channel::Status::WAIT) return std::nullopt;
+        if (status == Channel::Status::CLOSED) {
+            Drop();
+            return std::nullopt;
+        }
+    }
+}
+
+std::optional<Connection::Request> Connection::Take(Clock::time_point now) {
+    const RequestReader::Head& head = reader.head();
+    if (!IsForTheServer(head)) {
+        closeAfterReply = true;
+        Respond(404, "", now);
+        return std::nullopt;
+    }
+    closeAfterReply = !head.keepAlive || ++answered >= REQUESTS_PER_CONNECTION;
+    // The body was read all the same, because a client that is cut off while sending never sees the reply.
+    if (head.multipart || reader.oversized()) {
+        Respond(200, Wire::Refuse({reader.oversized() ? Code::TOO_LARGE : Code::MALFORMED, "unreadable form"}), now);
+        return std::nullopt;
+    }
+    Enter(Phase::WORKING, now);
+    return Request{head.path.substr(BASE_PATH.size()), std::move(reader.body())};
+}
+
+void Connection::Answer(std::string envelope, Clock::time_point now) {
+    if (current == Phase::WORKING) Respond(200, envelope, now);
+}
+
+void Connection::Respond(int status, const std::string& body, Clock::time_point now) {
+    const bool closing = closeAfterReply || finishing;
+    reply = "HTTP/1.1 " + std::to_string(status) + " " + ReasonOf(status) + "\r\n";
+    if (status == 200) reply += "Content-Type: application/json\r\n";
+    reply += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    reply += closing ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    reply += body;
+    replySent = 0;
+    Enter(Phase::WRITING, now);
+}
+
+void Connection::Finish() {
+    finishing = true;
+    if (current == Phase::HANDSHAKE || current == Phase::IDLE || current == Phase::READING) Close();
+}
+
+void Connection::Close() {
+    if (current != Phase::CLOSED) channel->Close();
+    current = Phase::CLOSED;
+}
+
+} // namespace Backend::Front

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/front/Channel.h"
+#include "backend/front/RequestReader.h"
+
+namespace Backend::Front {
+
+using Clock = std::chrono::steady_clock;
+
+/// How long a connection may take over each thing.
+struct Deadlines {
+    Clock::duration handshake;
+    /// A whole request from its first byte to its last, and then its reply.
+    Clock::duration request;
+    /// Waiting for the next request.
+    Clock::duration idle;
+};
+
+/// One client's connection, from its handshake to its close, moved on by the event loop whenever its socket may be
+/// ready. It hands out each request that the server must answer, and answers the malformed ones itself. Every phase
+/// but waiting for the server has a deadline, so a client that is slow on purpose holds nothing for long.
+class Connection {
+public:
+    enum class Phase { HANDSHAKE, IDLE, READING, WORKING, WRITING, CLOSED };
+
+    /// What the server is asked.
+    struct Request {
+        /// Under the base path, as in "/api/status".
+        std::string path;
+        std::string form;
+    };
+
+    Connection(std::unique_ptr<Channel> channel, const Deadlines& deadlines, Clock::time_point now);
+
+    /// Does all that needs no waiting, and answers a request for the server once it is whole.
+    std::optional<Request> Pump(Clock::time_point now);
+    /// The server's envelope for the request that `Pump` handed out. Pump again to send it.
+    void Answer(std::string envelope, Clock::time_point now);
+    /// Closes after the request under way, if any; one that is only waiting ends at once.
+    void Finish();
+    /// Ends at once, saying goodbye to the client.
+    void Close();
+
+    Phase phase() const { return current; }
+    /// Whether the last `Pump` stopped with bytes still to read, so that no fast client keeps the others waiting.
+    bool hasMore() const { return more; }
+    /// Whether it has outlived the deadline of its phase. The server's own time never counts.
+    bool Overdue(Clock::time_point now) const { return current != Phase::WORKING && now >= deadline; }
+
+private:
+    /// Reads on; answers a request for the server once it is whole.
+    std::optional<Request> Read(Clock::time_point now);
+    /// What a whole request asks of the server, or its own answer.
+    std::optional<Request> Take(Clock::time_point now);
+    void Respond(int status, const std::string& body, Clock::time_point now);
+    void Enter(Phase phase, Clock::time_point now);
+    /// Ends a connection that is broken, without a word.
+    void Drop() { current = Phase::CLOSED; }
+
+    std::unique_ptr<Channel> channel;
+    Deadlines deadlines;
+    RequestReader reader;
+    Phase current;
+    Clock::time_point deadline;
+    std::string reply;
+    size_t replySent = 0;
+    bool closeAfterReply = false;
+    bool finishing = false;
+    int answered = 0;
+    bool more = false;
+};
+
+} // namespace Backend::Front

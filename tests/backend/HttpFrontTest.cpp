@@ -1,0 +1,352 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "backend/HttpFront.h"
+#include "tests/backend/ServerTest.h"
+#include "tests/support/TempFolder.h"
+
+using namespace std::chrono;
+using Backend::HttpFront;
+
+namespace {
+
+using Clock = steady_clock;
+
+int PortOf(const HttpFront& front) {
+    const std::string& address = front.address();
+    const size_t colon = address.rfind(':');
+    return std::stoi(address.substr(colon + 1, address.rfind('/') - colon - 1));
+}
+
+/// A socket connected to the front from a loopback address of its own choosing, so that one machine can play many
+/// addresses; -1 when the process has no file left for it.
+int ConnectFrom(const std::string& from, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    address.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// Whether the server has closed the socket within `wait`, whatever it said first.
+bool ClosedWithin(int socket, milliseconds wait) {
+    const Clock::time_point end = Clock::now() + wait;
+    pollfd watched{.fd = socket, .events = POLLIN};
+    for (char bytes[4096]; poll(&watched, 1, int(duration_cast<milliseconds>(end - Clock::now()).count())) > 0;) {
+        const ssize_t count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count == 0 || (count < 0 && errno != EAGAIN)) return true;
+        if (Clock::now() >= end) break;
+    }
+    return false;
+}
+
+std::string Head(int contentLength) {
+    return "POST /js/api/ping HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+           "Content-Length: " +
+           std::to_string(contentLength) + "\r\n\r\n";
+}
+
+/// A client that sends its request one byte at a time, as slowly as it likes, in the clear or through TLS.
+class SlowClient {
+public:
+    /// Sends `first` at once, and `request` bit by bit.
+    SlowClient(int socket, SSL_CTX* tls, const std::string& first, std::string request)
+        : socket(socket), request(std::move(request)) {
+        if (tls) {
+            session = SSL_new(tls);
+            SSL_set_fd(session, socket);
+            if (SSL_connect(session) != 1 || SSL_write(session, first.data(), int(first.size())) != int(first.size()))
+                ERR_clear_error();
+        } else if (!first.empty()) {
+            send(socket, first.data(), first.size(), MSG_NOSIGNAL);
+        }
+    }
+    SlowClient(SlowClient&& other) noexcept
+        : socket(std::exchange(other.socket, -1)),
+          session(std::exchange(other.session, nullptr)),
+          request(std::move(other.request)),
+          sent(other.sent) {}
+    ~SlowClient() {
+        if (session) SSL_free(session);
+        if (socket >= 0) close(socket);
+    }
+
+    /// Sends one more byte, if any is left; false once the server has hung up.
+    bool Trickle() {
+        if (sent >= request.size()) return true;
+        const int result = session ? SSL_write(session, &request[sent], 1)
+                                   : int(send(socket, &request[sent], 1, MSG_NOSIGNAL | MSG_DONTWAIT));
+        if (result == 1) ++sent;
+        ERR_clear_error();
+        return result == 1;
+    }
+
+    int socket;
+
+private:
+    SSL* session = nullptr;
+    std::string request;
+    size_t sent = 0;
+};
+
+} // namespace
+
+/// A front under attack by clients that take their time on purpose.
+class SlowClients : public ServerTest {
+protected:
+    SlowClients() : tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
+        // Each connection takes a file on both ends.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        initialFiles = files;
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 8192);
+        setrlimit(RLIMIT_NOFILE, &files);
+        // The slow clients go on writing after the server has hung up.
+        signal(SIGPIPE, SIG_IGN);
+    }
+    ~SlowClients() override { setrlimit(RLIMIT_NOFILE, &initialFiles); }
+
+    /// A certificate for 127.0.0.1, and the key to it.
+    HttpFront::Options Secure() const {
+        const std::string in = "'" + folder.path().string() + "'/";
+        const int made = std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                      "-subj /CN=test -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                                      in + "key.pem -out " + in + "cert.pem 2>/dev/null")
+                                         .c_str());
+        EXPECT_EQ(made, 0);
+        return {"127.0.0.1:0", folder.path() / "cert.pem", folder.path() / "key.pem"};
+    }
+
+    void Limit(const Json& changes) {
+        Backend::ServerSettings settings = Settings();
+        settings.limits = Backend::ServerLimits::Load(changes);
+        Restart(settings);
+    }
+
+    /// Pings once as the signed-in player, and answers how long the reply took; a day when there was none.
+    template <class Client>
+    Clock::duration Ping(Client& client) {
+        const Clock::time_point start = Clock::now();
+        const httplib::Result result =
+            client.Post("/js/api/ping", Form("token=" + token), "application/x-www-form-urlencoded");
+        const bool good = result && result->status == 200 && !Open(result->body).contains("code");
+        return good ? Clock::now() - start : hours(24);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls;
+    rlimit initialFiles{};
+};
+
+TEST_F(SlowClients, AThousandOfThemDelayNobodyElseAndTheServerStillStopsAtOnce) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < 4096) GTEST_SKIP() << "the process may not open enough files";
+    // Long enough that none is cut off while the others are still connecting.
+    Limit({{"handshakeSeconds", 60}, {"idleSeconds", 60}});
+    auto front = std::make_unique<HttpFront>(*server, Secure());
+    const int port = PortOf(*front);
+
+    // From many addresses, since each may open only so many connections.
+    constexpr int SLOW = 1000;
+    std::vector<SlowClient> slow;
+    for (int i = 0; i < SLOW; ++i) {
+        const std::string from = "127.0.1." + std::to_string(1 + i / 40);
+        const int socket = ConnectFrom(from, port);
+        ASSERT_GE(socket, 0) << "connection " << i;
+        // A third never starts the handshake; a third trickles its head, and a third its body.
+        if (i % 3 == 0)
+            slow.emplace_back(socket, nullptr, "", "");
+        else if (i % 3 == 1)
+            slow.emplace_back(socket, tls.get(), "", Head(8) + "token=ab");
+        else
+            slow.emplace_back(socket, tls.get(), Head(100'000), std::string(100'000, 'a'));
+    }
+
+    httplib::SSLClient honest("127.0.0.1", port);
+    honest.enable_server_certificate_verification(false);
+    honest.set_keep_alive(true);
+    honest.set_tcp_nodelay(true);
+    Clock::duration slowest{}, kept{}, fresh{};
+    int answered = 0, held = 0;
+    const Clock::time_point start = Clock::now();
+    for (Clock::time_point trickle = start; Clock::now() - start < seconds(3);) {
+        // Four bytes a second: never so slow that a time-out for each read would end them.
+        if (Clock::now() >= trickle) {
+            held = 0;
+            for (SlowClient& client : slow) held += client.Trickle();
+            trickle += milliseconds(250);
+        }
+        const Clock::duration onKept = Ping(honest);
+        // A newcomer also has to wait for its handshake.
+        httplib::SSLClient newcomer("127.0.0.1", port);
+        newcomer.enable_server_certificate_verification(false);
+        newcomer.set_tcp_nodelay(true);
+        const Clock::duration onFresh = Ping(newcomer);
+        slowest = std::max({slowest, onKept, onFresh});
+        kept += onKept;
+        fresh += onFresh;
+        ++answered;
+    }
+    EXPECT_LT(slowest, seconds(1));
+    EXPECT_EQ(held, SLOW) << "the slow clients were turned away rather than held";
+    const auto perSecond = [&](Clock::duration spent) { return int(answered / duration<double>(spent).count()); };
+    std::cout << "Beside " << SLOW << " slow clients, one client was answered " << perSecond(kept)
+              << " times a second on its kept connection and " << perSecond(fresh)
+              << " times on new ones; the slowest took " << duration_cast<milliseconds>(slowest).count() << " ms\n";
+
+    const Clock::time_point stopping = Clock::now();
+    front.reset();
+    EXPECT_LT(Clock::now() - stopping, seconds(1));
+    for (const SlowClient& client : slow) ASSERT_TRUE(ClosedWithin(client.socket, milliseconds(100)));
+}
+
+TEST_F(SlowClients, EachIsCutOffAtItsDeadlineThoughItNeverFallsSilent) {
+    Limit({{"handshakeSeconds", 1}, {"requestSeconds", 1}, {"idleSeconds", 1}});
+    const HttpFront front(*server, Secure());
+    const int port = PortOf(front);
+    std::vector<SlowClient> slow;
+    slow.emplace_back(ConnectFrom("127.0.0.1", port), nullptr, "", "");
+    slow.emplace_back(ConnectFrom("127.0.0.1", port), tls.get(), "", Head(8) + "token=ab");
+    slow.emplace_back(ConnectFrom("127.0.0.1", port), tls.get(), Head(1000), std::string(1000, 'a'));
+    // One that asked once and then stays silent.
+    slow.emplace_back(ConnectFrom("127.0.0.1", port), tls.get(), Head(0), "");
+
+    const Clock::time_point start = Clock::now();
+    bool earlyCut = false;
+    while (Clock::now() - start < milliseconds(2500)) {
+        for (SlowClient& client : slow) {
+            client.Trickle();
+            if (Clock::now() - start < milliseconds(500)) earlyCut |= ClosedWithin(client.socket, milliseconds(0));
+        }
+        std::this_thread::sleep_for(milliseconds(100));
+    }
+    EXPECT_FALSE(earlyCut) << "a client was cut off before its deadline";
+    for (size_t i = 0; i < slow.size(); ++i) EXPECT_TRUE(ClosedWithin(slow[i].socket, milliseconds(100))) << i;
+}
+
+TEST_F(SlowClients, OneAddressGetsOnlySoManyConnectionsAndTheNextIsClosedAtOnce) {
+    Limit({{"connectionsPerAddress", 4}});
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const int port = PortOf(front);
+    std::vector<SlowClient> held;
+    for (int i = 0; i < 4; ++i) held.emplace_back(ConnectFrom("127.0.2.1", port), nullptr, "", "");
+    const SlowClient refused(ConnectFrom("127.0.2.1", port), nullptr, "", "");
+    EXPECT_TRUE(ClosedWithin(refused.socket, milliseconds(500)));
+    for (const SlowClient& client : held) EXPECT_FALSE(ClosedWithin(client.socket, milliseconds(0)));
+
+    httplib::Client other("127.0.0.1", port);
+    EXPECT_LT(Ping(other), seconds(1)) << "another address was refused";
+    held.pop_back();
+    std::this_thread::sleep_for(milliseconds(200));
+    const SlowClient taken(ConnectFrom("127.0.2.1", port), nullptr, "", "");
+    EXPECT_FALSE(ClosedWithin(taken.socket, milliseconds(300))) << "a closed connection still counts";
+}
+
+TEST_F(SlowClients, OutOfFilesTheServerTurnsConnectionsAwayAndRecovers) {
+    auto front = std::make_unique<HttpFront>(*server, HttpFront::Options{"127.0.0.1:0"});
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(PortOf(*front)))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    // The clients' own files are taken first, so that only the server runs out.
+    std::vector<SlowClient> clients;
+    for (int i = 0; i < 100; ++i) clients.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), nullptr, "", "");
+    const auto open = std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit plenty = files;
+    files.rlim_cur = rlim_t(open + 10);
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    for (const SlowClient& client : clients)
+        ASSERT_EQ(connect(client.socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(milliseconds(300));
+    const auto turnedAway = std::ranges::count_if(
+        clients, [](const SlowClient& client) { return ClosedWithin(client.socket, milliseconds(0)); });
+    EXPECT_GT(turnedAway, 50) << "connections that found no file were left waiting";
+
+    clients.clear();
+    setrlimit(RLIMIT_NOFILE, &plenty);
+    httplib::Client honest("127.0.0.1", PortOf(*front));
+    EXPECT_LT(Ping(honest), seconds(1));
+    const Clock::time_point stopping = Clock::now();
+    front.reset();
+    EXPECT_LT(Clock::now() - stopping, seconds(1));
+}
+
+using PlainHttp = ServerTest;
+
+TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBeforeTheirBody) {
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const std::string ping = Form("token=" + token);
+    const std::string head = "POST /js/api/ping HTTP/1.1\r\nHost: a\r\n";
+    const std::string sized = head + "Content-Length: " + std::to_string(ping.size()) + "\r\n";
+    const auto exchange = [&](const std::string& bytes) {
+        const int socket = ConnectFrom("127.0.0.1", PortOf(front));
+        send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        std::string received;
+        pollfd watched{.fd = socket, .events = POLLIN};
+        for (char buffer[4096]; poll(&watched, 1, 2000) > 0;) {
+            const ssize_t count = recv(socket, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            received.append(buffer, size_t(count));
+        }
+        close(socket);
+        return received;
+    };
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+
+    const std::string together = exchange(sized + "\r\n" + ping + sized + "Connection: close\r\n\r\n" + ping);
+    EXPECT_EQ(count(together, "HTTP/1.1 200 OK\r\n"), 2u) << together;
+    EXPECT_EQ(count(together, R"({"c":0,)"), 2u) << together;
+
+    // In pieces of 0x1F bytes, the last one shorter.
+    std::string chunks = head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    for (size_t at = 0; at < ping.size(); at += 0x1F) {
+        const std::string piece = ping.substr(at, 0x1F);
+        chunks += (piece.size() == 0x1F ? "1f" : std::to_string(piece.size()) + ";last") + "\r\n" + piece + "\r\n";
+    }
+    const std::string chunked = exchange(chunks + "0\r\n\r\n");
+    EXPECT_TRUE(chunked.starts_with("HTTP/1.1 200 OK\r\n")) << chunked;
+    EXPECT_EQ(count(chunked, R"({"c":0,)"), 1u) << chunked;
+
+    const std::pair<std::string, const char*> refused[] = {
+        {"GET /js/api/ping HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+        {"POST /api/ping HTTP/1.1\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+        {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+        {"POST /js/api/ping HTTP/3\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"}};
+    for (const auto& [bytes, reply] : refused) EXPECT_TRUE(exchange(bytes).starts_with(reply)) << bytes;
+
+    // Turned away after another request on the same connection.
+    const std::string second = exchange(sized + "\r\n" + ping + "GET /js/api/ping HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(count(second, "HTTP/1.1 200 OK\r\n"), 1u) << second;
+    EXPECT_EQ(count(second, "HTTP/1.1 404 Not Found\r\n"), 1u) << second;
+}
