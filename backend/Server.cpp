@@ -66,7 +66,7 @@ Server::Server(ServerSettings chosen)
       wire(settings.cipherKey),
       calendar(settings.rules.seasons),
       store(settings.database),
-      runSeeds(settings.seed.value_or(std::random_device()())) {}
+      runSeeds(settings.seed) {}
 
 std::string Server::Handle(std::string_view path, std::string_view form) {
     try {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
+#include "backend/RunSeeds.h"
 #include "backend/ServerSettings.h"
 #include "backend/data/Account.h"
 #include "backend/data/Calendar.h"
@@ -17,7 +17,7 @@ struct Call {
     const Rules& rules;
     const Calendar& calendar;
     Store& store;
-    std::mt19937_64& runSeeds;
+    RunSeeds& runSeeds;
     const Params& context;
     const Params& params;
     const int64_t now;
