@@ -52,6 +52,12 @@ const std::map<std::string_view, Route> ROUTES = {
     {"/api/iap/buy", {CreditReceipt}},
 };
 
+/// Adds the keys of `more`, moved. An object's keys live in one vector, whose growth would copy every value in it.
+void Merge(Json& body, Json more) {
+    body.get_ref<Json::object_t&>().reserve(body.size() + more.size());
+    for (auto& [key, value] : more.items()) body[key] = std::move(value);
+}
+
 /// "1.10.2" as numbers that compare in the right order; what is missing counts as 0.
 std::array<unsigned, 3> VersionNumbers(const std::string& version) {
     std::array<unsigned, 3> numbers{};
@@ -107,7 +113,7 @@ Json Server::Perform(std::string_view path, const Request& request) {
         // Once more, to start the wait for whatever was spent.
         call.account.CatchUp(rules(), now);
         if (call.account != *stored) store.Save(call.account);
-        body.update(call.Holdings());
+        Merge(body, call.Holdings());
     });
     return body;
 }

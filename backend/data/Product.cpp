@@ -32,7 +32,13 @@ const Product* FindProduct(const Products& products, int pid) {
 }
 
 Json ToWire(const Reward& reward) {
-    return {{"rt", int(reward.good)}, {"ra", reward.amount}, {"ri", reward.id}};
+    // Key by key into room made first: a ranking writes one for each of a hundred rows.
+    Json json = Json::object();
+    json.get_ref<Json::object_t&>().reserve(3);
+    json["rt"] = int(reward.good);
+    json["ra"] = reward.amount;
+    json["ri"] = reward.id;
+    return json;
 }
 
 Json ToWire(const std::vector<Reward>& rewards) {

@@ -1,6 +1,7 @@
 #include "backend/data/Ranking.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace Backend {
@@ -38,6 +39,15 @@ const std::string SCORE_PATH =
     "WITH RECURSIVE path (level, block) AS (SELECT 0, ?2 UNION ALL SELECT level + 1, "
     "block >> 4 FROM path WHERE level < " +
     std::to_string(TOP_LEVEL) + ") ";
+/// How many players are in season ?1 in the blocks from ?2 to ?3 on level 0, from ?4 to ?5 on level 1, and so on.
+const std::string COUNT_ABOVE = [] {
+    std::string sum = "SELECT 0";
+    for (int level = 0; level <= TOP_LEVEL; ++level)
+        sum += " + (SELECT ifnull(sum(players), 0) FROM score_count WHERE season = ?1 AND level = " +
+               std::to_string(level) + " AND block BETWEEN ?" + std::to_string(2 + 2 * level) + " AND ?" +
+               std::to_string(3 + 2 * level) + ")";
+    return sum;
+}();
 /// The nodes whose sum is the count of arrivals 1 to ?3 that are still there.
 const std::string NODES_BEFORE =
     "WITH RECURSIVE walk (node) AS (SELECT ?3 UNION ALL SELECT node - (node & -node) "
@@ -171,12 +181,13 @@ int64_t Ranking::TiesBefore(int season, int score, int64_t arrival) {
 }
 
 int64_t Ranking::Above(int season, int score) {
-    return db
-        .Value<int64_t>(SCORE_PATH +
-                            "SELECT sum(players) FROM path JOIN score_count AS counted ON counted.season = ?1 "
-                            "AND counted.level = path.level AND counted.block > path.block "
-                            "AND counted.block <= (path.block | 15)",
-                        season, score)
+    std::array<int64_t, 2 * (TOP_LEVEL + 1)> bounds{};
+    for (int level = 0; level <= TOP_LEVEL; ++level) {
+        const int64_t block = int64_t(score) >> (4 * level);
+        bounds[2 * level] = block + 1;
+        bounds[2 * level + 1] = block | 15;
+    }
+    return std::apply([&](auto... bound) { return db.Value<int64_t>(COUNT_ABOVE, season, bound...); }, bounds)
         .value_or(0);
 }
 

@@ -15,18 +15,22 @@ std::optional<Reward> RewardForRank(const Rules& rules, int rank) {
 }
 
 Json RankRow(const Call& call, const Ranking::Row& row) {
-    Json json = {{"r", row.rank},
-                 {"s", row.score},
-                 {"n", row.name},
-                 {"c", row.country},
-                 {"l", call.rules.Level(row.score)},
-                 {"m", int(row.account == call.account.id)}};
+    // Key by key into room made first, which costs a fraction of building the object from a list of pairs.
+    Json json = Json::object();
+    json.get_ref<Json::object_t&>().reserve(7);
+    json["r"] = row.rank;
+    json["s"] = row.score;
+    json["n"] = row.name;
+    json["c"] = row.country;
+    json["l"] = call.rules.Level(row.score);
+    json["m"] = int(row.account == call.account.id);
     if (const auto reward = RewardForRank(call.rules, row.rank)) json["w"] = ToWire(*reward);
     return json;
 }
 
 Json RankRows(const Call& call, const std::vector<Ranking::Row>& rows) {
     Json list = Json::array();
+    list.get_ref<Json::array_t&>().reserve(rows.size());
     for (const Ranking::Row& row : rows) list.push_back(RankRow(call, row));
     return list;
 }
@@ -54,10 +58,14 @@ Json Ranks(Call& call) {
     Ranking& ranking = call.store.ranking;
     const Account& account = call.account;
     const auto [score, rank] = ranking.StandingOf(call.season(), account.id);
-    return {{"total", ranking.Total(call.season())},
-            {"rankTop100", RankRows(call, ranking.Top(call.season(), TOP_ROWS))},
-            {"rankAround", RankRows(call, ranking.Around(call.season(), account.id, ROWS_EITHER_SIDE))},
-            {"me", RankRow(call, {rank, score, account.id, account.name, account.country})}};
+    // Key by key into room made first: an object's keys live in one vector, whose growth would copy the lists.
+    Json body = Json::object();
+    body.get_ref<Json::object_t&>().reserve(4);
+    body["total"] = ranking.Total(call.season());
+    body["rankTop100"] = RankRows(call, ranking.Top(call.season(), TOP_ROWS));
+    body["rankAround"] = RankRows(call, ranking.Around(call.season(), account.id, ROWS_EITHER_SIDE));
+    body["me"] = RankRow(call, {rank, score, account.id, account.name, account.country});
+    return body;
 }
 
 Json SeasonResult(Call& call) {
