@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -52,10 +53,23 @@ const std::map<std::string_view, Route> ROUTES = {
     {"/api/iap/buy", {CreditReceipt}},
 };
 
-/// Adds the keys of `more`, moved. An object's keys live in one vector, whose growth would copy every value in it.
-void Merge(Json& body, Json more) {
-    body.get_ref<Json::object_t&>().reserve(body.size() + more.size());
-    for (auto& [key, value] : more.items()) body[key] = std::move(value);
+/// Adds the keys of `more`, or replaces their values. An object's keys live in one vector, which copies every value in
+/// it when it grows, so the two are moved into a vector with room for both.
+Json Merge(Json body, Json more) {
+    Json merged = Json::object();
+    Json::object_t& keys = merged.get_ref<Json::object_t&>();
+    keys.reserve(body.size() + more.size());
+    if (body.is_object())
+        for (auto& [key, value] : body.get_ref<Json::object_t&>()) keys.emplace_back(key, std::move(value));
+    for (auto& [key, value] : more.get_ref<Json::object_t&>()) {
+        const auto same =
+            std::ranges::find(keys, key, [](const auto& entry) -> const std::string& { return entry.first; });
+        if (same != keys.end())
+            same->second = std::move(value);
+        else
+            keys.emplace_back(key, std::move(value));
+    }
+    return merged;
 }
 
 /// "1.10.2" as numbers that compare in the right order; what is missing counts as 0.
@@ -113,7 +127,7 @@ Json Server::Perform(std::string_view path, const Request& request) {
         // Once more, to start the wait for whatever was spent.
         call.account.CatchUp(rules(), now);
         if (call.account != *stored) store.Save(call.account);
-        Merge(body, call.Holdings());
+        body = Merge(std::move(body), call.Holdings());
     });
     return body;
 }

@@ -32,12 +32,13 @@ const Product* FindProduct(const Products& products, int pid) {
 }
 
 Json ToWire(const Reward& reward) {
-    // Key by key into room made first: a ranking writes one for each of a hundred rows.
+    // Straight into room made first: a ranking writes one for each of a hundred rows.
     Json json = Json::object();
-    json.get_ref<Json::object_t&>().reserve(3);
-    json["rt"] = int(reward.good);
-    json["ra"] = reward.amount;
-    json["ri"] = reward.id;
+    Json::object_t& keys = json.get_ref<Json::object_t&>();
+    keys.reserve(3);
+    keys.emplace_back("rt", int(reward.good));
+    keys.emplace_back("ra", reward.amount);
+    keys.emplace_back("ri", reward.id);
     return json;
 }
 

@@ -15,16 +15,17 @@ std::optional<Reward> RewardForRank(const Rules& rules, int rank) {
 }
 
 Json RankRow(const Call& call, const Ranking::Row& row) {
-    // Key by key into room made first, which costs a fraction of building the object from a list of pairs.
+    // Straight into room made first, which costs a fraction of building the object from a list of pairs.
     Json json = Json::object();
-    json.get_ref<Json::object_t&>().reserve(7);
-    json["r"] = row.rank;
-    json["s"] = row.score;
-    json["n"] = row.name;
-    json["c"] = row.country;
-    json["l"] = call.rules.Level(row.score);
-    json["m"] = int(row.account == call.account.id);
-    if (const auto reward = RewardForRank(call.rules, row.rank)) json["w"] = ToWire(*reward);
+    Json::object_t& keys = json.get_ref<Json::object_t&>();
+    keys.reserve(7);
+    keys.emplace_back("r", row.rank);
+    keys.emplace_back("s", row.score);
+    keys.emplace_back("n", row.name);
+    keys.emplace_back("c", row.country);
+    keys.emplace_back("l", call.rules.Level(row.score));
+    keys.emplace_back("m", int(row.account == call.account.id));
+    if (const auto reward = RewardForRank(call.rules, row.rank)) keys.emplace_back("w", ToWire(*reward));
     return json;
 }
 
