@@ -48,10 +48,14 @@ const std::string COUNT_ABOVE = [] {
                std::to_string(3 + 2 * level) + ")";
     return sum;
 }();
-/// The nodes whose sum is the count of arrivals 1 to ?3 that are still there.
-const std::string NODES_BEFORE =
-    "WITH RECURSIVE walk (node) AS (SELECT ?3 UNION ALL SELECT node - (node & -node) "
-    "FROM walk WHERE node > 0) ";
+/// A walk down the tree passes one node for each bit of the arrival it starts from.
+constexpr size_t NODES_ON_A_WALK = 32;
+/// The sum of the nodes ?3 to ?34 of the tree of score ?2 in season ?1.
+const std::string COUNT_NODES = [] {
+    std::string sum = "SELECT sum(players) FROM tie_count WHERE season = ?1 AND score = ?2 AND node IN (?3";
+    for (size_t i = 1; i < NODES_ON_A_WALK; ++i) sum += ", ?" + std::to_string(3 + i);
+    return sum + ")";
+}();
 /// The nodes that count arrival ?3, up to the last node ?4.
 const std::string NODES_AFTER =
     "WITH RECURSIVE walk (node) AS (SELECT ?3 UNION ALL SELECT node + (node & -node) "
@@ -171,12 +175,11 @@ void Ranking::Leave(int season, int score, int64_t arrival) {
 }
 
 int64_t Ranking::TiesBefore(int season, int score, int64_t arrival) {
-    if (arrival <= 0) return 0;
-    return db
-        .Value<int64_t>(NODES_BEFORE +
-                            "SELECT sum(players) FROM tie_count WHERE season = ?1 AND score = ?2 AND "
-                            "node IN walk",
-                        season, score, arrival)
+    // Node 0 is never written, so it fills the places that the walk leaves over.
+    std::array<int64_t, NODES_ON_A_WALK> nodes{};
+    for (size_t i = 0; arrival > 0; ++i, arrival -= LowestBit(arrival)) nodes.at(i) = arrival;
+    if (nodes[0] == 0) return 0;
+    return std::apply([&](auto... node) { return db.Value<int64_t>(COUNT_NODES, season, score, node...); }, nodes)
         .value_or(0);
 }
 

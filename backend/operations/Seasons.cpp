@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "backend/operations/Operations.h"
 
 namespace Backend::Operations {
@@ -58,14 +60,18 @@ int SeasonToReport(Call& call) {
 Json Ranks(Call& call) {
     Ranking& ranking = call.store.ranking;
     const Account& account = call.account;
-    const auto [score, rank] = ranking.StandingOf(call.season(), account.id);
+    const std::vector<Ranking::Row> around = ranking.Around(call.season(), account.id, ROWS_EITHER_SIDE);
+    // The player's own row is among those around it, when it is ranked at all.
+    const auto own = std::ranges::find(around, account.id, &Ranking::Row::account);
+    const Ranking::Row me = {own == around.end() ? 0 : own->rank, own == around.end() ? 0 : own->score, account.id,
+                             account.name, account.country};
     // Key by key into room made first: an object's keys live in one vector, whose growth would copy the lists.
     Json body = Json::object();
     body.get_ref<Json::object_t&>().reserve(4);
     body["total"] = ranking.Total(call.season());
     body["rankTop100"] = RankRows(call, ranking.Top(call.season(), TOP_ROWS));
-    body["rankAround"] = RankRows(call, ranking.Around(call.season(), account.id, ROWS_EITHER_SIDE));
-    body["me"] = RankRow(call, {rank, score, account.id, account.name, account.country});
+    body["rankAround"] = RankRows(call, around);
+    body["me"] = RankRow(call, me);
     return body;
 }
 
