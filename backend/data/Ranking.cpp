@@ -96,29 +96,26 @@ void Ranking::Recount() {
         "GROUP BY 1, 2, 3",
         TOP_LEVEL);
     // Entries were written with the seniority of arrivals before any of these tables, which orders them alike.
-    std::map<int64_t, int> nodes;
     int season = 0;
     int score = 0;
+    std::vector<int64_t> arrivals;
     const auto writeTree = [&] {
+        std::map<int64_t, int> nodes;
+        const int64_t last = arrivals.empty() ? 0 : arrivals.front();
+        for (const int64_t arrival : arrivals)
+            for (int64_t node = arrival; node > 0 && node <= last; node += LowestBit(node)) ++nodes[node];
         for (const auto& [node, players] : nodes)
             db.Run("INSERT INTO tie_count VALUES (?, ?, ?, ?)", season, score, node, players);
-        nodes.clear();
+        arrivals.clear();
     };
-    auto rows = db.Query("SELECT season, score, -seniority FROM entry ORDER BY season, score, seniority");
-    std::vector<int64_t> arrivals;
-    while (rows.Next()) {
-        if (!arrivals.empty() && (rows.Int(0) != season || rows.Int(1) != score)) {
-            for (const int64_t arrival : arrivals)
-                for (int64_t node = arrival; node <= arrivals.front(); node += LowestBit(node)) ++nodes[node];
-            writeTree();
-            arrivals.clear();
-        }
+    // The newest arrival on each score comes first.
+    for (auto rows = db.Query("SELECT season, score, -seniority FROM entry ORDER BY season, score, seniority");
+         rows.Next();) {
+        if (rows.Int(0) != season || rows.Int(1) != score) writeTree();
         season = rows.Int(0);
         score = rows.Int(1);
         arrivals.push_back(rows.Int64(2));
     }
-    for (const int64_t arrival : arrivals)
-        for (int64_t node = arrival; node <= arrivals.front(); node += LowestBit(node)) ++nodes[node];
     writeTree();
 }
 
