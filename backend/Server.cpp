@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -52,6 +53,25 @@ const std::map<std::string_view, Route> ROUTES = {
     {"/api/iap/buy", {CreditReceipt}},
 };
 
+/// Adds the keys of `more`, or replaces their values. An object's keys live in one vector, which copies every value in
+/// it when it grows, so the two are moved into a vector with room for both.
+Json Merge(Json body, Json more) {
+    Json merged = Json::object();
+    Json::object_t& keys = merged.get_ref<Json::object_t&>();
+    keys.reserve(body.size() + more.size());
+    if (body.is_object())
+        for (auto& [key, value] : body.get_ref<Json::object_t&>()) keys.emplace_back(key, std::move(value));
+    for (auto& [key, value] : more.get_ref<Json::object_t&>()) {
+        const auto same =
+            std::ranges::find(keys, key, [](const auto& entry) -> const std::string& { return entry.first; });
+        if (same != keys.end())
+            same->second = std::move(value);
+        else
+            keys.emplace_back(key, std::move(value));
+    }
+    return merged;
+}
+
 /// "1.10.2" as numbers that compare in the right order; what is missing counts as 0.
 std::array<unsigned, 3> VersionNumbers(const std::string& version) {
     std::array<unsigned, 3> numbers{};
@@ -67,7 +87,7 @@ Server::Server(ServerSettings chosen)
       calendar(settings.rules.seasons),
       allowances{Allowance(settings.limits.newAccountsPerHour), Allowance(settings.limits.errorReportsPerHour)},
       store(settings.database),
-      runSeeds(settings.seed.value_or(std::random_device()())) {}
+      runSeeds(settings.seed) {}
 
 std::string Server::Handle(std::string_view path, std::string_view form, std::string_view peer) {
     try {
@@ -111,7 +131,7 @@ Json Server::Perform(std::string_view path, const Request& request, std::string_
         // Once more, to start the wait for whatever was spent.
         call.account.CatchUp(rules(), now);
         if (call.account != *stored) store.Save(call.account);
-        body.update(call.Holdings());
+        body = Merge(std::move(body), call.Holdings());
         refusal = call.refusal;
     });
     if (refusal) throw *refusal;

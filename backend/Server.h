@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <mutex>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "backend/Allowance.h"
+#include "backend/RunSeeds.h"
 #include "backend/ServerSettings.h"
 #include "backend/data/Calendar.h"
 #include "backend/data/Store.h"
@@ -45,7 +45,7 @@ private:
     /// Guards the two below.
     std::mutex mutex;
     Store store;
-    std::mt19937_64 runSeeds;
+    RunSeeds runSeeds;
 };
 
 } // namespace Backend

@@ -44,7 +44,7 @@ struct ServerSettings {
     std::string cipherKey;
     Rules rules;
     bool acceptTestReceipts = false;
-    /// Makes the seeds of runs repeatable. Tokens never are.
+    /// Makes the seeds of runs repeatable; unset, each is drawn from the secure source. Tokens never are repeatable.
     std::optional<uint64_t> seed;
     ServerLimits limits = ServerLimits::Load(nullptr);
 };

@@ -32,7 +32,14 @@ const Product* FindProduct(const Products& products, int pid) {
 }
 
 Json ToWire(const Reward& reward) {
-    return {{"rt", int(reward.good)}, {"ra", reward.amount}, {"ri", reward.id}};
+    // Straight into room made first: a ranking writes one for each of a hundred rows.
+    Json json = Json::object();
+    Json::object_t& keys = json.get_ref<Json::object_t&>();
+    keys.reserve(3);
+    keys.emplace_back("rt", int(reward.good));
+    keys.emplace_back("ra", reward.amount);
+    keys.emplace_back("ri", reward.id);
+    return json;
 }
 
 Json ToWire(const std::vector<Reward>& rewards) {

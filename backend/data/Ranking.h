@@ -11,8 +11,8 @@ namespace Backend {
 
 /// Each account's best endless score in each season. Of equal scores the earlier ranks higher, so no rank is shared.
 ///
-/// A second table counts the players on each score. Finding a rank sums those counts, which takes as long with a
-/// million players as with a thousand.
+/// Counts kept beside the entries find a rank in a few dozen rows, however many players are ranked and however many
+/// share a score; they change with the entries, in the same transaction. A file without them gets them when opened.
 class Ranking {
 public:
     /// All 0 for an account without a score.
@@ -48,6 +48,22 @@ public:
     bool Settle(int season, int64_t account);
 
 private:
+    /// An entry's score, and when it reached that score: 1 for the first still there, and so on.
+    struct Place {
+        int score = 0;
+        int64_t arrival = 0;
+    };
+
+    void Recount();
+    std::optional<Place> PlaceOf(int season, int64_t account);
+    /// Answers the arrival that the score's newest entry takes.
+    int64_t Arrive(int season, int score);
+    void Leave(int season, int score, int64_t arrival);
+    /// How many players on the score are still there of its arrivals 1 to `arrival`.
+    int64_t TiesBefore(int season, int score, int64_t arrival);
+    /// How many players are on a higher score.
+    int64_t Above(int season, int score);
+
     Engine::Sqlite::Database& db;
 };
 

@@ -8,9 +8,11 @@ namespace {
 using Engine::Crypto::Sha256;
 using Engine::Sqlite::Blob;
 
+// The cache is in KiB: 64 MiB keeps the rows that every ranking reply joins, and the accounts in play, in memory.
 constexpr const char* STORE_SCHEMA = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
+    PRAGMA cache_size = -65536;
     CREATE TABLE IF NOT EXISTS account (
         id INTEGER PRIMARY KEY, player BLOB NOT NULL UNIQUE, name TEXT NOT NULL, country TEXT NOT NULL,
         state TEXT NOT NULL

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 
 #include "backend/Allowance.h"
+#include "backend/RunSeeds.h"
 #include "backend/ServerSettings.h"
 #include "backend/data/Account.h"
 #include "backend/data/Calendar.h"
@@ -19,7 +19,7 @@ struct Call {
     const Rules& rules;
     const Calendar& calendar;
     Store& store;
-    std::mt19937_64& runSeeds;
+    RunSeeds& runSeeds;
     const Params& context;
     const Params& params;
     const int64_t now;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "backend/operations/Operations.h"
 
 namespace Backend::Operations {
@@ -15,18 +17,23 @@ std::optional<Reward> RewardForRank(const Rules& rules, int rank) {
 }
 
 Json RankRow(const Call& call, const Ranking::Row& row) {
-    Json json = {{"r", row.rank},
-                 {"s", row.score},
-                 {"n", row.name},
-                 {"c", row.country},
-                 {"l", call.rules.Level(row.score)},
-                 {"m", int(row.account == call.account.id)}};
-    if (const auto reward = RewardForRank(call.rules, row.rank)) json["w"] = ToWire(*reward);
+    // Straight into room made first, which costs a fraction of building the object from a list of pairs.
+    Json json = Json::object();
+    Json::object_t& keys = json.get_ref<Json::object_t&>();
+    keys.reserve(7);
+    keys.emplace_back("r", row.rank);
+    keys.emplace_back("s", row.score);
+    keys.emplace_back("n", row.name);
+    keys.emplace_back("c", row.country);
+    keys.emplace_back("l", call.rules.Level(row.score));
+    keys.emplace_back("m", int(row.account == call.account.id));
+    if (const auto reward = RewardForRank(call.rules, row.rank)) keys.emplace_back("w", ToWire(*reward));
     return json;
 }
 
 Json RankRows(const Call& call, const std::vector<Ranking::Row>& rows) {
     Json list = Json::array();
+    list.get_ref<Json::array_t&>().reserve(rows.size());
     for (const Ranking::Row& row : rows) list.push_back(RankRow(call, row));
     return list;
 }
@@ -53,11 +60,19 @@ int SeasonToReport(Call& call) {
 Json Ranks(Call& call) {
     Ranking& ranking = call.store.ranking;
     const Account& account = call.account;
-    const auto [score, rank] = ranking.StandingOf(call.season(), account.id);
-    return {{"total", ranking.Total(call.season())},
-            {"rankTop100", RankRows(call, ranking.Top(call.season(), TOP_ROWS))},
-            {"rankAround", RankRows(call, ranking.Around(call.season(), account.id, ROWS_EITHER_SIDE))},
-            {"me", RankRow(call, {rank, score, account.id, account.name, account.country})}};
+    const std::vector<Ranking::Row> around = ranking.Around(call.season(), account.id, ROWS_EITHER_SIDE);
+    // The player's own row is among those around it, when it is ranked at all.
+    const auto own = std::ranges::find(around, account.id, &Ranking::Row::account);
+    const Ranking::Row me = {own == around.end() ? 0 : own->rank, own == around.end() ? 0 : own->score, account.id,
+                             account.name, account.country};
+    // Key by key into room made first: an object's keys live in one vector, whose growth would copy the lists.
+    Json body = Json::object();
+    body.get_ref<Json::object_t&>().reserve(4);
+    body["total"] = ranking.Total(call.season());
+    body["rankTop100"] = RankRows(call, ranking.Top(call.season(), TOP_ROWS));
+    body["rankAround"] = RankRows(call, around);
+    body["me"] = RankRow(call, me);
+    return body;
 }
 
 Json SeasonResult(Call& call) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/operations/Operations.h"
+#include "backend/wire/PlayerName.h"
 #include "platform/base/text/Text.h"
 #include "platform/io/Crypto.h"
 
@@ -12,7 +13,6 @@ namespace {
 using namespace Engine;
 
 constexpr size_t LONGEST_IDENTIFIER = 256;
-constexpr size_t LONGEST_NAME = 20;
 /// Player ids, tokens and cipher texts all have at least this many characters.
 constexpr size_t SHORTEST_SECRET = 32;
 
@@ -20,27 +20,18 @@ bool IsAlphanumeric(unsigned char c) {
     return c < 0x80 && std::isalnum(c);
 }
 
-/// Whether a name would show the player's own id, or anybody else's.
-bool RevealsPlayerId(Store& store, const std::string& name, const std::string& ownId) {
-    if (!ownId.empty() && Text::ToLower(name).find(Text::ToLower(ownId)) != name.npos) return true;
-    std::string words = name;
-    std::ranges::replace_if(words, std::not_fn(IsAlphanumeric), ' ');
-    return store.FindByPlayerId(name) || std::ranges::any_of(Text::Split(words, " "), [&](const std::string& word) {
-               return store.FindByPlayerId(word).has_value();
-           });
-}
-
-/// Takes the name and the country that the ranking shows.
-void UpdateProfile(Call& call, Account& account, const std::string& playerId) {
-    std::u32string letters = Text::ToCodePoints(call.params.Text("playerName").substr(0, 2 * LONGEST_IDENTIFIER));
-    std::erase_if(letters, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
-    const std::string name(Text::Trim(Text::FromCodePoints(letters)));
-    if (name != account.name && !name.empty() && !RevealsPlayerId(call.store, name, playerId))
-        account.name = Text::FromCodePoints(Text::ToCodePoints(name).substr(0, LONGEST_NAME));
+/// Takes the name and the country that the ranking shows, and answers why the name was not taken, if it was not.
+Json UpdateProfile(Call& call, Account& account, const std::string& playerId) {
+    const PlayerName name(call.params.Text("playerName"), playerId);
+    if (!name.shown.empty()) account.name = name.shown;
     if (account.name.empty()) account.name = "Player " + std::to_string(account.id);
 
     const std::string& country = call.params.Text("country");
     if (country.size() == 2 && std::ranges::all_of(country, IsAlphanumeric)) account.country = Text::ToUpper(country);
+
+    // The sign-in goes on: the name comes from the player's account, where the game cannot change it.
+    if (!name.refusal) return Json::object();
+    return {{"nameRefused", {{"c", int(Code::MALFORMED)}, {"e", name.refusal}}}};
 }
 
 /// A report quotes earlier requests and replies, whose cipher texts hold the token and the player id.
@@ -74,24 +65,25 @@ Json IssueToken(Call& call) {
         Charge(call, &Allowances::newAccounts, "too many new accounts from this address; try again later");
         account = call.store.Create(playerId, call.rules.newAccount);
     }
-    UpdateProfile(call, *account, playerId);
+    Json body = UpdateProfile(call, *account, playerId);
     if (!wallet.empty()) account->wallet = wallet;
     call.store.Save(*account);
 
     const std::string token = Crypto::Hex(Crypto::RandomBytes(32));
     call.store.AddToken(account->id, token, call.rules.keep.tokensPerAccount);
-    return {{"token", token}};
+    body["token"] = token;
+    return body;
 }
 
 Json Status(Call& call) {
     Account& account = call.account;
-    UpdateProfile(call, account, call.context.Text("uid"));
+    Json body = UpdateProfile(call, account, call.context.Text("uid"));
     // The player is back at the title, so the next start is a new one even if the last run was never ended.
     account.run.repeatable = false;
 
-    Json body = {{"tg", int(account.playedStage || account.lastCleared() > 0)},
+    body.update({{"tg", int(account.playedStage || account.lastCleared() > 0)},
                  {"te", int(account.playedEndless)},
-                 {"eu", int(account.lastCleared() >= call.rules.endless.opensAfterStage)}};
+                 {"eu", int(account.lastCleared() >= call.rules.endless.opensAfterStage)}});
     if (!call.rules.coinShop.empty()) body["freeCoin"] = call.Offer(call.rules.coinShop.front());
     body.update(CollectionFlags(call));
     body.update(StageRecords(account));

@@ -60,10 +60,19 @@ Columns SubstituteAndShift(const Columns& block, const ByteTable& table, const R
     return result;
 }
 
-uint32_t Mix(uint32_t column) {
+constexpr uint32_t Mix(uint32_t column) {
     const uint32_t next = std::rotr(column, 8);
     return Twice(column ^ next) ^ next ^ std::rotr(column, 16) ^ std::rotr(column, 24);
 }
+
+/// A byte of each row substituted and mixed into a column, so that a round costs one look-up for each byte. Mixing is
+/// linear: a column mixes to what its four rows mix to, each alone.
+constexpr std::array<std::array<uint32_t, 256>, 4> SUBSTITUTE_AND_MIX = [] {
+    std::array<std::array<uint32_t, 256>, 4> tables{};
+    for (size_t row = 0; row < 4; ++row)
+        for (size_t i = 0; i < 256; ++i) tables[row][i] = Mix(uint32_t{SUBSTITUTE[i]} << (8 * row));
+    return tables;
+}();
 
 /// The inverse polynomial is the forward one times 4x^2 + 5.
 uint32_t Unmix(uint32_t column) {
@@ -121,12 +130,17 @@ std::string Rijndael256::Decrypt(std::string_view cipher) const {
 
 void Rijndael256::EncryptBlock(Block& block) const {
     AddKey(block, roundKeys[0]);
-    for (size_t round = 1; round <= ROUNDS; ++round) {
-        block = SubstituteAndShift(block, SUBSTITUTE, SHIFT);
-        if (round < ROUNDS)
-            for (uint32_t& column : block) column = Mix(column);
-        AddKey(block, roundKeys[round]);
+    for (size_t round = 1; round < ROUNDS; ++round) {
+        const auto& [row0, row1, row2, row3] = SUBSTITUTE_AND_MIX;
+        Columns mixed = roundKeys[round];
+        for (size_t column = 0; column < block.size(); ++column)
+            mixed[column] ^= row0[block[column] & 0xff] ^ row1[(block[(column + SHIFT[1]) % 8] >> 8) & 0xff] ^
+                             row2[(block[(column + SHIFT[2]) % 8] >> 16) & 0xff] ^
+                             row3[block[(column + SHIFT[3]) % 8] >> 24];
+        block = mixed;
     }
+    block = SubstituteAndShift(block, SUBSTITUTE, SHIFT);
+    AddKey(block, roundKeys[ROUNDS]);
 }
 
 void Rijndael256::DecryptBlock(Block& block) const {

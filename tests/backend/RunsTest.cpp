@@ -144,13 +144,15 @@ TEST_F(Runs, EndlessScoresWinEachPrizeOnce) {
     EXPECT_EQ(rubies(), 2 + 3);
 }
 
-TEST_F(Runs, ASeedMakesTheirSeedsRepeatable) {
+TEST_F(Runs, TheirSeedsRepeatOnlyWhenTheServerIsGivenOne) {
     auto settings = Settings();
-    const auto firstSeed = [&](int seed) {
+    const auto firstSeed = [&](std::optional<uint64_t> seed) {
         settings.seed = seed;
         Restart(settings);
         return Ask("game/start", "stage=1")["game"]["seed"].get<std::string>();
     };
     EXPECT_EQ(firstSeed(1), firstSeed(1));
     EXPECT_NE(firstSeed(1), firstSeed(2));
+    // Two servers started alike share no state that one seed could betray.
+    EXPECT_NE(firstSeed(std::nullopt), firstSeed(std::nullopt));
 }

@@ -38,9 +38,9 @@ std::string ServerTest::Encipher(const std::string& text) {
     return Base64::ToWebSafe(Base64::Encode(Rijndael256(KEY).Encrypt(text)));
 }
 
-std::string ServerTest::Form(const std::string& params, const std::string& version) {
+std::string ServerTest::Form(const std::string& params, const std::string& version, const std::string& context) {
     HttpForm form;
-    return form.AddField("cv", version).AddField("_u", Encipher("market=1")).AddField("_p", Encipher(params)).body();
+    return form.AddField("cv", version).AddField("_u", Encipher(context)).AddField("_p", Encipher(params)).body();
 }
 
 Json ServerTest::Open(const std::string& envelope) {

@@ -29,8 +29,9 @@ protected:
     static void Skip(std::chrono::seconds time);
 
     static std::string Encipher(const std::string& text);
-    /// `params` are already joined and escaped.
-    static std::string Form(const std::string& params, const std::string& version = "1.0.0");
+    /// `params` and `context` are already joined and escaped.
+    static std::string Form(const std::string& params, const std::string& version = "1.0.0",
+                            const std::string& context = "market=1");
     /// An envelope's body, or {"code": n} for a refusal.
     static Json Open(const std::string& envelope);
 

@@ -57,19 +57,41 @@ TEST_F(Session, NoCredentialIsStoredOrLoggedNotEvenFromAnErrorReport) {
     }
 }
 
-TEST_F(Session, TheRankingNeverShowsAPlayerId) {
+TEST_F(Session, ANameIsShownAsSentUnlessItHidesTextOrHoldsTheOwnId) {
     const std::string other = "0a1b2c3d4e5f60718293a4b5c6d7e8f9";
     Backend::Staging::Change(*server, other, {{"seasonScore", 5}});
-    const std::pair<std::string, std::string> cases[] = {{other, "Player 2"},
-                                                         {"x" + other + "x", "Player 2"},
-                                                         {std::string("I am ") + PLAYER_ID, "Player 2"},
-                                                         {" A%26B%3D\tC ", "A&B=C"},
-                                                         {"Ünïcödé name that runs on", "Ünïcödé name that ru"}};
-    for (const auto& [sent, shown] : cases) {
-        SignIn(other, sent);
+    const char* const hidden = "the name holds a control or invisible character";
+    // Each name is sent after "Bea", which stays when it is refused. Whether a name holds somebody else's id, or an id
+    // that nobody has, makes no difference: no other account is looked at.
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {" A%26B%3D C ", "A&B= C", nullptr},
+        {"Ünïcödé name that runs on", "Ünïcödé name that ru", nullptr},
+        {"سارة 🐍", "سارة 🐍", nullptr},
+        {std::string("I am ") + PLAYER_ID, "I am 5f0c1d7e9a2b4c6", nullptr},
+        {"I am ffffffffffffffffffffffffffffffff", "I am fffffffffffffff", nullptr},
+        {"\u3000", "Bea", nullptr},
+        {"Tab\tbed", "Bea", hidden},
+        {"\u202Egnp.exe", "Bea", hidden},
+        {"Bea\u2067x\u2069", "Bea", hidden},
+        {"B\u200Bea", "Bea", hidden},
+        {"B\u200Dea", "Bea", hidden},
+        {"\uFEFFBea", "Bea", hidden},
+        {"\u3164", "Bea", hidden},
+        {"Be\u2028a", "Bea", hidden},
+        {"B\u034Fea", "Bea", hidden},
+        {"x" + other + "x", "Bea", "the name holds the player's id"}};
+    for (const auto& [sent, shown, refusal] : cases) {
+        SignIn(other, "Bea");
+        const Json reply = Open(server->Handle("/api/token", Form("playerId=" + other + "&playerName=" + sent)));
+        EXPECT_TRUE(reply.contains("token")) << sent;
+        EXPECT_EQ(reply.value("/nameRefused/e"_json_pointer, ""), refusal ? refusal : "") << sent;
         EXPECT_EQ(Ask("game/rank")["rankTop100"][0]["n"], shown) << sent;
     }
-    EXPECT_EQ(Ask("status", std::string("playerName=") + PLAYER_ID).count("code"), 0u);
+
+    // A status names the player by the id in its context.
+    const std::string status =
+        Form("token=" + token + "&playerName=" + PLAYER_ID, "1.0.0", std::string("uid=") + PLAYER_ID);
+    EXPECT_EQ(Open(server->Handle("/api/status", status))["nameRefused"]["c"], 400);
     EXPECT_EQ(Ask("game/rank")["me"]["n"], "Ada");
 }
 

@@ -24,13 +24,26 @@ constexpr int RANKED_ACCOUNTS = 100'000;
 constexpr int SIGNED_IN_PLAYERS = 1000;
 constexpr auto ROUND_LENGTH = std::chrono::seconds(3);
 
+enum class Scores {
+    /// Most are low and shared by many, as in a real season.
+    shared,
+    /// No two alike.
+    distinct,
+};
+
+int RivalScore(Scores scores, int n) {
+    const int64_t shuffled = n * 7919LL % RANKED_ACCOUNTS;
+    if (scores == Scores::distinct) return 2 + int(3 * shuffled);
+    return 2 + int(2000 * std::pow(double(shuffled) / RANKED_ACCOUNTS, 2));
+}
+
 /// A server on disk with a full season, and signed-in players from all over its ranking who have cleared every stage.
 struct CrowdedServer {
-    CrowdedServer() {
-        // Most scores are low and shared by many, as in a real season.
-        Backend::Staging::AddRivals(server, RANKED_ACCOUNTS, [](int n) {
-            return 2 + int(2000 * std::pow(double(n * 7919LL % RANKED_ACCOUNTS) / RANKED_ACCOUNTS, 2));
-        });
+    explicit CrowdedServer(Scores scores)
+        : server(Backend::ServerSettings::FromConfig(
+              Engine::Paths::data() / (scores == Scores::shared ? "crowded-shared.db" : "crowded-distinct.db"),
+              false)) {
+        Backend::Staging::AddRivals(server, RANKED_ACCOUNTS, [scores](int n) { return RivalScore(scores, n); });
         for (int n = 1; n <= RANKED_ACCOUNTS; n += RANKED_ACCOUNTS / SIGNED_IN_PLAYERS - 1) {
             const std::string playerId = "rival-" + std::to_string(n);
             Backend::Staging::Change(server, playerId, {{"cleared", server.rules().stages.count}});
@@ -44,7 +57,7 @@ struct CrowdedServer {
         GameService::token.clear();
     }
 
-    Backend::Server server{Backend::ServerSettings::FromConfig(Engine::Paths::data() / "crowded.db", false)};
+    Backend::Server server;
     std::vector<std::string> forms;
 };
 
@@ -87,8 +100,10 @@ private:
 };
 
 /// That many connections each send one request after another over loopback HTTP, beside that many slow clients.
-void ServerRequests(benchmark::State& state, const std::string& path, int slowClients = 0) {
-    static CrowdedServer crowded;
+void ServerRequests(benchmark::State& state, const std::string& path, Scores scores, int slowClients = 0) {
+    static CrowdedServer sharedScores(Scores::shared);
+    static CrowdedServer distinctScores(Scores::distinct);
+    CrowdedServer& crowded = scores == Scores::shared ? sharedScores : distinctScores;
     const Backend::HttpFront front(crowded.server, {"127.0.0.1:0"});
     const std::string origin = front.address().substr(0, front.address().rfind('/'));
     const SlowClients slow(std::stoi(origin.substr(origin.rfind(':') + 1)), slowClients);
@@ -124,21 +139,33 @@ void ServerRequests(benchmark::State& state, const std::string& path, int slowCl
 
 } // namespace
 
-BENCHMARK_CAPTURE(ServerRequests, status, GameService::API_EP_STATUS)
+BENCHMARK_CAPTURE(ServerRequests, status_shared, GameService::API_EP_STATUS, Scores::shared)
     ->ArgName("connections")
     ->Arg(8)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(ServerRequests, status_beside_1000_slow_clients, GameService::API_EP_STATUS, 1000)
+BENCHMARK_CAPTURE(ServerRequests, status_distinct, GameService::API_EP_STATUS, Scores::distinct)
     ->ArgName("connections")
     ->Arg(8)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(ServerRequests, ranking, GameService::API_EP_RANKS)
+BENCHMARK_CAPTURE(ServerRequests, status_beside_1000_slow_clients, GameService::API_EP_STATUS, Scores::shared, 1000)
     ->ArgName("connections")
-    ->Arg(1)
+    ->Arg(8)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ServerRequests, ranking_shared, GameService::API_EP_RANKS, Scores::shared)
+    ->ArgName("connections")
+    ->Arg(8)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ServerRequests, ranking_distinct, GameService::API_EP_RANKS, Scores::distinct)
+    ->ArgName("connections")
+    ->Arg(8)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
