@@ -1,46 +1,14 @@
 #include <functional>
 
-#include "PlayLog_generated.h"
 #include "platform/base/text/Format.h"
-#include "platform/io/Base64.h"
 #include "tests/backend/ServerTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PlayLogWriter.h"
 
 using namespace std::chrono_literals;
 using Engine::FormatInvariant;
 
 namespace {
-
-/// Writes a play log event by event. Times are seconds, and places pixels, whatever the event.
-class LogWriter {
-public:
-    LogWriter& Add(int type, double seconds, float x = 0, float y = 0) {
-        const float scale = type > 20 && type < 30 ? 1 : 100;
-        events.push_back(Tavrin::PLOG::CreateLog(builder, int16_t(type), int(std::lround(seconds * 100)),
-                                                 int(std::lround(x * scale)), int(std::lround(y * scale))));
-        return *this;
-    }
-    /// A food placed a quarter of a second before it is eaten where it lies.
-    LogWriter& Food(double seconds, float x = 0, float y = 0) {
-        return Add(21, seconds - 0.25, x, y).Add(11, seconds, x, y);
-    }
-    /// The same table at every one of `count` entries.
-    LogWriter& Repeat(int type, double seconds, int count) {
-        Add(type, seconds);
-        events.insert(events.end(), count - 1, events.back());
-        return *this;
-    }
-
-    std::string Text() {
-        Tavrin::PLOG::FinishPlayLogBuffer(builder, Tavrin::PLOG::CreatePlayLogDirect(builder, &events));
-        return Engine::Base64::ToWebSafe(
-            Engine::Base64::Encode({reinterpret_cast<char*>(builder.GetBufferPointer()), builder.GetSize()}));
-    }
-
-private:
-    flatbuffers::FlatBufferBuilder builder;
-    std::vector<flatbuffers::Offset<Tavrin::PLOG::Log>> events;
-};
 
 /// On a server that holds each finish to the time that it saw pass, with its own margin.
 class Forgeries : public ServerTest {
@@ -65,7 +33,7 @@ struct Forgery {
     int stage;
     std::chrono::seconds played;
     int score, food;
-    std::function<void(LogWriter&)> write;
+    std::function<void(PlayLogWriter&)> write;
 };
 
 } // namespace
@@ -73,44 +41,44 @@ struct Forgery {
 TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
     const Forgery forgeries[] = {
         {"10,000 foods within 10 s", "places food faster than the game", 0, 10s, 20'000, 10'000,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 0; i < 10'000; ++i) log.Add(21, i / 1000.0).Add(11, i / 1000.0);
          }},
         {"20,000 entries that are one table", "tells of one event many times", 0, 10s, 20'000, 20'000,
-         [](LogWriter& log) { log.Repeat(11, 1, 20'000); }},
+         [](PlayLogWriter& log) { log.Repeat(11, 1, 20'000); }},
         {"four minutes sent the moment the run began", "is longer than the run", 0, 0s, 1'200, 120,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 1; i <= 120; ++i) log.Food(2.0 * i);
          }},
         {"times that run backwards", "times run backwards", 0, 60s, 200, 20,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 20; i > 0; --i) log.Food(2.0 * i);
          }},
         {"food that was never placed", "eats food that was never placed", 0, 60s, 100, 10,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 1; i <= 10; ++i) log.Add(11, i);
          }},
         {"food outside the arena", "leaves the arena", 0, 60s, 100, 10,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 1; i <= 10; ++i) log.Food(i, 5'000);
          }},
         {"a crowd of food just out of reach of every meal", "too crowded", 0, 2h, 0, 0,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 0; i < 3'200; ++i) log.Add(21, 0.5 * i);
              for (int i = 0; i < 3'200; ++i) log.Food(1'601 + i, 30);
          }},
         {"a stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 60s, 1, 35,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 0; i < 35; ++i) log.Add(11, 0);
              log.Add(32, 0);
          }},
         {"a head that outruns the snake", "moves faster than the snake", 2, 60s, 20'000, 10,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 0; i < 10; ++i) log.Add(11, 10 + i * 0.1, i % 2 ? 4'000 : -4'000);
              log.Add(32, 20);
          }},
         {"more food than the stage holds", "eats more food than the stage holds", 3, 60s, 20'000, 36,
-         [](LogWriter& log) {
+         [](PlayLogWriter& log) {
              for (int i = 0; i < 36; ++i) log.Add(11, 10);
              log.Add(32, 20);
          }},
@@ -120,7 +88,7 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
         Ask(endless ? "endless/start" : "game/start", "stage=" + std::to_string(forgery.stage));
         Skip(forgery.played);
         const Json before = Holdings();
-        LogWriter log;
+        PlayLogWriter log;
         forgery.write(log);
         const std::string finish = FormatInvariant("clear={0}&stage={1}&score={2}&food={3}&logd={4}", int(!endless),
                                                    forgery.stage, forgery.score, forgery.food, log.Text());
@@ -146,7 +114,7 @@ TEST_F(Forgeries, AForgedClearAndItsVideoPayNothingHoweverOftenTheyAreTried) {
     const int coins = this->coins();
     for (int round = 0; round < 3; ++round) {
         Ask("game/start", "stage=2");
-        LogWriter log;
+        PlayLogWriter log;
         for (int i = 0; i < 10; ++i) log.Add(11, 0);
         EXPECT_EQ(CodeOf("game/finish", "clear=1&stage=2&score=1&food=10&logd=" + log.Add(32, 0).Text()), 400);
         EXPECT_NE(CodeOf("ads/prepare", "pid=30501"), 0);
@@ -160,7 +128,7 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
     // The server's clock counts whole seconds: a log a little longer than the seconds seen is still a run's.
     Ask("endless/start", "stage=0");
     Skip(20s);
-    LogWriter log;
+    PlayLogWriter log;
     for (int i = 1; i <= 21; ++i) log.Food(i);
     EXPECT_EQ(
         Ask("endless/finish", "clear=0&stage=0&score=210&food=21&logd=" + log.Add(31, 22.9).Text())["reward"]["ra"],
@@ -168,7 +136,7 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
 
     Ask("game/start", "stage=4");
     Skip(30s);
-    LogWriter clear;
+    PlayLogWriter clear;
     for (int i = 1; i <= 30; ++i) clear.Add(1, i - 0.5, 0, 133).Add(11, i);
     EXPECT_EQ(
         Ask("game/finish", "clear=1&stage=4&score=30500&food=30&logd=" + clear.Add(32, 30.5).Text())["reward"]["ra"],
@@ -182,7 +150,7 @@ TEST_F(Forgeries, TheLogsOfRefusedRunsAndOfEachSeasonsBestOutlastTheRest) {
     const auto play = [&](int food, bool honest) {
         Ask("endless/start", "stage=0");
         Skip(std::chrono::seconds(food + 2));
-        LogWriter log;
+        PlayLogWriter log;
         for (int i = 1; i <= food; ++i) log.Food(honest ? i : 0.01 * i);
         CodeOf("endless/finish", FormatInvariant("clear=0&stage=0&score={0}&food={1}&logd={2}", food * 10, food,
                                                  log.Add(31, food + 1).Text()));

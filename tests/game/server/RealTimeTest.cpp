@@ -1,28 +1,94 @@
+#include <gmock/gmock.h>
+
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/Program.h"
+#include "backend/Server.h"
+#include "backend/Staging.h"
+#include "game/model/Game.h"
 #include "game/model/GameData.h"
 #include "game/model/logs/PlayLog.h"
+#include "game/play/GameEventType.h"
 #include "game/server/PlayState.h"
 #include "game/server/ReplyFields.h"
+#include "game/server/wire/Api.h"
+#include "game/server/wire/Protocol.h"
 #include "platform/base/Config.h"
+#include "platform/scene/Application.h"
+#include "platform/widgets/controls/Button.h"
+#include "tests/game/play/EndlessRun.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/game/server/ServerProcess.h"
+#include "tests/support/Interface.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/PlayLogWriter.h"
+#include "tools/drive/EndlessPilot.h"
 #include "tools/stages/Rehearsal.h"
 
 using namespace Engine;
 using namespace GameService;
+using namespace std::chrono_literals;
 
 namespace {
 
-/// The standalone server on the machine's clock, and stages played along their routes as fast as a player plays them.
+constexpr const char* PLAYER_ID = "5f0c1d7e9a2b4c6d8e0f1a3b5c7d9e1f";
+constexpr const char* KEY = "0123456789abcdef";
+/// No season ends while a test runs.
+constexpr const char* SERVER_RULES = R"({"seasons": {"days": 100000}})";
+
+/// The standalone server on the machine's clock, played as fast as a player plays, or forged against as fast as a
+/// program can.
 class RealTime : public ClientTest {
 protected:
     RealTime() {
         Http::SetTransport(nullptr);
         folder.Write("server.json",
-                     R"({"ENC_SALT": "0123456789abcdef", "SERVER_RULES": {"seasons": {"days": 100000}}})");
+                     std::string(R"({"ENC_SALT": ")") + KEY + R"(", "SERVER_RULES": )" + SERVER_RULES + "}");
+    }
+
+    /// Starts the server, on a store in which the player's account has been given `account` if it says anything, and
+    /// signs in.
+    void StartServer(const Json& account = Json::object()) {
+        if (!account.empty()) {
+            Backend::Server staging(
+                {.database = database(), .cipherKey = KEY, .rules = Backend::Rules::Load(Json::parse(SERVER_RULES))});
+            Backend::Staging::Change(staging, PLAYER_ID, account);
+        }
+        const std::string in = "'" + folder.path().string() + "'/";
+        process.emplace("--db " + in + "server.db --config " + in + "server.json --listen 127.0.0.1:0");
+        ASSERT_FALSE(process->address.empty());
+        Config::Set("API_HOST", process->address);
+        ASSERT_EQ(Call(GetToken, PLAYER_ID, "Kim", "wallet").state, ResponseState::OK);
+    }
+
+    std::filesystem::path database() const { return folder.path() / "server.db"; }
+
+    /// Sends the form that the client builds for `params` on its own road to the server, and answers what that road
+    /// hands back: the envelope, or {"code": n} for a refusal.
+    static Json Post(const std::string& path, const RequestBody& params = {}) {
+        const auto received = std::make_shared<std::optional<Json>>();
+        Api("/api/" + path, "", CreateForm(params, true), [received](const Json& reply) { received->emplace(reply); });
+        if (!DeliverUntil([&] { return received->has_value(); })) throw std::runtime_error(path + " got no reply");
+        return **received;
+    }
+    static int CodeOf(const std::string& path, const RequestBody& params = {}) {
+        return Post(path, params).value("code", 0);
+    }
+    static Json Body(const std::string& path, const RequestBody& params = {}) {
+        const Json received = Post(path, params);
+        if (!received.contains("body")) throw std::runtime_error(path + " was refused: " + received.dump());
+        return received.at("body");
+    }
+
+    /// Whatever a finish could credit, as the server tells it.
+    static Json Holdings() {
+        const Json status = Body("status", RequestBody().Add("playerName", "Kim"));
+        return {status["money"],     status["snakes"], status["decos"], status["record"],
+                status["lastClear"], status["cs"],     status["cd"],    Body("game/rank")["me"]};
     }
 
     /// Clears the stage along its route, one frame every sixtieth of a second, and sends the finish.
@@ -40,17 +106,23 @@ protected:
     }
 
     Program program{{.dataDir = folder.path() / "data", .seed = 1}};
+    std::optional<ServerProcess> process;
+};
+
+struct Forgery {
+    const char* what;
+    /// What the server says of it.
+    const char* reason;
+    /// 0 for endless.
+    int stage;
+    int score, food;
+    std::function<void(PlayLogWriter&)> write;
 };
 
 } // namespace
 
 TEST_F(RealTime, TheFirstStagesClearedAlongTheirRoutesArePaidInFull) {
-    const std::string in = "'" + folder.path().string() + "'/";
-    ServerProcess process("--db " + in + "server.db --config " + in + "server.json --listen 127.0.0.1:0");
-    ASSERT_FALSE(process.address.empty());
-    Config::Set("API_HOST", process.address);
-    ASSERT_EQ(Call(GetToken, "5f0c1d7e9a2b4c6d8e0f1a3b5c7d9e1f", "Kim", "wallet").state, ResponseState::OK);
-
+    ASSERT_NO_FATAL_FAILURE(StartServer());
     for (int stage = 1; stage <= 3; ++stage) {
         ASSERT_EQ(Call(stage == 1 ? GameStart : GameNext, stage).state, ResponseState::OK);
         const int coins = GameData::instance().GetCoin();
@@ -61,5 +133,118 @@ TEST_F(RealTime, TheFirstStagesClearedAlongTheirRoutesArePaidInFull) {
         EXPECT_EQ(GameData::instance().GetCoin(), coins + GameData::instance().GetEatedFood() + 40);
         ASSERT_EQ(Call(GameExit).state, ResponseState::OK);
     }
-    EXPECT_EQ(process.Stop(), 0);
+    EXPECT_EQ(process->Stop(), 0);
+}
+
+// Each finish goes within a second or two of its run's start, so that the server's own clock is all that bounds it.
+TEST_F(RealTime, ForgedFinishesAreRefusedOverTheWireAndCreditNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartServer({{"cleared", 3}, {"lives", 10}, {"tickets", 10}}));
+    const Forgery forgeries[] = {
+        {"10,000 foods within two seconds", "places food faster than the game", 0, 20'000, 10'000,
+         [](PlayLogWriter& log) {
+             for (int i = 0; i < 10'000; ++i) log.Add(21, i / 5000.0).Add(11, i / 5000.0);
+         }},
+        {"20,000 entries that are one table", "tells of one event many times", 0, 20'000, 20'000,
+         [](PlayLogWriter& log) { log.Repeat(11, 1, 20'000); }},
+        {"four minutes sent the moment the run began", "is longer than the run", 0, 1'200, 120,
+         [](PlayLogWriter& log) {
+             for (int i = 1; i <= 120; ++i) log.Food(2.0 * i);
+         }},
+        {"times that run backwards", "times run backwards", 0, 200, 20,
+         [](PlayLogWriter& log) {
+             for (int i = 20; i > 0; --i) log.Food(1 + 0.1 * i);
+         }},
+        {"the first stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 1, 8,
+         [](PlayLogWriter& log) {
+             for (int i = 0; i < 8; ++i) log.Add(11, 0);
+             log.Add(32, 0);
+         }},
+    };
+    for (const Forgery& forgery : forgeries) {
+        const bool endless = forgery.stage == 0;
+        ASSERT_EQ(Call(endless ? EndlessStart : GameStart, forgery.stage).state, ResponseState::OK) << forgery.what;
+        const Json before = Holdings();
+        PlayLogWriter log;
+        forgery.write(log);
+        const RequestBody finish = RequestBody()
+                                       .Add("clear", int(!endless))
+                                       .Add("stage", forgery.stage)
+                                       .Add("score", forgery.score)
+                                       .Add("food", forgery.food)
+                                       .Add("logd", log.Text());
+        EXPECT_EQ(CodeOf(endless ? "endless/finish" : "game/finish", finish), 400) << forgery.what;
+        // The run is over: no continue, and no video bonus, however the video is asked for.
+        EXPECT_EQ(Body("shop/continue/list")["list"]["limit"], 0) << forgery.what;
+        const RequestBody bonus = RequestBody().Add("pid", endless ? 30502 : 30501);
+        EXPECT_NE(CodeOf("ads/prepare", bonus), 0) << forgery.what;
+        EXPECT_EQ(CodeOf("game/claim", bonus), 403) << forgery.what;
+        EXPECT_EQ(Holdings(), before) << forgery.what;
+    }
+    ASSERT_EQ(process->Stop(), 0);
+
+    // Each refusal is kept with its reason and its play log.
+    std::vector<std::string> refusals;
+    Backend::Server kept({.database = database(), .cipherKey = KEY, .rules = Backend::Rules::Load()});
+    kept.WithStore([&](Backend::Store& store) {
+        for (auto rows = store.db.Query("SELECT summary ->> 'refused' FROM play_log ORDER BY id"); rows.Next();)
+            refusals.push_back(rows.Text(0));
+    });
+    ASSERT_EQ(refusals.size(), std::size(forgeries));
+    for (size_t i = 0; i < refusals.size(); ++i)
+        EXPECT_THAT(refusals[i], testing::HasSubstr(forgeries[i].reason)) << forgeries[i].what;
+}
+
+// The server's clock runs on through a pause, while the run's stands still.
+TEST_F(RealTime, AnEndlessRunPausedOnTheWayIsPaidForEveryFoodAndRanked) {
+    ASSERT_NO_FATAL_FAILURE(StartServer({{"cleared", 3}}));
+    ASSERT_EQ(Call(EndlessStart, 0).state, ResponseState::OK);
+    const int coins = GameService::money.coin;
+    const Ref<GameMain> run = StartEndlessRun(program);
+    ASSERT_TRUE(run);
+
+    // One frame every sixtieth of a second of the machine's clock, however long the frames before it took.
+    const auto begin = std::chrono::steady_clock::now();
+    int frames = 0;
+    const auto step = [&] {
+        FrameLoop::Step(Frames::FRAME);
+        std::this_thread::sleep_until(begin + std::chrono::duration<double>(++frames * Frames::FRAME));
+    };
+    const auto pause = [&](std::chrono::seconds away) {
+        const float played = run->elapsed();
+        Application::SetPaused(true);
+        for (const int back = frames + int(away / 1s / Frames::FRAME); frames < back;) step();
+        Application::SetPaused(false);
+        step();
+        Interface::The<Button>("btnResume").OnClick();
+        for (int i = 0; i < 60 && !Game::isPlaying(); ++i) step();
+        EXPECT_TRUE(Game::isPlaying());
+        EXPECT_NEAR(run->elapsed(), played, 0.1) << "the run's clock went on in the pause";
+    };
+
+    EndlessPilot pilot;
+    bool paused = false;
+    while (run->isStarted()) {
+        if (!paused && run->elapsed() > 5) {
+            pause(5s);
+            paused = true;
+        }
+        if (run->elapsed() > 18) pilot.GiveUp();
+        if (pilot.ShouldTap(*run)) Dispatch(GameEventType::TurnSnake);
+        step();
+    }
+    EXPECT_TRUE(paused) << "the run ended after " << run->elapsed() << " s, before its pause";
+    const int food = run->foodHitCount();
+    const int score = GameData::instance().GetScore();
+    EXPECT_GT(food, 0) << "the pilot ate nothing in " << run->elapsed() << " s";
+
+    // The game sends its finish as it shows the result.
+    for (int i = 0; i < 600 && GameService::result.isEmpty(); ++i) step();
+    ASSERT_FALSE(GameService::result.isEmpty()) << "the finish was refused, or not answered";
+    EXPECT_EQ(GameService::result.score, score);
+    // Each food pays two coins, and the score is the season's first.
+    EXPECT_EQ(Body("status", RequestBody().Add("playerName", "Kim"))["money"]["coin"], coins + 2 * food);
+    const Json me = Body("game/rank")["me"];
+    EXPECT_EQ(me["r"], 1);
+    EXPECT_EQ(me["s"], score);
+    EXPECT_EQ(process->Stop(), 0);
 }
