@@ -12,7 +12,6 @@
 #include "platform/base/WallClock.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/play/EndlessRun.h"
-#include "tests/support/LogCapture.h"
 #include "tools/drive/EndlessPilot.h"
 #include "tools/stages/PlayLimitsFile.h"
 #include "tools/stages/Rehearsal.h"
@@ -71,7 +70,6 @@ namespace {
 class HonestEndless : public EndlessRun {
 protected:
     void PlayOut(const std::function<double(int frame)>& frameTime) {
-        const LogCapture warnings(Engine::LogLevel::Warning);
         EndlessPilot pilot;
         for (int frame = 0; run->isStarted(); ++frame) {
             if (run->elapsed() > 120) pilot.GiveUp();
@@ -82,10 +80,9 @@ protected:
             Engine::FrameLoop::Step(seconds);
         }
         EXPECT_GT(run->foodHitCount(), 3) << "the pilot hardly ate in " << run->elapsed() << " s";
+        // This run has no server run behind it, so the log is put to the server's check directly; an endless run that
+        // the server starts and pays is played against the standalone server in real time.
         EXPECT_EQ(JudgementOf(*run, 0, Backend::PlayLimits::Load()), "");
-        // The game sends its finish once the run has ended.
-        Frames::RunFor(5);
-        EXPECT_FALSE(warnings.Contains("was refused"));
     }
 };
 
