@@ -5,7 +5,7 @@ set(PLAY_LOG_SCHEMA ${CMAKE_SOURCE_DIR}/framework/storage/PlayLog.fbs)
 set(PLAY_LOG_HEADER ${CMAKE_BINARY_DIR}/generated/PlayLog_generated.h)
 
 add_custom_command(OUTPUT ${PLAY_LOG_HEADER}
-    COMMAND ${FLATC} --cpp --no-warnings -o ${CMAKE_BINARY_DIR}/generated ${PLAY_LOG_SCHEMA}
+    COMMAND ${FLATC} --cpp --scoped-enums --no-warnings -o ${CMAKE_BINARY_DIR}/generated ${PLAY_LOG_SCHEMA}
     DEPENDS ${PLAY_LOG_SCHEMA}
     COMMENT "Generating the play log's code")
 add_library(play_log_schema INTERFACE ${PLAY_LOG_HEADER})

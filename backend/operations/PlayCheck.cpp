@@ -136,11 +136,11 @@ void CheckEndless(const PlayEvidence& evidence, const PlayLimits::Endless& limit
             Require(!lastSpawn || Seconds(event) - *lastSpawn >= limits.spawnSpacing - SPACING_MARGIN, Code::MALFORMED,
                     "the play log places food faster than the game");
             lastSpawn = Seconds(event);
-            larder.Place(event.type, place);
+            larder.Place(int(event.type), place);
         }
         // Whatever is eaten was placed before, and is eaten once.
         if (event.type >= PlayEvidence::HIT_FOOD && event.type <= PlayEvidence::HIT_MAGNET)
-            Require(larder.Take(event.type + 10, place), Code::MALFORMED,
+            Require(larder.Take(int(event.type) + 10, place), Code::MALFORMED,
                     "the play log eats food that was never placed");
     }
     CheckSpeed(evidence, limits.turnRadius, limits.topSpeed);

@@ -44,7 +44,7 @@ PlayEvidence::PlayEvidence(const std::string& text)
     events.reserve(logs->size());
     for (const Tavrin::PLOG::Log* log : *logs) {
         spans.push_back(SpanOf(buffer, log));
-        const Event event{log->Type(), log->Time(), log->X(), log->Y()};
+        const Event event{Type(log->Type()), log->Time(), log->X(), log->Y()};
         Require(event.time >= 0 && (events.empty() || event.time >= events.back().time), Code::MALFORMED,
                 "the play log's times run backwards");
         events.push_back(event);

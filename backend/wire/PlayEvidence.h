@@ -5,23 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "PlayLog_generated.h"
+
 namespace Backend {
 
 /// A run's play log, as far as its form alone can be trusted: a sound buffer, each entry a table of its own, and the
 /// events in time order. Whether a run could have done what it tells is for `CheckPlay` to judge.
 struct PlayEvidence {
-    // clang-format off
-    enum Type : int16_t {
-        TURN_LEFT = 1, TURN_RIGHT,
-        HIT_FOOD = 11, HIT_SHIELD, HIT_SPEED, HIT_SCALE, HIT_MAGNET, HIT_SELF, HIT_WALL, HIT_OBSTACLE,
-        SPAWN_FOOD = 21, SPAWN_SHIELD, SPAWN_SPEED, SPAWN_SCALE, SPAWN_MAGNET, SPAWN_OBSTACLE,
-        DEAD = 31, CLEAR,
-    };
-    // clang-format on
+    using Type = Tavrin::PLOG::EventType;
+    using enum Tavrin::PLOG::EventType;
 
     /// Times in hundredths of a second; positions in hundredths of a pixel, but those of spawns in pixels.
     struct Event {
-        int type;
+        Type type;
         int time, x, y;
     };
 

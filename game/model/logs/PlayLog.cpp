@@ -29,7 +29,7 @@ std::string PlayLog::ToBytes() {
     flatbuffers::FlatBufferBuilder builder(1024);
     std::vector<Tavrin::PLOG::LogOffset> logs;
     for (const Event& event : events)
-        logs.push_back(Tavrin::PLOG::CreateLog(builder, event.type, event.time, event.x, event.y));
+        logs.push_back(Tavrin::PLOG::CreateLog(builder, int16_t(event.type), event.time, event.x, event.y));
     Tavrin::PLOG::FinishPlayLogBuffer(
         builder, Tavrin::PLOG::CreatePlayLog(builder, Tavrin::PLOG::CreateLogVector(builder, logs)));
     return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};

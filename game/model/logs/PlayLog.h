@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayLog_generated.h"
 #include "platform/base/Math.h"
 
 /// The events of one play, with their times and positions, as the server checks them.
@@ -42,14 +43,8 @@ public:
     std::string ToString() const { return std::to_string(length()); }
 
 private:
-    // clang-format off
-    enum Type : int16_t {
-        TURN_LEFT = 1, TURN_RIGHT,
-        HIT_FOOD = 11, HIT_SHIELD, HIT_SPEED, HIT_SCALE, HIT_MAGNET, HIT_SELF, HIT_WALL, HIT_OBSTACLE,
-        SPAWN_FOOD = 21, SPAWN_SHIELD, SPAWN_SPEED, SPAWN_SCALE, SPAWN_MAGNET, SPAWN_OBSTACLE,
-        DEAD = 31, CLEAR,
-    };
-    // clang-format on
+    using Type = Tavrin::PLOG::EventType;
+    using enum Tavrin::PLOG::EventType;
 
     /// In hundredths of a second and of a pixel.
     struct Event {
