@@ -26,7 +26,7 @@ constexpr double LONGEST_LATE_ROUTE = Fairness::LONGEST_RUN - 5;
 constexpr int BEATS_BETWEEN_TAPS = 3;
 /// A plan is trusted up to a trigger only if it lives for so many beats after it.
 constexpr int BEATS_OF_LOOKAHEAD = 14;
-/// A player who has touched nothing new for so long stops hurrying, and taps on time until the next touch.
+/// A player who has touched nothing new for so long takes care until the next touch: taps on time, and looks further.
 constexpr double PATIENCE = 6;
 /// A player who taps late looks so far ahead.
 constexpr double LATE_FORESIGHT = 20;
@@ -72,32 +72,34 @@ public:
     Search(int stage, size_t width, int lateBeats = 0) : stageId(stage), beamWidth(width), lateBeats(lateBeats) {}
 
     Route Run() {
-        // Where a late tap leaves no way on, the plans since the last tap that could land sooner are made again, with
-        // that tap less late.
+        // Where a late tap leaves no way on, the player goes back to the last tap that was late, makes it on time and
+        // takes care until the next touch.
         struct Snapshot {
             Route route;
             Candidate start;
             int firstBeat;
             int lastTouchBeat;
-            int late = 0;
+            bool late = false;
         };
         std::vector<Snapshot> history;
         for (;;) {
             Snapshot now{route, start, firstBeat, lastTouchBeat};
             try {
                 if (Extend()) return route;
-                if (start.touched != now.start.touched) lastTouchBeat = firstBeat;
-                now.late = usedLate;
+                if (start.touched != now.start.touched) {
+                    lastTouchBeat = firstBeat;
+                    careful = false;
+                }
+                now.late = wasLate;
                 history.push_back(std::move(now));
-                lateCap = lateBeats;
             } catch (const std::runtime_error&) {
-                while (!history.empty() && history.back().late == 0) history.pop_back();
+                while (!history.empty() && !history.back().late) history.pop_back();
                 if (history.empty()) throw;
                 route = history.back().route;
                 start = history.back().start;
                 firstBeat = history.back().firstBeat;
                 lastTouchBeat = history.back().lastTouchBeat;
-                lateCap = history.back().late - 1;
+                careful = true;
                 history.pop_back();
             }
         }
@@ -122,12 +124,13 @@ private:
             if (!goals[i].collider) start.touched |= uint64_t(1) << i;
         }
         const double timeLeft = (lateBeats > 0 ? LONGEST_LATE_ROUTE : LONGEST_ROUTE) - firstBeat * BEAT;
-        const bool foreseesAll = lateBeats == 0 || timeLeft <= LATE_FORESIGHT;
+        // A player who takes care looks as far ahead as the solver.
+        const bool foreseesAll = lateBeats == 0 || timeLeft <= LATE_FORESIGHT || IsCareful(firstBeat);
         const Forecast forecast(rehearsal, goals, foreseesAll ? timeLeft : LATE_FORESIGHT);
         MeasureGoals(forecast);
 
         std::vector<std::vector<Candidate>> beats{{start}};
-        usedLate = 0;
+        wasLate = false;
         for (int beat = firstBeat; size_t(beat - firstBeat + 1) * MOMENTS_A_BEAT <= forecast.moments.size(); ++beat) {
             std::vector<Candidate> next = Thinned(Successors(beats.back(), beat, forecast), beat);
             if (next.empty()) Fail("every way on is lethal", beats.back()[0]);
@@ -281,7 +284,8 @@ private:
     }
 
     /// Keeps the best candidate's way up to its first tap before `endBeat`, and that tap as late as it can land without
-    /// killing the snake, but at most `lateCap` beats. Answers false when there is no such tap.
+    /// killing the snake, but at most `lateBeats`, and on time while the player takes care. Answers false when there is
+    /// no such tap.
     bool KeepFirstTapLate(const std::vector<std::vector<Candidate>>& beats, int endBeat, const Forecast& forecast) {
         std::vector<Candidate> way(beats.size());
         for (int i = int(beats.size()) - 1, index = 0; i >= 0; index = beats[i--][index].parent)
@@ -293,8 +297,7 @@ private:
         if (tapBeat < 0) return false;
 
         const int lastBeat = firstBeat + int(forecast.moments.size()) / MOMENTS_A_BEAT - 1;
-        const bool patient = (tapBeat - lastTouchBeat) * BEAT > PATIENCE;
-        for (int late = patient ? 0 : std::min(lateCap, lastBeat - tapBeat); late >= 0; --late) {
+        for (int late = IsCareful(tapBeat) ? 0 : std::min(lateBeats, lastBeat - tapBeat); late >= 0; --late) {
             std::optional<Candidate> candidate = way[tapBeat - firstBeat];
             int beat = tapBeat;
             for (;; ++beat) {
@@ -307,11 +310,13 @@ private:
             start = *candidate;
             start.triggerBeat = start.firstTapBeat = -1;
             firstBeat = beat + 1;
-            usedLate = late;
+            wasLate = late > 0;
             return true;
         }
         return false;
     }
+
+    bool IsCareful(int beat) const { return careful || (beat - lastTouchBeat) * BEAT > PATIENCE; }
 
     [[noreturn]] void Fail(const std::string& reason, const Candidate& best) const {
         const size_t goal = std::min<size_t>(NextGoal(best), goals.size() - 1);
@@ -326,9 +331,9 @@ private:
     int stageId;
     size_t beamWidth;
     int lateBeats;
-    int lateCap = lateBeats;
-    int usedLate = 0;
+    bool wasLate = false;
     int lastTouchBeat = 0;
+    bool careful = false;
 
     Route route;
     Candidate start;
