@@ -20,7 +20,7 @@ constexpr int MOST_FOOD = 35;
 /// Half the width of the narrowest view.
 constexpr float SIGHT = 6.5f;
 constexpr double CIRCLING_SECONDS = 20;
-constexpr double LONGEST_RUN = 120;
+constexpr double LONGEST_TIMER = 120;
 
 template <class... Args>
 void Require(bool holds, const char* problem, const Args&... args) {
@@ -55,8 +55,8 @@ void CheckRoute(int stageId) {
     const float keyTime = GameData::GetStageKeyTime(stageId);
     for (int seed = 1; seed <= 3; ++seed) {
         const float time = Fairness::TimeRoute(stageId, route, seed);
-        Require(keyTime > time && keyTime <= Fairness::KeyTimeFor(time) + 2,
-                "the key time of {0} s is not a little above the route's {1:0.0} s", keyTime, time);
+        Require(keyTime >= Fairness::KeyTimeFor(time),
+                "the key time of {0} s is not far enough above the route's {1:0.0} s", keyTime, time);
     }
 }
 
@@ -64,7 +64,7 @@ void WaitForTimers(Rehearsal& rehearsal) {
     const auto isCounting = [&] {
         return std::ranges::any_of(rehearsal.stage().GetComponentsInChildren<ToggleBehaviour>(), &VBehaviour::isReady);
     };
-    for (int second = 0; second < LONGEST_RUN && isCounting(); ++second) rehearsal.RunFor(1);
+    for (int second = 0; second < LONGEST_TIMER && isCounting(); ++second) rehearsal.RunFor(1);
 }
 
 /// Whatever food was left must still be in reach from where the snake circles, with every gate as it was at first.
@@ -106,7 +106,7 @@ void CheckStart(int stageId, int checkPoint) {
 
 float Fairness::TimeRoute(int stageId, const Route& route, int seed) {
     Rehearsal rehearsal(stageId, seed, route);
-    rehearsal.RunFor(LONGEST_RUN);
+    rehearsal.RunFor(Fairness::LONGEST_RUN);
     RequireClearance(rehearsal, "the route with seed " + std::to_string(seed));
     Require(rehearsal.isCleared(), "the route with seed {0} ends at {1:0.0} without a clear", seed, rehearsal.head());
     return rehearsal.run().elapsed();

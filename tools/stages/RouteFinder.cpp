@@ -1,12 +1,14 @@
 #include "tools/stages/RouteFinder.h"
 
 #include <bit>
+#include <optional>
 #include <unordered_set>
 
 #include "game/model/Constants.h"
 #include "game/model/GameSettings.h"
 #include "game/play/snake/SnakeTrail.h"
 #include "platform/base/text/Format.h"
+#include "tools/stages/Fairness.h"
 #include "tools/stages/Forecast.h"
 #include "tools/stages/Rehearsal.h"
 
@@ -19,9 +21,15 @@ namespace {
 constexpr int MOMENTS_A_BEAT = 2;
 constexpr double BEAT = MOMENTS_A_BEAT * Forecast::FRAMES_A_MOMENT * Rehearsal::FRAME;
 constexpr double LONGEST_ROUTE = 110;
+/// A player who taps late may take much longer, though not as long as a run may last.
+constexpr double LONGEST_LATE_ROUTE = Fairness::LONGEST_RUN - 5;
 constexpr int BEATS_BETWEEN_TAPS = 3;
 /// A plan is trusted up to a trigger only if it lives for so many beats after it.
 constexpr int BEATS_OF_LOOKAHEAD = 14;
+/// A player who has touched nothing new for so long takes care until the next touch: taps on time, and looks further.
+constexpr double PATIENCE = 6;
+/// A player who taps late looks so far ahead.
+constexpr double LATE_FORESIGHT = 20;
 /// From the middle of the head. Both leave room for the game to differ a little from the forecast.
 constexpr float STEADY_MARGIN = 0.82f, MOVING_MARGIN = 1.f;
 /// The head reaches 0.3 past its middle; aiming closer than that leaves room to spare.
@@ -37,6 +45,8 @@ struct Candidate {
     uint64_t touched = 0;
     int tapCount = 0;
     int lastTapBeat = 0;
+    /// The beat of its first tap since the plan began, if it has tapped.
+    int firstTapBeat = -1;
     /// The candidate of the beat before from which this one came.
     int parent = -1;
     /// The beat in which it touched a trigger, if it has.
@@ -46,7 +56,7 @@ struct Candidate {
 
 /// How many steps the snake takes in each moment of a run.
 std::vector<int> StepSchedule() {
-    std::vector<int> steps(size_t((LONGEST_ROUTE + 1) / BEAT) * MOMENTS_A_BEAT);
+    std::vector<int> steps(size_t((LONGEST_LATE_ROUTE + 1) / BEAT) * MOMENTS_A_BEAT);
     auto accrued = float(Rehearsal::FRAME) - SnakeTrail::BASE_STEP; // Showing the snake takes its first step.
     for (size_t frame = 0; frame < steps.size() * Forecast::FRAMES_A_MOMENT; ++frame)
         for (accrued += float(Rehearsal::FRAME); accrued >= SnakeTrail::BASE_STEP; accrued -= SnakeTrail::BASE_STEP)
@@ -57,12 +67,42 @@ std::vector<int> StepSchedule() {
 
 class Search {
 public:
-    Search(int stage, size_t width) : stageId(stage), beamWidth(width) {}
+    /// With `lateBeats`, each tap lands so many beats after the moment that the plan chose for it, and the plan is
+    /// made again from where the snake then is.
+    Search(int stage, size_t width, int lateBeats = 0) : stageId(stage), beamWidth(width), lateBeats(lateBeats) {}
 
     Route Run() {
-        while (!Extend()) {
+        // Where a late tap leaves no way on, the player goes back to the last tap that was late, makes it on time and
+        // takes care until the next touch.
+        struct Snapshot {
+            Route route;
+            Candidate start;
+            int firstBeat;
+            int lastTouchBeat;
+            bool late = false;
+        };
+        std::vector<Snapshot> history;
+        for (;;) {
+            Snapshot now{route, start, firstBeat, lastTouchBeat};
+            try {
+                if (Extend()) return route;
+                if (start.touched != now.start.touched) {
+                    lastTouchBeat = firstBeat;
+                    careful = false;
+                }
+                now.late = wasLate;
+                history.push_back(std::move(now));
+            } catch (const std::runtime_error&) {
+                while (!history.empty() && !history.back().late) history.pop_back();
+                if (history.empty()) throw;
+                route = history.back().route;
+                start = history.back().start;
+                firstBeat = history.back().firstBeat;
+                lastTouchBeat = history.back().lastTouchBeat;
+                careful = true;
+                history.pop_back();
+            }
         }
-        return route;
     }
 
 private:
@@ -83,28 +123,41 @@ private:
             if (goals[i].kind == Goal::Kind::Food) foods |= uint64_t(1) << i;
             if (!goals[i].collider) start.touched |= uint64_t(1) << i;
         }
-        const Forecast forecast(rehearsal, goals, LONGEST_ROUTE - firstBeat * BEAT);
+        const double timeLeft = (lateBeats > 0 ? LONGEST_LATE_ROUTE : LONGEST_ROUTE) - firstBeat * BEAT;
+        // A player who takes care looks as far ahead as the solver.
+        const bool foreseesAll = lateBeats == 0 || timeLeft <= LATE_FORESIGHT || IsCareful(firstBeat);
+        const Forecast forecast(rehearsal, goals, foreseesAll ? timeLeft : LATE_FORESIGHT);
         MeasureGoals(forecast);
 
         std::vector<std::vector<Candidate>> beats{{start}};
+        wasLate = false;
         for (int beat = firstBeat; size_t(beat - firstBeat + 1) * MOMENTS_A_BEAT <= forecast.moments.size(); ++beat) {
             std::vector<Candidate> next = Thinned(Successors(beats.back(), beat, forecast), beat);
             if (next.empty()) Fail("every way on is lethal", beats.back()[0]);
             beats.push_back(std::move(next));
             const Candidate& best = beats.back()[0];
             const bool triggered = best.triggerBeat >= 0;
-            if (IsDone(best) || (triggered && beat >= best.triggerBeat + BEATS_OF_LOOKAHEAD)) {
-                const bool done = !triggered;
-                Keep(beats, triggered ? best.triggerBeat + 1 : beat + 1);
-                return done;
+            // A late player trusts the plan up to its first tap once it leads on to the next thing to touch.
+            const bool tapSettled = lateBeats > 0 && best.firstTapBeat >= 0 && NextGoal(best) > NextGoal(start) &&
+                                    beat >= best.firstTapBeat + lateBeats + BEATS_OF_LOOKAHEAD;
+            if (IsDone(best) || (triggered && beat >= best.triggerBeat + BEATS_OF_LOOKAHEAD) || tapSettled) {
+                const int endBeat = triggered ? best.triggerBeat + 1 : beat + 1;
+                if (lateBeats > 0 && KeepFirstTapLate(beats, endBeat, forecast)) return false;
+                Keep(beats, endBeat);
+                return !triggered && IsDone(best);
             }
         }
-        Fail("the time runs out", beats.back()[0]);
+        if (foreseesAll) Fail("the time runs out", beats.back()[0]);
+        // Nothing to do yet as far as the player can see: wait on.
+        if (!KeepFirstTapLate(beats, firstBeat + int(beats.size()) - 1, forecast))
+            Keep(beats, firstBeat + int(beats.size()) - 1);
+        return false;
     }
 
     void MeasureGoals(const Forecast& forecast) {
         distances.assign(goals.size(), {});
-        for (size_t i = 0; i < goals.size(); ++i)
+        // Those before the next have all been touched.
+        for (size_t i = NextGoal(start); i < goals.size(); ++i)
             distances[i] = forecast.TravelDistances(goals[i].place, STEADY_MARGIN - 0.2f, 14, 90);
     }
 
@@ -112,7 +165,7 @@ private:
     /// touching one that has been carried off would look like a step back.
     std::vector<float> Onward(const Forecast::Moment& moment) const {
         std::vector<float> onward(goals.size());
-        for (int i = int(goals.size()) - 2; i >= 0; --i) {
+        for (int i = int(goals.size()) - 2; i >= NextGoal(start); --i) {
             const Vec2 place = HasMoved(i, moment) ? moment.goals[i][0].from : goals[i].place;
             onward[i] = onward[i + 1] + DistanceTo(i + 1, place, moment) + 1;
         }
@@ -122,28 +175,33 @@ private:
     std::vector<Candidate> Successors(const std::vector<Candidate>& now, int beat, const Forecast& forecast) const {
         std::vector<Candidate> next;
         for (size_t i = 0; i < now.size(); ++i)
-            for (const bool tap : {false, true}) {
-                Candidate candidate = now[i];
-                candidate.parent = int(i);
-                if (tap) {
-                    if (beat - candidate.lastTapBeat < BEATS_BETWEEN_TAPS) continue;
-                    candidate.center += candidate.outward * (2 * radius);
-                    candidate.outward = -candidate.outward;
-                    candidate.sense = -candidate.sense;
-                    candidate.lastTapBeat = beat;
-                    ++candidate.tapCount;
+            for (const bool tap : {false, true})
+                if (std::optional<Candidate> candidate = Step(now[i], tap, beat, forecast)) {
+                    candidate->parent = int(i);
+                    next.push_back(*candidate);
                 }
-                next.push_back(candidate);
-            }
+        Rate(next, forecast.moments[(beat - firstBeat + 1) * MOMENTS_A_BEAT - 1]);
+        return next;
+    }
+
+    /// The candidate at the end of a beat in which it taps or not; none if it may not tap yet, or dies.
+    std::optional<Candidate> Step(Candidate candidate, bool tap, int beat, const Forecast& forecast) const {
+        if (tap) {
+            if (beat - candidate.lastTapBeat < BEATS_BETWEEN_TAPS) return std::nullopt;
+            candidate.center += candidate.outward * (2 * radius);
+            candidate.outward = -candidate.outward;
+            candidate.sense = -candidate.sense;
+            candidate.lastTapBeat = beat;
+            if (candidate.firstTapBeat < 0) candidate.firstTapBeat = beat;
+            ++candidate.tapCount;
+        }
         for (int part = 0; part < MOMENTS_A_BEAT; ++part) {
             const Forecast::Moment& moment = forecast.moments[(beat - firstBeat) * MOMENTS_A_BEAT + part];
             const float angle = stepAngle * float(schedule[beat * MOMENTS_A_BEAT + part]);
             const Vec2 turn(std::cos(angle), std::sin(angle));
-            std::erase_if(next,
-                          [&](Candidate& candidate) { return !Survives(candidate, turn, beat, moment, forecast); });
+            if (!Survives(candidate, turn, beat, moment, forecast)) return std::nullopt;
         }
-        Rate(next, forecast.moments[(beat - firstBeat + 1) * MOMENTS_A_BEAT - 1]);
-        return next;
+        return candidate;
     }
 
     /// Moves the candidate through one moment.
@@ -221,9 +279,44 @@ private:
             if (beat < endBeat && beat > 0 && candidate.lastTapBeat == beat) taps.push_back(beat * BEAT);
         }
         route.taps.insert(route.taps.end(), taps.rbegin(), taps.rend());
-        start.triggerBeat = -1;
+        start.triggerBeat = start.firstTapBeat = -1;
         firstBeat = endBeat;
     }
+
+    /// Keeps the best candidate's way up to its first tap before `endBeat`, and that tap as late as it can land without
+    /// killing the snake, but at most `lateBeats`, and on time while the player takes care. Answers false when there is
+    /// no such tap.
+    bool KeepFirstTapLate(const std::vector<std::vector<Candidate>>& beats, int endBeat, const Forecast& forecast) {
+        std::vector<Candidate> way(beats.size());
+        for (int i = int(beats.size()) - 1, index = 0; i >= 0; index = beats[i--][index].parent)
+            way[i] = beats[i][index];
+        // way[i] is the candidate at the start of beat firstBeat + i.
+        int tapBeat = -1;
+        for (int i = 1; i < int(way.size()) && firstBeat + i - 1 < endBeat && tapBeat < 0; ++i)
+            if (const int beat = firstBeat + i - 1; beat > 0 && way[i].lastTapBeat == beat) tapBeat = beat;
+        if (tapBeat < 0) return false;
+
+        const int lastBeat = firstBeat + int(forecast.moments.size()) / MOMENTS_A_BEAT - 1;
+        for (int late = IsCareful(tapBeat) ? 0 : std::min(lateBeats, lastBeat - tapBeat); late >= 0; --late) {
+            std::optional<Candidate> candidate = way[tapBeat - firstBeat];
+            int beat = tapBeat;
+            for (;; ++beat) {
+                candidate = Step(*candidate, beat == tapBeat + late, beat, forecast);
+                // What the forecast shows after a trigger is not to be trusted: plan again from there.
+                if (!candidate || beat == tapBeat + late || candidate->triggerBeat >= 0) break;
+            }
+            if (!candidate) continue;
+            if (candidate->lastTapBeat == beat) route.taps.push_back(beat * BEAT);
+            start = *candidate;
+            start.triggerBeat = start.firstTapBeat = -1;
+            firstBeat = beat + 1;
+            wasLate = late > 0;
+            return true;
+        }
+        return false;
+    }
+
+    bool IsCareful(int beat) const { return careful || (beat - lastTouchBeat) * BEAT > PATIENCE; }
 
     [[noreturn]] void Fail(const std::string& reason, const Candidate& best) const {
         const size_t goal = std::min<size_t>(NextGoal(best), goals.size() - 1);
@@ -237,6 +330,10 @@ private:
     const std::vector<int> schedule = StepSchedule();
     int stageId;
     size_t beamWidth;
+    int lateBeats;
+    bool wasLate = false;
+    int lastTouchBeat = 0;
+    bool careful = false;
 
     Route route;
     Candidate start;
@@ -250,10 +347,11 @@ private:
 
 } // namespace
 
-Route RouteFinder::Find(int stageId) {
+Route RouteFinder::Find(int stageId, double lateness) {
+    const auto lateBeats = int(std::lround(lateness / BEAT));
     try {
-        return Search(stageId, 900).Run();
+        return Search(stageId, 900, lateBeats).Run();
     } catch (const std::runtime_error&) {
-        return Search(stageId, 7000).Run();
+        return Search(stageId, 7000, lateBeats).Run();
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/sdl/SdlDevice.h"
 #include "tools/stages/Fairness.h"
+#include "tools/stages/KeyTime.h"
 #include "tools/stages/PlayLimitsFile.h"
 #include "tools/stages/RouteFinder.h"
 #include "tools/stages/StagePicture.h"
@@ -42,13 +43,22 @@ void RewriteStageTable(const KeyTimes& changed) {
         throw std::runtime_error("Cannot write stages.csv");
 }
 
-void Solve(int stageId, KeyTimes& keyTimes) {
+void Solve(int stageId) {
     const Route route = RouteFinder::Find(stageId);
     route.Save(Engine::Paths::assets() / "routes" / (TemplateNameOf(stageId) + ".json"));
     const float time = Fairness::TimeRoute(stageId, route);
-    keyTimes[stageId] = Fairness::KeyTimeFor(time);
     std::cout << FormatInvariant("stage {0}: {1:0.0} s, {2} taps, {3} foods\n", stageId, time, route.taps.size(),
                                  GameData::instance().GetEatedFood());
+}
+
+void TimeStage(int stageId, KeyTimes& keyTimes) {
+    const KeyTime::Pace pace = KeyTime::Measure(stageId, Route::OfStage(stageId));
+    keyTimes[stageId] = pace.key;
+    std::cout << FormatInvariant(
+                     "stage {0}: the route clears it in {1:0.0} s, a player {2:0.0} s late in {3:0.0} s; key "
+                     "time {4} s",
+                     stageId, pace.route, pace.reaction, pace.late, pace.key)
+              << std::endl;
 }
 
 /// A fresh data folder, made by this run alone, that lasts as long as the run.
@@ -76,10 +86,10 @@ int main(int argc, char** argv) try {
     fs::path out = ".";
     commandLine
         .add_option("command", command,
-                    "solve records routes and key times, limits the play limits of all stages; check and draw change "
-                    "nothing")
+                    "solve records routes and key times, time only key times, limits the play limits of all stages; "
+                    "check and draw change nothing")
         ->required()
-        ->check(CLI::IsMember({"solve", "check", "draw", "limits"}));
+        ->check(CLI::IsMember({"solve", "time", "check", "draw", "limits"}));
     commandLine.add_option("first", first, "The first stage; limits takes none, and derives them for all");
     commandLine.add_option("last", last, "The last stage, if there is more than one");
     commandLine.add_option("--out", out, "Where draw puts its pictures")->check(CLI::ExistingDirectory);
@@ -92,7 +102,7 @@ int main(int argc, char** argv) try {
 
     const ScratchFolder data;
     const Program program({.dataDir = data.path, .seed = 1});
-    if (command == "solve") RewriteStageTable({});
+    if (command == "solve" || command == "time") RewriteStageTable({});
     if (command == "draw") Engine::Graphics::SetDevice(std::make_unique<Engine::SdlDevice>());
     if (command == "limits") {
         PlayLimitsFile::Write(PlayLimitsFile::Derive());
@@ -117,8 +127,9 @@ int main(int argc, char** argv) try {
         }
         try {
             Engine::Templates::Get(GameData::GetStageTemplateName(stageId));
-            if (command == "solve")
-                Solve(stageId, keyTimes);
+            if (command == "solve") Solve(stageId);
+            if (command == "solve" || command == "time")
+                TimeStage(stageId, keyTimes);
             else if (command == "draw")
                 StagePicture::Save(stageId, pixels, out / (TemplateNameOf(stageId) + ".png"));
             else
@@ -128,7 +139,7 @@ int main(int argc, char** argv) try {
         }
     }
     Engine::Log::RemoveHook(hook);
-    if (command == "solve") RewriteStageTable(keyTimes);
+    if (command == "solve" || command == "time") RewriteStageTable(keyTimes);
     return faults > 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

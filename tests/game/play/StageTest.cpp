@@ -18,7 +18,9 @@
 #include "tests/game/GameTest.h"
 #include "tests/support/LogCapture.h"
 #include "tools/stages/Fairness.h"
+#include "tools/stages/KeyTime.h"
 #include "tools/stages/Rehearsal.h"
+#include "tools/stages/RouteFinder.h"
 
 using enum GameEventType;
 
@@ -283,6 +285,28 @@ TEST_F(Stage, IsUnfairWithFoodBehindAWallOrAHazardAtTheStart) {
     EXPECT_NE(problems[0].find("without a clear"), std::string::npos);
     EXPECT_NE(problems[1].find("cannot be reached"), std::string::npos);
     EXPECT_NE(problems[2].find("circling at checkpoint 1"), std::string::npos);
+}
+
+TEST_F(Stage, APlayerWhoTapsLateStillClearsItButMoreSlowly) {
+    Begin(R"({"FoodTrail": {"points": [[-1.33, 0], [2, 3], [-2, 6], [1, 8.5], [5, 5], [3, 1]]}},
+        {"Wall": {"points": [[-5, 3], [-2, 4]]}}, {"Wall": {"points": [[4, 8], [7, 8]]}})");
+    const float routeTime = Fairness::TimeRoute(1, RouteFinder::Find(1));
+    const Route late = RouteFinder::Find(1, KeyTime::REACTION);
+    EXPECT_GT(Fairness::TimeRoute(1, late), routeTime + 1);
+    for (size_t i = 1; i < late.taps.size(); ++i) EXPECT_GE(late.taps[i] - late.taps[i - 1], 0.3 - 1e-9) << i;
+}
+
+TEST(KeyTime, GivesTheFirstStagesAGraceAndStaysWellAboveTheRoute) {
+    struct Case {
+        int stage;
+        float routeTime, lateTime, keyTime;
+    };
+    const Case cases[] = {{1, 10, 20, 24},                       // a fifth more on the first stage,
+                          {8, 10, 19, 21},                       // half that on the eighth: 20.9 rounded up,
+                          {15, 10, 20, 20},                      // and none from the fifteenth on
+                          {90, 10, 20.1f, 21}, {90, 20, 21, 24}, // never less than 15 % and a second above the route
+                          {1, 20, 20.5f, 25}};
+    for (const Case& c : cases) EXPECT_EQ(KeyTime::For(c.stage, c.routeTime, c.lateTime), c.keyTime) << c.stage;
 }
 
 } // namespace
