@@ -137,35 +137,20 @@ void ServerRequests(benchmark::State& state, const std::string& path, Scores sco
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
+/// Each case is one round of `ROUND_LENGTH`, timed by the clock on the wall.
+void OneRoundOfEightConnections(benchmark::internal::Benchmark* round) {
+    round->ArgName("connections")->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(ServerRequests, status_shared, GameService::API_EP_STATUS, Scores::shared)
-    ->ArgName("connections")
-    ->Arg(8)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
+    ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, status_distinct, GameService::API_EP_STATUS, Scores::distinct)
-    ->ArgName("connections")
-    ->Arg(8)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
+    ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, status_beside_1000_slow_clients, GameService::API_EP_STATUS, Scores::shared, 1000)
-    ->ArgName("connections")
-    ->Arg(8)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
+    ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, ranking_shared, GameService::API_EP_RANKS, Scores::shared)
-    ->ArgName("connections")
-    ->Arg(8)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
+    ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, ranking_distinct, GameService::API_EP_RANKS, Scores::distinct)
-    ->ArgName("connections")
-    ->Arg(8)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
+    ->Apply(OneRoundOfEightConnections);
