@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -324,9 +325,25 @@ TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBe
         return found;
     };
 
-    const std::string together = exchange(sized + "\r\n" + ping + sized + "Connection: close\r\n\r\n" + ping);
+    const std::string together =
+        exchange(sized + "\r\n" + ping + sized + "Connection: keep-alive, close\r\n\r\n" + ping);
     EXPECT_EQ(count(together, "HTTP/1.1 200 OK\r\n"), 2u) << together;
     EXPECT_EQ(count(together, R"({"c":0,)"), 2u) << together;
+    const std::regex dated(
+        R"(\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), \d\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) )"
+        R"(20\d\d \d\d:\d\d:\d\d GMT\r\n)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(together.begin(), together.end(), dated), std::sregex_iterator()), 2)
+        << together;
+
+    const std::string absolute = exchange("POST http://127.0.0.1/js/api/ping HTTP/1.1\r\n" +
+                                          sized.substr(sized.find('\n') + 1) + "Connection: close\r\n\r\n" + ping);
+    EXPECT_EQ(count(absolute, R"({"c":0,)"), 1u) << absolute;
+
+    // Refused before the body is sent, rather than when the time for the request runs out.
+    const std::string tooLarge = exchange(head + "Content-Length: 3000000\r\n\r\n" + ping);
+    EXPECT_TRUE(tooLarge.starts_with("HTTP/1.1 200 OK\r\n")) << tooLarge;
+    EXPECT_EQ(count(tooLarge, R"({"c":413,)"), 1u) << tooLarge;
+    EXPECT_EQ(count(tooLarge, "Connection: close\r\n"), 1u) << tooLarge;
 
     // In pieces of 0x1F bytes, the last one shorter.
     std::string chunks = head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
@@ -339,14 +356,16 @@ TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBe
     EXPECT_EQ(count(chunked, R"({"c":0,)"), 1u) << chunked;
 
     const std::pair<std::string, const char*> refused[] = {
-        {"GET /js/api/ping HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
-        {"POST /api/ping HTTP/1.1\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+        {"GET /js/api/ping HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+        {"POST /api/ping HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
         {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+        {"POST /js/api/ping HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+        {"\r\n\r\n\r\n" + head + "Content-Length: 0\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
         {"POST /js/api/ping HTTP/3\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"}};
     for (const auto& [bytes, reply] : refused) EXPECT_TRUE(exchange(bytes).starts_with(reply)) << bytes;
 
     // Turned away after another request on the same connection.
-    const std::string second = exchange(sized + "\r\n" + ping + "GET /js/api/ping HTTP/1.1\r\n\r\n");
+    const std::string second = exchange(sized + "\r\n" + ping + "GET /js/api/ping HTTP/1.1\r\nHost: a\r\n\r\n");
     EXPECT_EQ(count(second, "HTTP/1.1 200 OK\r\n"), 1u) << second;
     EXPECT_EQ(count(second, "HTTP/1.1 404 Not Found\r\n"), 1u) << second;
 }
