@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
-#include <regex>
 #include <thread>
 #include <vector>
 
 #include "backend/HttpFront.h"
+#include "platform/base/WallClock.h"
 #include "tests/backend/ServerTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -329,11 +331,17 @@ TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBe
         exchange(sized + "\r\n" + ping + sized + "Connection: keep-alive, close\r\n\r\n" + ping);
     EXPECT_EQ(count(together, "HTTP/1.1 200 OK\r\n"), 2u) << together;
     EXPECT_EQ(count(together, R"({"c":0,)"), 2u) << together;
-    const std::regex dated(
-        R"(\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), \d\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) )"
-        R"(20\d\d \d\d:\d\d:\d\d GMT\r\n)");
-    EXPECT_EQ(std::distance(std::sregex_iterator(together.begin(), together.end(), dated), std::sregex_iterator()), 2)
-        << together;
+    // Each reply is dated, in the one form that HTTP allows a sender, by the server's clock.
+    int dated = 0;
+    for (size_t at = together.find("\r\nDate: "); at != together.npos; at = together.find("\r\nDate: ", at + 1)) {
+        const std::string date = together.substr(at + 8, together.find("\r\n", at + 8) - at - 8);
+        std::tm parts{};
+        const char* end = strptime(date.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &parts);
+        EXPECT_TRUE(end && *end == 0 && date.size() == 29) << date;
+        EXPECT_LE(std::abs(timegm(&parts) - Engine::WallClock::UnixSeconds()), 5) << date;
+        ++dated;
+    }
+    EXPECT_EQ(dated, 2) << together;
 
     const std::string absolute = exchange("POST http://127.0.0.1/js/api/ping HTTP/1.1\r\n" +
                                           sized.substr(sized.find('\n') + 1) + "Connection: close\r\n\r\n" + ping);
