@@ -1,9 +1,11 @@
 #include "backend/front/Connection.h"
 
 #include <algorithm>
+#include <ctime>
 #include <string_view>
 
 #include "backend/wire/Wire.h"
+#include "platform/base/WallClock.h"
 
 namespace Backend::Front {
 namespace {
@@ -14,6 +16,8 @@ constexpr int REQUESTS_PER_CONNECTION = 1000;
 constexpr size_t READ_SIZE = 16 * 1024;
 /// What one connection may read before the others get their turn.
 constexpr size_t READ_BUDGET = 16 * READ_SIZE;
+/// How long the rest of a body too large to read is dropped for, after its answer.
+constexpr auto DRAIN_TIME = std::chrono::seconds(2);
 
 /// Only a POST under the base path goes on; everything else is turned away before its body is read.
 bool IsForTheServer(const RequestReader::Head& head) {
@@ -26,6 +30,14 @@ const char* ReasonOf(int status) {
         case 404: return "Not Found";
         default: return "Bad Request";
     }
+}
+
+/// The time in the form that every reply carries, as in "Tue, 29 Dec 2026 14:07:12 GMT".
+std::string HttpDate(std::time_t time) {
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    return {text, std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts)};
 }
 
 } // namespace
@@ -42,6 +54,7 @@ void Connection::Enter(Phase phase, Clock::time_point now) {
         case Phase::IDLE: deadline = now + deadlines.idle; break;
         case Phase::READING:
         case Phase::WRITING: deadline = now + deadlines.request; break;
+        case Phase::DRAINING: deadline = now + DRAIN_TIME; break;
         case Phase::WORKING:
         case Phase::CLOSED: break;
     }
@@ -59,9 +72,11 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                 break;
             }
             case Phase::IDLE:
-            case Phase::READING: {
+            case Phase::READING:
+            case Phase::DRAINING: {
                 if (std::optional<Request> request = Read(now)) return request;
-                if (more || current == Phase::IDLE || current == Phase::READING) return std::nullopt;
+                if (more || current == Phase::IDLE || current == Phase::READING || current == Phase::DRAINING)
+                    return std::nullopt;
                 break;
             }
             case Phase::WRITING: {
@@ -78,6 +93,11 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                 }
                 reply.clear();
                 replySent = 0;
+                if (reader.oversized() && !finishing) {
+                    channel->Close();
+                    Enter(Phase::DRAINING, now);
+                    break;
+                }
                 if (closeAfterReply || finishing) {
                     Close();
                     break;
@@ -85,7 +105,7 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                 // The next request may have come with this one.
                 const RequestReader::Step step = reader.Next();
                 Enter(reader.hasNext() ? Phase::READING : Phase::IDLE, now);
-                if (step == RequestReader::Step::DONE) {
+                if (step == RequestReader::Step::DONE || step == RequestReader::Step::TOO_LARGE) {
                     // Unless it is answered here, and that answer is sent on the next turn of the loop.
                     if (std::optional<Request> request = Take(now)) return request;
                 } else if (step == RequestReader::Step::BAD) {
@@ -109,7 +129,7 @@ std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
         }
         bytes.clear();
         const Channel::Status status = channel->Read(bytes, READ_SIZE);
-        if (!bytes.empty()) {
+        if (!bytes.empty() && current != Phase::DRAINING) {
             if (current == Phase::IDLE) Enter(Phase::READING, now);
             const RequestReader::Step step = reader.Add(bytes);
             if (step == RequestReader::Step::BAD || (reader.hasHead() && !IsForTheServer(reader.head()))) {
@@ -117,7 +137,7 @@ std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
                 Respond(step == RequestReader::Step::BAD ? 400 : 404, "", now);
                 return std::nullopt;
             }
-            if (step == RequestReader::Step::DONE) return Take(now);
+            if (step == RequestReader::Step::DONE || step == RequestReader::Step::TOO_LARGE) return Take(now);
         }
         if (status == Channel::Status::WAIT) return std::nullopt;
         if (status == Channel::Status::CLOSED) {
@@ -134,8 +154,8 @@ std::optional<Connection::Request> Connection::Take(Clock::time_point now) {
         Respond(404, "", now);
         return std::nullopt;
     }
-    closeAfterReply = !head.keepAlive || ++answered >= REQUESTS_PER_CONNECTION;
-    // The body was read all the same, because a client that is cut off while sending never sees the reply.
+    // A body too large is refused before it is read, and so the rest of it cannot be told from a next request.
+    closeAfterReply = !head.keepAlive || reader.oversized() || ++answered >= REQUESTS_PER_CONNECTION;
     if (head.multipart || reader.oversized()) {
         Respond(200, Wire::Refuse({reader.oversized() ? Code::TOO_LARGE : Code::MALFORMED, "unreadable form"}), now);
         return std::nullopt;
@@ -151,6 +171,7 @@ void Connection::Answer(std::string envelope, Clock::time_point now) {
 void Connection::Respond(int status, const std::string& body, Clock::time_point now) {
     const bool closing = closeAfterReply || finishing;
     reply = "HTTP/1.1 " + std::to_string(status) + " " + ReasonOf(status) + "\r\n";
+    reply += "Date: " + HttpDate(Engine::WallClock::UnixSeconds()) + "\r\n";
     if (status == 200) reply += "Content-Type: application/json\r\n";
     reply += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     reply += closing ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
@@ -161,11 +182,14 @@ void Connection::Respond(int status, const std::string& body, Clock::time_point 
 
 void Connection::Finish() {
     finishing = true;
-    if (current == Phase::HANDSHAKE || current == Phase::IDLE || current == Phase::READING) Close();
+    if (current == Phase::HANDSHAKE || current == Phase::IDLE || current == Phase::READING ||
+        current == Phase::DRAINING)
+        Close();
 }
 
 void Connection::Close() {
-    if (current != Phase::CLOSED) channel->Close();
+    // A draining connection has said goodbye already.
+    if (current != Phase::CLOSED && current != Phase::DRAINING) channel->Close();
     current = Phase::CLOSED;
 }
 

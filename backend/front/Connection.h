@@ -26,7 +26,9 @@ struct Deadlines {
 /// but waiting for the server has a deadline, so a client that is slow on purpose holds nothing for long.
 class Connection {
 public:
-    enum class Phase { HANDSHAKE, IDLE, READING, WORKING, WRITING, CLOSED };
+    /// DRAINING follows the answer to a body too large to read: what is left of it is dropped unread for a moment,
+    /// so that a client still sending it is not cut off before it sees the answer.
+    enum class Phase { HANDSHAKE, IDLE, READING, WORKING, WRITING, DRAINING, CLOSED };
 
     /// What the server is asked.
     struct Request {

@@ -4,9 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
-
-#include "platform/base/text/Text.h"
 
 namespace Backend::Front {
 namespace {
@@ -14,8 +13,10 @@ namespace {
 /// Longer heads, lines of a chunked body or trailers are refused.
 constexpr size_t LONGEST_HEAD = 16 * 1024;
 constexpr size_t LONGEST_LINE = 1024;
-/// A longer body cannot be meant, and its length could overflow on the way.
-constexpr uint64_t LONGEST_BODY = uint64_t(1) << 40;
+/// Empty lines allowed before a request, as after a body that ended in an extra line break.
+constexpr int BLANK_LINES = 2;
+/// Lines allowed in the trailer of a chunked body, the empty one that ends it aside.
+constexpr int TRAILER_LINES = 16;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -29,10 +30,9 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool HasToken(std::string_view list, std::string_view token) {
-    for (const std::string& item : Engine::Text::Split(Lower(list), ","))
-        if (Trim(item) == token) return true;
-    return false;
+/// Whether a line holds a control character other than a tab: a NUL, or a carriage return that ends no line.
+bool HasControl(std::string_view line) {
+    return std::ranges::any_of(line, [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; });
 }
 
 bool IsToken(std::string_view text) {
@@ -41,68 +41,121 @@ bool IsToken(std::string_view text) {
     });
 }
 
-/// A whole number with nothing around it.
+/// Whether a `Host` holds a host and perhaps a port, or is empty, as it may be.
+bool IsHost(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) {
+        return std::isalnum(c) || std::string_view("-._~!$&'()*+,;=%:[]").find(char(c)) != std::string_view::npos;
+    });
+}
+
+/// A whole number with nothing around it. One too large for any number reads as the largest, to be refused as such.
 bool ReadNumber(std::string_view text, uint64_t& number, int base = 10) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && number <= LONGEST_BODY;
+    if (text.empty() || end != text.data() + text.size()) return false;
+    if (error == std::errc::result_out_of_range) number = UINT64_MAX;
+    return error == std::errc() || error == std::errc::result_out_of_range;
+}
+
+/// The path of a request target, from the origin form ("/js/api/ping?x=1") or the absolute form
+/// ("http://host/js/api/ping"); nothing for any other.
+std::optional<std::string_view> PathOf(std::string_view target) {
+    if (!target.starts_with('/')) {
+        const size_t colon = target.find("://");
+        const std::string scheme = Lower(target.substr(0, colon));
+        if (colon == target.npos || (scheme != "http" && scheme != "https")) return std::nullopt;
+        const size_t path = target.find_first_of("/?", colon + 3);
+        if (path == colon + 3) return std::nullopt;
+        target = path == target.npos || target[path] == '?' ? "/" : target.substr(path);
+    }
+    return target.substr(0, target.find('?'));
 }
 
 } // namespace
 
 RequestReader::Step RequestReader::Add(std::string_view bytes) {
-    if (phase == Phase::BAD) return Step::BAD;
+    if (phase == Phase::TOO_LARGE || phase == Phase::BAD) return Advance();
+    // Once for each arrival, so that many small reads cost no more than one large one.
+    if (start > 0) {
+        worked += pending.size() - start;
+        pending.erase(0, start);
+        lineBegin -= start;
+        searched -= start;
+        start = 0;
+    }
     pending.append(bytes);
+    worked += bytes.size();
     return Advance();
 }
 
 RequestReader::Step RequestReader::Next() {
-    if (phase == Phase::BAD) return Step::BAD;
+    if (phase == Phase::TOO_LARGE || phase == Phase::BAD) return Advance();
     phase = Phase::HEAD;
     headRead = false;
     request = {};
     kept.clear();
-    bodyBytes = left = 0;
-    searched = 0;
+    left = 0;
+    blankLines = trailerLines = 0;
     return Advance();
 }
 
+RequestReader::Step RequestReader::Stop(Phase end) {
+    phase = end;
+    return end == Phase::TOO_LARGE ? Step::TOO_LARGE : Step::BAD;
+}
+
+size_t RequestReader::FindLineEnd() {
+    const size_t end = pending.find('\n', searched);
+    const size_t searchedTo = end == pending.npos ? pending.size() : end + 1;
+    worked += searchedTo - searched;
+    searched = searchedTo;
+    return end;
+}
+
 bool RequestReader::TakeLine(std::string_view& line) {
-    const size_t end = pending.find('\n');
+    const size_t end = FindLineEnd();
     if (end == pending.npos) return false;
-    line = std::string_view(pending).substr(0, end);
+    line = std::string_view(pending).substr(start, end - start);
     if (line.ends_with('\r')) line.remove_suffix(1);
+    start = lineBegin = end + 1;
     return true;
 }
 
 void RequestReader::TakeBody() {
-    const size_t count = size_t(std::min<uint64_t>(left, pending.size()));
-    if (kept.size() < largestBody) kept.append(pending, 0, std::min(count, largestBody - kept.size()));
-    bodyBytes += count;
+    const size_t count = size_t(std::min<uint64_t>(left, pending.size() - start));
+    kept.append(pending, start, count);
+    worked += count;
     left -= count;
-    pending.erase(0, count);
+    start = lineBegin = searched = start + count;
+}
+
+bool RequestReader::ReadHeadLines() {
+    while (true) {
+        const size_t end = FindLineEnd();
+        if (end == pending.npos) return false;
+        const size_t begin = std::exchange(lineBegin, end + 1);
+        if (end - begin > 1 || (end - begin == 1 && pending[begin] != '\r')) continue;
+        if (begin != start) return true;
+        // An empty line before the request line.
+        if (++blankLines > BLANK_LINES) return true;
+        start = end + 1;
+    }
 }
 
 RequestReader::Step RequestReader::Advance() {
     while (true) {
         switch (phase) {
             case Phase::HEAD: {
-                // An empty line before a request is allowed, after a body that ended in an extra line break.
-                while (pending.starts_with("\r\n") || pending.starts_with('\n'))
-                    pending.erase(0, pending.starts_with('\n') ? 1 : 2);
-                size_t end = pending.find("\n\r\n", searched);
-                size_t length = end == pending.npos ? end : end + 3;
-                if (const size_t bare = pending.find("\n\n", searched); bare < end) length = bare + 2;
-                if (length == pending.npos) {
-                    if (pending.size() > LONGEST_HEAD) phase = Phase::BAD;
-                    if (phase == Phase::BAD) return Step::BAD;
-                    searched = pending.size() < 2 ? 0 : pending.size() - 2;
+                if (!ReadHeadLines()) {
+                    if (pending.size() - start > LONGEST_HEAD) return Stop(Phase::BAD);
                     return Step::MORE;
                 }
-                if (length > LONGEST_HEAD || !ReadHead(std::string_view(pending).substr(0, length))) {
-                    phase = Phase::BAD;
-                    return Step::BAD;
-                }
-                pending.erase(0, length);
+                const size_t length = lineBegin - start;
+                if (blankLines > BLANK_LINES || length > LONGEST_HEAD ||
+                    !ReadHead(std::string_view(pending).substr(start, length)))
+                    return Stop(Phase::BAD);
+                worked += length;
+                start = lineBegin;
+                if (left > largestBody) return Stop(Phase::TOO_LARGE);
                 break;
             }
             case Phase::BODY:
@@ -115,29 +168,27 @@ RequestReader::Step RequestReader::Advance() {
             case Phase::TRAILER: {
                 std::string_view line;
                 // Whether the bytes come cut or whole, a line is refused at the same length.
-                if (!TakeLine(line)) {
-                    if (pending.size() > LONGEST_LINE + 1) phase = Phase::BAD;
-                    return phase == Phase::BAD ? Step::BAD : Step::MORE;
-                }
-                if (line.size() > LONGEST_LINE) {
-                    phase = Phase::BAD;
-                    return Step::BAD;
-                }
-                const size_t taken = pending.find('\n') + 1;
-                uint64_t size = 0;
+                if (!TakeLine(line)) return pending.size() - start > LONGEST_LINE + 1 ? Stop(Phase::BAD) : Step::MORE;
+                if (line.size() > LONGEST_LINE || HasControl(line)) return Stop(Phase::BAD);
                 if (phase == Phase::CHUNK_SIZE) {
-                    const bool read = ReadNumber(Trim(line.substr(0, line.find(';'))), size, 16);
-                    phase = !read || bodyBytes + size > LONGEST_BODY ? Phase::BAD
-                            : size == 0                              ? Phase::TRAILER
-                                                                     : Phase::CHUNK;
+                    // The size comes first, and after it perhaps extensions, which mean nothing here.
+                    const size_t digits = std::min(line.find_first_not_of("0123456789abcdefABCDEF"), line.size());
+                    const std::string_view rest = Trim(line.substr(digits));
+                    uint64_t size = 0;
+                    if (!ReadNumber(line.substr(0, digits), size, 16) || !(rest.empty() || rest.starts_with(';')))
+                        return Stop(Phase::BAD);
+                    if (size > largestBody - kept.size()) return Stop(Phase::TOO_LARGE);
+                    phase = size == 0 ? Phase::TRAILER : Phase::CHUNK;
                     left = size;
                 } else if (phase == Phase::CHUNK_END) {
-                    phase = line.empty() ? Phase::CHUNK_SIZE : Phase::BAD;
+                    if (!line.empty()) return Stop(Phase::BAD);
+                    phase = Phase::CHUNK_SIZE;
                 } else if (line.empty()) {
                     phase = Phase::DONE;
+                } else if (const size_t colon = line.find(':');
+                           ++trailerLines > TRAILER_LINES || colon == line.npos || !IsToken(line.substr(0, colon))) {
+                    return Stop(Phase::BAD);
                 }
-                if (phase == Phase::BAD) return Step::BAD;
-                pending.erase(0, taken);
                 break;
             }
             case Phase::CHUNK:
@@ -146,21 +197,24 @@ RequestReader::Step RequestReader::Advance() {
                 phase = Phase::CHUNK_END;
                 break;
             case Phase::DONE: return Step::DONE;
+            case Phase::TOO_LARGE: return Step::TOO_LARGE;
             case Phase::BAD: return Step::BAD;
         }
     }
 }
 
 bool RequestReader::ReadHead(std::string_view text) {
+    // Every line ends in a line feed, the last one being empty.
     std::vector<std::string_view> lines;
     for (size_t at = 0; at < text.size();) {
         const size_t end = text.find('\n', at);
         std::string_view line = text.substr(at, end - at);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!line.empty()) lines.push_back(line);
+        if (HasControl(line)) return false;
+        lines.push_back(line);
         at = end + 1;
     }
-    if (lines.empty()) return false;
+    lines.pop_back();
 
     // METHOD SP TARGET SP HTTP/1.x
     const std::string_view first = lines.front();
@@ -170,14 +224,15 @@ bool RequestReader::ReadHead(std::string_view text) {
     request.method = first.substr(0, space);
     const std::string_view target = first.substr(space + 1, second - space - 1);
     const std::string_view version = first.substr(second + 1);
-    if (!IsToken(request.method) || !target.starts_with('/') || (version != "HTTP/1.1" && version != "HTTP/1.0"))
-        return false;
+    const std::optional<std::string_view> path = PathOf(target);
+    if (!IsToken(request.method) || !path || (version != "HTTP/1.1" && version != "HTTP/1.0")) return false;
     if (std::ranges::any_of(target, [](unsigned char c) { return c <= 0x20 || c == 0x7F; })) return false;
-    request.path = target.substr(0, target.find('?'));
-    request.keepAlive = version == "HTTP/1.1";
+    request.path = *path;
+    const bool current = version == "HTTP/1.1";
 
     std::optional<uint64_t> length;
-    bool chunked = false;
+    bool chunked = false, close = false, keepAlive = false;
+    int hosts = 0;
     for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
         const size_t colon = line->find(':');
         // A line folded onto the one before is refused, as is a name with space around it.
@@ -191,15 +246,25 @@ bool RequestReader::ReadHead(std::string_view text) {
         } else if (name == "transfer-encoding") {
             if (Lower(value) != "chunked" || chunked) return false;
             chunked = true;
+        } else if (name == "host") {
+            if (++hosts > 1 || !IsHost(value)) return false;
         } else if (name == "connection") {
-            if (HasToken(value, "close")) request.keepAlive = false;
-            if (HasToken(value, "keep-alive")) request.keepAlive = version == "HTTP/1.1" || !HasToken(value, "close");
+            for (size_t at = 0; at <= value.size();) {
+                const size_t comma = std::min(value.find(',', at), value.size());
+                const std::string option = Lower(Trim(value.substr(at, comma - at)));
+                close |= option == "close";
+                keepAlive |= option == "keep-alive";
+                at = comma + 1;
+            }
         } else if (name == "content-type") {
             request.multipart = Lower(value).starts_with("multipart/form-data");
         }
     }
-    // Both at once would let a proxy in front and this server disagree on where the request ends.
-    if (chunked && length) return false;
+    // Both at once would let a proxy in front and this server disagree on where the request ends; and a client of
+    // HTTP/1.0 has no chunks, so one that claims them is not to be trusted on the length either.
+    if (chunked && (length || !current)) return false;
+    if (current && hosts == 0) return false;
+    request.keepAlive = !close && (current || keepAlive);
     left = length.value_or(0);
     headRead = true;
     phase = chunked ? Phase::CHUNK_SIZE : Phase::BODY;

@@ -7,9 +7,12 @@
 
 namespace Backend::Front {
 
-/// Reads HTTP/1.1 requests out of the bytes of one connection as they arrive, however they are cut. It keeps no more
-/// than a header's worth of bytes beyond the body, and of a body no more than `largestBody`: the rest is counted and
-/// dropped, so that the reply can still follow the whole request.
+/// Reads HTTP/1.1 requests out of the bytes of one connection as they arrive, however they are cut, and refuses what
+/// the protocol says a server must not take. It keeps no more than a head's worth of bytes beyond the body, and no body
+/// longer than `largestBody`: such a body is refused as soon as its length is known.
+///
+/// Its cost is in line with the bytes that it reads, however they come: each byte is looked at once by the search for
+/// the end of its line, and the bytes that are done with are dropped once for each arrival. `work()` counts that cost.
 class RequestReader {
 public:
     enum class Step {
@@ -17,6 +20,8 @@ public:
         MORE,
         /// The request is whole; the bytes after it are the next one's.
         DONE,
+        /// The head is whole, and its body longer than the largest kept. Nothing more can be read.
+        TOO_LARGE,
         /// The bytes are no HTTP request, or one that this server does not take. Nothing more can be read.
         BAD,
     };
@@ -24,7 +29,7 @@ public:
     /// The part of the request that comes before its body.
     struct Head {
         std::string method;
-        /// Without the query.
+        /// Without the query, and without the scheme and host of a target in absolute form.
         std::string path;
         bool keepAlive = true;
         bool multipart = false;
@@ -37,36 +42,50 @@ public:
     /// Whether the head is whole, and so `head()` filled in.
     bool hasHead() const { return headRead; }
     const Head& head() const { return request; }
-    /// The body, up to the largest kept, and whether it was longer.
     std::string& body() { return kept; }
-    bool oversized() const { return bodyBytes > largestBody; }
+    /// Whether reading stopped at a body longer than the largest kept.
+    bool oversized() const { return phase == Phase::TOO_LARGE; }
     /// Whether any byte of the next request is here.
-    bool hasNext() const { return !pending.empty(); }
+    bool hasNext() const { return start < pending.size(); }
 
     /// Forgets the request that is done, and reads the next one from the bytes that came after it.
     Step Next();
 
+    /// The bytes looked at, copied or moved so far: what reading has cost, counted rather than timed.
+    uint64_t work() const { return worked; }
+
 private:
-    enum class Phase { HEAD, BODY, CHUNK_SIZE, CHUNK, CHUNK_END, TRAILER, DONE, BAD };
+    enum class Phase { HEAD, BODY, CHUNK_SIZE, CHUNK, CHUNK_END, TRAILER, DONE, TOO_LARGE, BAD };
 
     Step Advance();
+    /// Reads on in the head; false while it is not whole.
+    bool ReadHeadLines();
     bool ReadHead(std::string_view text);
-    /// Takes body bytes from the front of `pending`, up to `left`.
+    /// Moves up to `left` body bytes into the body.
     void TakeBody();
-    /// The first line of `pending`, without its end, or false when it has not all come yet.
+    /// The next line of a chunked body, without its end, or false when it has not all come yet.
     bool TakeLine(std::string_view& line);
+    /// Where the next line ends, searching on from where the last search stopped; npos when it has not come yet.
+    size_t FindLineEnd();
+    Step Stop(Phase end);
 
     const size_t largestBody;
     Phase phase = Phase::HEAD;
     Head request;
     bool headRead = false;
     std::string kept;
-    uint64_t bodyBytes = 0;
     /// What is left of the body, or of the chunk being read.
     uint64_t left = 0;
+    /// The bytes that arrived and have not been dropped: those before `start` are done with.
     std::string pending;
-    /// How far the search for the end of the head has gone.
+    size_t start = 0;
+    /// Where the line being searched for begins, and how far the search has gone.
+    size_t lineBegin = 0;
     size_t searched = 0;
+    /// Of the request being read.
+    int blankLines = 0;
+    int trailerLines = 0;
+    uint64_t worked = 0;
 };
 
 } // namespace Backend::Front

@@ -12,11 +12,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "backend/HttpFront.h"
+#include "platform/base/WallClock.h"
 #include "tests/backend/ServerTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -324,9 +327,31 @@ TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBe
         return found;
     };
 
-    const std::string together = exchange(sized + "\r\n" + ping + sized + "Connection: close\r\n\r\n" + ping);
+    const std::string together =
+        exchange(sized + "\r\n" + ping + sized + "Connection: keep-alive, close\r\n\r\n" + ping);
     EXPECT_EQ(count(together, "HTTP/1.1 200 OK\r\n"), 2u) << together;
     EXPECT_EQ(count(together, R"({"c":0,)"), 2u) << together;
+    // Each reply is dated, in the one form that HTTP allows a sender, by the server's clock.
+    int dated = 0;
+    for (size_t at = together.find("\r\nDate: "); at != together.npos; at = together.find("\r\nDate: ", at + 1)) {
+        const std::string date = together.substr(at + 8, together.find("\r\n", at + 8) - at - 8);
+        std::tm parts{};
+        const char* end = strptime(date.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &parts);
+        EXPECT_TRUE(end && *end == 0 && date.size() == 29) << date;
+        EXPECT_LE(std::abs(timegm(&parts) - Engine::WallClock::UnixSeconds()), 5) << date;
+        ++dated;
+    }
+    EXPECT_EQ(dated, 2) << together;
+
+    const std::string absolute = exchange("POST http://127.0.0.1/js/api/ping HTTP/1.1\r\n" +
+                                          sized.substr(sized.find('\n') + 1) + "Connection: close\r\n\r\n" + ping);
+    EXPECT_EQ(count(absolute, R"({"c":0,)"), 1u) << absolute;
+
+    // Refused before the body is sent, rather than when the time for the request runs out.
+    const std::string tooLarge = exchange(head + "Content-Length: 3000000\r\n\r\n" + ping);
+    EXPECT_TRUE(tooLarge.starts_with("HTTP/1.1 200 OK\r\n")) << tooLarge;
+    EXPECT_EQ(count(tooLarge, R"({"c":413,)"), 1u) << tooLarge;
+    EXPECT_EQ(count(tooLarge, "Connection: close\r\n"), 1u) << tooLarge;
 
     // In pieces of 0x1F bytes, the last one shorter.
     std::string chunks = head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
@@ -339,14 +364,16 @@ TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBe
     EXPECT_EQ(count(chunked, R"({"c":0,)"), 1u) << chunked;
 
     const std::pair<std::string, const char*> refused[] = {
-        {"GET /js/api/ping HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
-        {"POST /api/ping HTTP/1.1\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+        {"GET /js/api/ping HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+        {"POST /api/ping HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
         {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+        {"POST /js/api/ping HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+        {"\r\n\r\n\r\n" + head + "Content-Length: 0\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
         {"POST /js/api/ping HTTP/3\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"}};
     for (const auto& [bytes, reply] : refused) EXPECT_TRUE(exchange(bytes).starts_with(reply)) << bytes;
 
     // Turned away after another request on the same connection.
-    const std::string second = exchange(sized + "\r\n" + ping + "GET /js/api/ping HTTP/1.1\r\n\r\n");
+    const std::string second = exchange(sized + "\r\n" + ping + "GET /js/api/ping HTTP/1.1\r\nHost: a\r\n\r\n");
     EXPECT_EQ(count(second, "HTTP/1.1 200 OK\r\n"), 1u) << second;
     EXPECT_EQ(count(second, "HTTP/1.1 404 Not Found\r\n"), 1u) << second;
 }

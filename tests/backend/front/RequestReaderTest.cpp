@@ -1,13 +1,21 @@
 #include "backend/front/RequestReader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fstream>
+#include <iostream>
 #include <string>
 
 using Backend::Front::RequestReader;
 using Step = RequestReader::Step;
 
 namespace {
+
+/// Each byte read is appended, searched for a line end or copied into the body, perhaps moved once to the front, and,
+/// in a head, parsed once: a read that cost more would grow with the square of its bytes somewhere.
+constexpr double MOST_WORK_PER_BYTE = 4;
 
 struct Read {
     Step step;
@@ -19,11 +27,11 @@ struct Read {
 };
 
 std::ostream& operator<<(std::ostream& out, const Read& read) {
-    return out << int(read.step) << ' ' << read.path << " [" << read.body << "] " << read.keepAlive;
+    return out << int(read.step) << ' ' << read.path << " [" << read.body.substr(0, 40) << "] " << read.keepAlive;
 }
 
 /// All at once, or byte by byte, as a slow client or a cut network would send it.
-Read ReadAll(const std::string& bytes, bool byteByByte, size_t largestBody = 1000) {
+Read ReadAll(const std::string& bytes, bool byteByByte, size_t largestBody) {
     RequestReader reader(largestBody);
     Step step = Step::MORE;
     if (byteByByte) {
@@ -35,67 +43,93 @@ Read ReadAll(const std::string& bytes, bool byteByByte, size_t largestBody = 100
     return {step, reader.head().path, reader.body(), reader.head().keepAlive};
 }
 
+/// Texts, and texts with how many times they repeat.
+std::string Joined(const nlohmann::json& pieces) {
+    if (pieces.is_string()) return pieces;
+    std::string joined;
+    for (const nlohmann::json& piece : pieces) {
+        if (piece.is_string()) {
+            joined += piece.get<std::string>();
+        } else {
+            for (int i = 0; i < piece[1].get<int>(); ++i) joined += piece[0].get<std::string>();
+        }
+    }
+    return joined;
+}
+
+/// Reads every request in `bytes`, given in pieces of `piece`, and answers the work done for each byte read.
+double WorkPerByte(const std::string& bytes, size_t piece, size_t largestBody) {
+    RequestReader reader(largestBody);
+    int requests = 0;
+    for (size_t at = 0; at < bytes.size(); at += piece) {
+        Step step = reader.Add(std::string_view(bytes).substr(at, piece));
+        for (; step == Step::DONE; step = reader.Next()) ++requests;
+        EXPECT_EQ(step, Step::MORE) << "at byte " << at;
+    }
+    EXPECT_GT(requests, 0);
+    return double(reader.work()) / double(bytes.size());
+}
+
 } // namespace
 
-TEST(RequestReader, ReadsRequestsHoweverTheyAreCutAndRefusesAmbiguousOnes) {
-    const std::string post = "POST /js/api/ping HTTP/1.1\r\n";
-    const std::pair<std::string, Read> cases[] = {
-        {"POST /js/api/ping?x=1 HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nhello",
-         {Step::DONE, "/js/api/ping", "hello", true}},
-        {post + "Transfer-Encoding: chunked\r\n\r\n3;x=y\r\nhel\r\n2\r\nlo\r\n0\r\nX-Sum: 1\r\n\r\n",
-         {Step::DONE, "/js/api/ping", "hello", true}},
-        {"POST /js HTTP/1.1\nContent-Length: 2\n\nhi", {Step::DONE, "/js", "hi", true}},
-        {"\r\nPOST /js HTTP/1.0\r\n\r\n", {Step::DONE, "/js", "", false}},
-        {"POST /js HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", {Step::DONE, "/js", "", true}},
-        {post + "Connection: close\r\n\r\n", {Step::DONE, "/js/api/ping", "", false}},
-        {post + "Content-Length: 9\r\n\r\nabc", {Step::MORE}},
-        {post + "Content-Length: 9\r\n", {Step::MORE}},
-        {post + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", {Step::BAD}},
-        {post + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n", {Step::BAD}},
-        {post + "Transfer-Encoding: gzip, chunked\r\n\r\n", {Step::BAD}},
-        {post + "Content-Length: -1\r\n\r\n", {Step::BAD}},
-        {post + "Content-Length: 1x\r\n\r\n", {Step::BAD}},
-        {post + "Content-Length: 99999999999999999999\r\n\r\n", {Step::BAD}},
-        {post + "X-A: a\r\n b\r\n\r\n", {Step::BAD}},
-        {post + "X-A : a\r\n\r\n", {Step::BAD}},
-        {post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", {Step::BAD}},
-        {post + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", {Step::BAD}},
-        {post + "Transfer-Encoding: chunked\r\n\r\n" + std::string(2000, '1'), {Step::BAD}},
-        {post + "Transfer-Encoding: chunked\r\n\r\n1;" + std::string(1100, 'x') + "\r\na\r\n0\r\n\r\n", {Step::BAD}},
-        {post + "X-A: " + std::string(20'000, 'a'), {Step::BAD}},
-        {"POST /js HTTP/2.0\r\n\r\n", {Step::BAD}},
-        {"POST js HTTP/1.1\r\n\r\n", {Step::BAD}},
-        {"POST /j\x01s HTTP/1.1\r\n\r\n", {Step::BAD}},
-        {"POST  /js HTTP/1.1\r\n\r\n", {Step::BAD}},
-        {"P(ST /js HTTP/1.1\r\n\r\n", {Step::BAD}},
-    };
-    for (const auto& [bytes, expected] : cases) {
-        EXPECT_EQ(ReadAll(bytes, false), expected) << bytes;
-        EXPECT_EQ(ReadAll(bytes, true), expected) << bytes << " byte by byte";
+TEST(RequestReader, ReadsRequestsHoweverTheyAreCutAndRefusesWhatTheProtocolForbids) {
+    std::ifstream file(REQUEST_CASES);
+    ASSERT_TRUE(file) << REQUEST_CASES;
+    const nlohmann::json table = nlohmann::json::parse(file);
+    const size_t largestBody = table["largestBody"];
+    const std::pair<std::string, Step> steps[] = {
+        {"done", Step::DONE}, {"more", Step::MORE}, {"too large", Step::TOO_LARGE}, {"bad", Step::BAD}};
+    for (const nlohmann::json& test : table["cases"]) {
+        const std::string bytes = Joined(test["bytes"]);
+        const Step step =
+            std::ranges::find(steps, test["read"].get<std::string>(), &std::pair<std::string, Step>::first)->second;
+        const Read expected = step == Step::DONE ? Read{step, test["path"], Joined(test["body"]), test["keepAlive"]}
+                                                 : Read{step, "", "", false};
+        EXPECT_EQ(ReadAll(bytes, false, largestBody), expected) << test["why"];
+        EXPECT_EQ(ReadAll(bytes, true, largestBody), expected) << test["why"] << ", byte by byte";
     }
 }
 
-TEST(RequestReader, KeepsOnlyTheLargestBodyButReadsToItsEnd) {
+TEST(RequestReader, RefusesABodyTooLargeAsSoonAsItsLengthIsKnown) {
     RequestReader reader(4);
-    ASSERT_EQ(reader.Add("POST /js HTTP/1.1\r\nContent-Length: 10\r\n\r\n0123456789POST /js"), Step::DONE);
+    EXPECT_EQ(reader.Add("POST /js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\n"), Step::TOO_LARGE);
+    EXPECT_TRUE(reader.hasHead());
     EXPECT_TRUE(reader.oversized());
-    EXPECT_EQ(reader.body(), "0123");
-    EXPECT_TRUE(reader.hasNext());
-    EXPECT_EQ(reader.Next(), Step::MORE);
-    EXPECT_EQ(reader.Add(" HTTP/1.1\r\nContent-Length: 2\r\n\r\nok"), Step::DONE);
-    EXPECT_FALSE(reader.oversized());
-    EXPECT_EQ(reader.body(), "ok");
-    EXPECT_FALSE(reader.hasNext());
+    EXPECT_EQ(reader.head().path, "/js");
+    // Its body cannot be told from a next request, which is never read.
+    EXPECT_EQ(reader.Add("12345POST /js HTTP/1.1\r\nHost: a\r\n\r\n"), Step::TOO_LARGE);
+    EXPECT_EQ(reader.Next(), Step::TOO_LARGE);
 }
 
 TEST(RequestReader, ReadsRequestsThatCameTogetherOneAfterAnother) {
     RequestReader reader(100);
-    const std::string request = "POST /js/a HTTP/1.1\r\nContent-Length: 1\r\n\r\n";
-    ASSERT_EQ(reader.Add(request + "1" + request + "2" + request), Step::DONE);
+    const std::string request = "POST /js/a HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\n\r\n";
+    ASSERT_EQ(reader.Add(request + "1\r\n" + request + "2" + request), Step::DONE);
     EXPECT_EQ(reader.body(), "1");
     ASSERT_EQ(reader.Next(), Step::DONE);
     EXPECT_EQ(reader.body(), "2");
     EXPECT_EQ(reader.Next(), Step::MORE);
     EXPECT_EQ(reader.Add("3"), Step::DONE);
     EXPECT_EQ(reader.body(), "3");
+    EXPECT_FALSE(reader.hasNext());
+}
+
+TEST(RequestReader, CostsTheSameForEachByteWhateverTheRequestsHoldAndHoweverTheyAreCut) {
+    constexpr size_t MEGABYTE = 1 << 20;
+    const std::string head = "POST /js/api/ping HTTP/1.1\r\nHost: a\r\n";
+    std::string body = head + "Content-Length: " + std::to_string(MEGABYTE) + "\r\n\r\n" + std::string(MEGABYTE, 'b');
+    std::string emptyLines, chunks = head + "Transfer-Encoding: chunked\r\n\r\n", longHeads;
+    while (emptyLines.size() < MEGABYTE) emptyLines += "\r\n\n" + head + "\r\n";
+    while (chunks.size() < MEGABYTE) chunks += "1;x\r\nc\r\n";
+    chunks += "0\r\n" + std::string(16, 'X') + ": 1\r\n\r\n";
+    while (longHeads.size() < MEGABYTE) longHeads += head + "X-Pad: " + std::string(15'000, 'p') + "\r\n\r\n";
+
+    const std::pair<const char*, const std::string&> streams[] = {
+        {"a body", body}, {"empty lines", emptyLines}, {"one-byte chunks", chunks}, {"long heads", longHeads}};
+    for (const auto& [name, bytes] : streams)
+        for (const size_t piece : {size_t(1), size_t(7), size_t(16 * 1024)}) {
+            const double work = WorkPerByte(bytes, piece, 2 * MEGABYTE);
+            EXPECT_LE(work, MOST_WORK_PER_BYTE) << name << " in pieces of " << piece;
+            std::cout << name << " in pieces of " << piece << ": " << work << " bytes of work per byte\n";
+        }
 }
