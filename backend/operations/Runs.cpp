@@ -115,8 +115,9 @@ Json Pay(Call& call, const Reward& reward, bool offerBonus) {
 void RecordClear(Call& call, const Play& play) {
     Account& account = call.account;
     if (account.run.stage > account.lastCleared()) account.stageTimes.push_back(std::numeric_limits<int>::max());
+    // The score is the better of this clear's time and the record; only this clear's own time may lower the record.
     int& best = account.stageTimes.at(account.run.stage - 1);
-    best = std::min(best, play.score);
+    if (play.score >= *play.evidence.clearTime - CLEAR_TIME_TOLERANCE) best = std::min(best, play.score);
 
     // A life that returned by itself during the run must not be returned twice.
     if (account.lives < std::max(call.rules.lifeRefill.upTo, account.run.livesBefore)) ++account.lives;
