@@ -19,6 +19,7 @@ struct Run {
     /// 0 for endless.
     int stage = 0;
     int season = 0;
+    /// On `Call::runClock`.
     int64_t startedAt = 0;
     std::string seed;
     /// Started, and neither finished nor left.

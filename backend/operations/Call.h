@@ -22,7 +22,11 @@ struct Call {
     RunSeeds& runSeeds;
     const Params& context;
     const Params& params;
+    /// Unix seconds.
     const int64_t now;
+    /// What a run's length is measured on: seconds that never run backwards while the server runs, counted from the
+    /// wall clock at its start, so that across a restart they go on from the wall clock.
+    const int64_t runClock;
     /// Whose token came with the request; blank for the operations that take none.
     Account account;
     /// A refusal that is answered once the request's changes are saved, for a refusal that must itself leave a mark.

@@ -28,7 +28,7 @@ struct Play {
         const Run& run = call.account.run;
         CheckPlay(evidence, call.rules.play,
                   {.stage = run.stage,
-                   .serverSeconds = double(call.now - run.startedAt),
+                   .serverSeconds = double(call.runClock - run.startedAt),
                    .latitude = double(call.rules.finishLatitude)});
         Require(food >= 0 && food <= evidence.food, Code::MALFORMED, "the play log does not bear out the food");
         if (run.isEndless())
@@ -76,7 +76,7 @@ Json Start(Call& call, int stage, Good fee) {
         account.run = {.number = account.run.number + 1,
                        .stage = stage,
                        .season = call.season(),
-                       .startedAt = call.now,
+                       .startedAt = call.runClock,
                        .seed = FormatInvariant("{0:X16}", call.runSeeds()),
                        .open = true,
                        .repeatable = true,
