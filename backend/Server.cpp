@@ -116,7 +116,7 @@ Json Server::Perform(std::string_view path, const Request& request, std::string_
     std::optional<Refusal> refusal;
     WithStore([&](Store&) {
         const int64_t now = Engine::WallClock::UnixSeconds();
-        Call call{settings, rules(), calendar, store, runSeeds, request.context, request.params, now, RunClock()};
+        Call call{settings, rules(), calendar, store, runSeeds, path, request.context, request.params, now, RunClock()};
         call.allowances = &allowances;
         call.peer = peer;
         if (!route.needsToken) {

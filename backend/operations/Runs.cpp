@@ -285,8 +285,10 @@ Json ListContinues(Call& call) {
 
 Json Continue(Call& call) {
     const Product& product = NamedProduct(call, call.rules.continues);
-    Require(ContinuesLeft(call) > 0, Code::OUT_OF_TURN, "the run cannot be continued");
-    call.Buy(product);
+    if (!call.IsRepeat()) {
+        Require(ContinuesLeft(call) > 0, Code::OUT_OF_TURN, "the run cannot be continued");
+        call.Buy(product);
+    }
     return ListContinues(call);
 }
 
