@@ -66,12 +66,14 @@ Completion RefreshFirst(OnSuccess onSuccess, OnError onError) {
 
 void Send(const char* path, const RequestBody& params, OnSuccess onSuccess, OnError onError,
           const char* cacheKey = "") {
+    // Watching a video for it is still asking for the same purchase again; anything else moves on.
+    if (std::string_view(path) != API_EP_ADS_PREPARE && std::string_view(path) != API_EP_ADS_VERIFY) unanswered.reset();
     Api(path, cacheKey, CreateForm(params, true), RefreshFirst(onSuccess, onError));
 }
 
 /// Sends what costs the player, named by an id ("rid") by which the server tells a repeat from a second purchase. A
-/// request that went unanswered hands its id on to the same request when it is sent next, since the player who asks
-/// again after an error still wants the one that was not heard of; any other paid request forgets it.
+/// purchase that went unanswered hands its id on to the same purchase when that is the next request, since the player
+/// who asks again after an error still wants the one that was not heard of.
 void SendPaid(const char* path, const RequestBody& params, OnSuccess onSuccess, OnError onError) {
     const std::string request = path + ("?" + token) + params.ToString();
     const std::string id = unanswered && unanswered->request == request

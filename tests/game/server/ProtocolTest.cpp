@@ -258,27 +258,36 @@ TEST_F(Protocol, AReplyLostOnItsWayBackIsAskedForOnceMoreAlike) {
     ASSERT_EQ(server->sent.size(), 2u);
     EXPECT_EQ(server->sent[1].params, server->sent[0].params);
 
-    // Lost twice, it is an error. The same purchase asked for again keeps its id until it is answered.
+    // Lost twice, it is an error. The same purchase asked for again next, even through a video, keeps its id until it
+    // is answered.
     server->responses = {HttpResponse::Lost("cut off"), HttpResponse::Lost("cut off")};
     EXPECT_EQ(Call(BuyItem, 20102).state, ResponseState::NETWORK_ERROR);
     EXPECT_EQ(server->sent.size(), 5u);
     EXPECT_EQ(sentBefore(0).url, "/api/error");
     const std::string unanswered = sentBefore(1).params;
     EXPECT_NE(unanswered, server->sent[0].params);
+    Call(PrepareAds, 20102);
+    Await([](OnSuccess done, OnError onError) {
+        VerifyAds(
+            20102, "", [done] { done(nullptr); }, onError);
+    });
     Call(BuyItem, 20102);
     EXPECT_EQ(sentBefore(0).params, unanswered);
     Call(BuyItem, 20102);
     EXPECT_NE(sentBefore(0).params, unanswered);
 
-    // A time-out is not sent again, and another purchase in between is a purchase of its own.
-    server->responses = {HttpResponse::TimedOut()};
-    EXPECT_EQ(Call(GameContinue, 30210).state, ResponseState::NETWORK_ERROR);
-    EXPECT_EQ(sentBefore(1).url, "/api/game/continue");
-    EXPECT_EQ(sentBefore(2).url, "/api/shop/item/buy");
-    const std::string timedOut = sentBefore(1).params;
-    Call(BuyCoin, 10101);
-    Call(GameContinue, 30210);
-    EXPECT_NE(sentBefore(0).params, timedOut);
+    // A time-out is not sent again, and any other request in between moves on to a purchase of its own.
+    for (const Operation& between : {Operation([](OnSuccess done, OnError onError) { BuyCoin(10101, done, onError); }),
+                                     Operation([](OnSuccess done, OnError onError) { GetCoins(done, onError); })}) {
+        server->responses = {HttpResponse::TimedOut()};
+        const size_t sent = server->sent.size();
+        EXPECT_EQ(Call(GameContinue, 30210).state, ResponseState::NETWORK_ERROR);
+        EXPECT_EQ(server->sent.size(), sent + 2);
+        const std::string timedOut = sentBefore(1).params;
+        Await(between);
+        Call(GameContinue, 30210);
+        EXPECT_NE(sentBefore(0).params, timedOut);
+    }
 
     // An error report is sent once: it would be kept twice.
     const size_t sent = server->sent.size();
