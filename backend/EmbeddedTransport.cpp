@@ -61,7 +61,7 @@ void EmbeddedTransport::AddFault(const std::string& path, const std::string& fau
 }
 
 EmbeddedTransport::Fault EmbeddedTransport::ParseFault(const std::string& name) {
-    if (name == "drop-reply") return {.response = HttpResponse::Failure("The reply was lost"), .reachesServer = true};
+    if (name == "drop-reply") return {.response = HttpResponse::Lost("The reply was lost"), .reachesServer = true};
     if (name == "offline") return {HttpResponse::Failure("The server cannot be reached")};
     if (name == "timeout") return {.response = HttpResponse::TimedOut(), .waitsForTimeout = true};
     if (name == "garbage") return {HttpResponse::Answer(200, "<html>Not a reply</html>")};

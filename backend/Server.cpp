@@ -116,7 +116,7 @@ Json Server::Perform(std::string_view path, const Request& request, std::string_
     std::optional<Refusal> refusal;
     WithStore([&](Store&) {
         const int64_t now = Engine::WallClock::UnixSeconds();
-        Call call{settings, rules(), calendar, store, runSeeds, request.context, request.params, now};
+        Call call{settings, rules(), calendar, store, runSeeds, path, request.context, request.params, now, RunClock()};
         call.allowances = &allowances;
         call.peer = peer;
         if (!route.needsToken) {
@@ -143,6 +143,12 @@ void Server::WithStore(const std::function<void(Store&)>& work) {
     Engine::Sqlite::Transaction transaction(store.db);
     work(store);
     transaction.Commit();
+}
+
+int64_t Server::RunClock() const {
+    const auto clock = startedAt + std::chrono::duration_cast<Engine::WallClock::TimePoint::duration>(
+                                       Engine::WallClock::Steady() - steadyStart);
+    return std::chrono::floor<std::chrono::seconds>(clock.time_since_epoch()).count();
 }
 
 int Server::currentSeason() const {

@@ -11,12 +11,13 @@
 #include "backend/data/Calendar.h"
 #include "backend/data/Store.h"
 #include "backend/wire/Wire.h"
+#include "platform/base/WallClock.h"
 
 namespace Backend {
 
 /// The game server, whatever carries its requests. Each request is one transaction, committed before its reply, and a
 /// refused one changes nothing, but for an operation that sets `Call::refusal`. Safe on any thread; time is the
-/// `WallClock`'s.
+/// `WallClock`'s, and a run's length is measured on its steady clock (see `Call::runClock`).
 class Server {
 public:
     /// Throws when the key or the database is unusable.
@@ -36,11 +37,15 @@ public:
 
 private:
     Json Perform(std::string_view path, const Request& request, std::string_view peer);
+    /// See `Call::runClock`.
+    int64_t RunClock() const;
 
     const ServerSettings settings;
     const Wire wire;
     const Calendar calendar;
     Allowances allowances;
+    const Engine::WallClock::TimePoint startedAt = Engine::WallClock::Now();
+    const Engine::WallClock::SteadyPoint steadyStart = Engine::WallClock::Steady();
 
     /// Guards the two below.
     std::mutex mutex;

@@ -19,6 +19,7 @@ struct Run {
     /// 0 for endless.
     int stage = 0;
     int season = 0;
+    /// On `Call::runClock`.
     int64_t startedAt = 0;
     std::string seed;
     /// Started, and neither finished nor left.
@@ -89,6 +90,8 @@ struct Account {
     /// One id for each purchase of a limited product on `shoppingDay`.
     std::vector<int> boughtToday;
     int shoppingDay = 0;
+    /// Digests of the latest paid requests that named themselves, oldest first: see `Call::IsRepeat`.
+    std::vector<std::string> paidRequests;
 
     Run run;
     AdView ad;
@@ -107,7 +110,7 @@ struct Account {
     bool operator==(const Account&) const = default;
     BACKEND_FIELDS(wallet, coins, rubies, lives, tickets, livesSince, ticketsSince, adFreeUntil, snakes, decos,
                    collectionsPaid, decoFood, stageTimes, bestScore, playedStage, playedEndless, daysAttended,
-                   lastAttendedDay, boughtToday, shoppingDay, run, ad)
+                   lastAttendedDay, boughtToday, shoppingDay, paidRequests, run, ad)
 
 private:
     int& Balance(Good good);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/io/Crypto.h"
+
 namespace Backend {
 namespace {
 
 /// What the client itself takes for "no limit".
 constexpr int UNLIMITED_STOCK = 99999;
+/// A client repeats a request at once, so a few are enough, and they keep an account's record small.
+constexpr size_t REMEMBERED_PAID_REQUESTS = 8;
 
 Json RefillingItem(int amount, int64_t since, const Rules::Refill& rule, int64_t now) {
     return {{"amount", amount}, {"remainTime", since == 0 ? 0 : since + rule.seconds - now}};
@@ -35,6 +39,17 @@ void Call::Buy(const Product& product) {
         account.shoppingDay = std::max(account.shoppingDay, Calendar::Day(now));
     }
     Grant(product.rewards);
+}
+
+bool Call::IsRepeat() {
+    if (params.Text("rid").empty()) return false;
+    const std::string digest =
+        Engine::Crypto::Hex(Engine::Crypto::Sha256(std::string(path) + '\n' + params.Joined("token")));
+    std::vector<std::string>& remembered = account.paidRequests;
+    if (std::ranges::count(remembered, digest) > 0) return true;
+    remembered.push_back(digest);
+    if (remembered.size() > REMEMBERED_PAID_REQUESTS) remembered.erase(remembered.begin());
+    return false;
 }
 
 int Call::Stock(const Product& product) const {

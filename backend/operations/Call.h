@@ -20,9 +20,14 @@ struct Call {
     const Calendar& calendar;
     Store& store;
     RunSeeds& runSeeds;
+    std::string_view path;
     const Params& context;
     const Params& params;
+    /// Unix seconds.
     const int64_t now;
+    /// What a run's length is measured on: seconds that never run backwards while the server runs, counted from the
+    /// wall clock at its start, so that across a restart they go on from the wall clock.
+    const int64_t runClock;
     /// Whose token came with the request; blank for the operations that take none.
     Account account;
     /// A refusal that is answered once the request's changes are saved, for a refusal that must itself leave a mark.
@@ -36,6 +41,10 @@ struct Call {
     void Grant(const std::vector<Reward>& rewards);
     /// Takes the price, or uses up the watched video, and grants the rewards.
     void Buy(const Product& product);
+    /// Whether the request repeats one of the account's latest paid requests, whose reply may have been lost: the same
+    /// path, the same id in "rid" and all else alike. One without an id is never a repeat, and one that is no repeat is
+    /// remembered, with its changes. A repeat is to be answered as before, at no charge.
+    bool IsRepeat();
     /// How many more times the account may buy it today.
     int Stock(const Product& product) const;
     /// The product as the account sees it now.

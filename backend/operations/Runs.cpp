@@ -28,7 +28,7 @@ struct Play {
         const Run& run = call.account.run;
         CheckPlay(evidence, call.rules.play,
                   {.stage = run.stage,
-                   .serverSeconds = double(call.now - run.startedAt),
+                   .serverSeconds = double(call.runClock - run.startedAt),
                    .latitude = double(call.rules.finishLatitude)});
         Require(food >= 0 && food <= evidence.food, Code::MALFORMED, "the play log does not bear out the food");
         if (run.isEndless())
@@ -76,7 +76,7 @@ Json Start(Call& call, int stage, Good fee) {
         account.run = {.number = account.run.number + 1,
                        .stage = stage,
                        .season = call.season(),
-                       .startedAt = call.now,
+                       .startedAt = call.runClock,
                        .seed = FormatInvariant("{0:X16}", call.runSeeds()),
                        .open = true,
                        .repeatable = true,
@@ -115,8 +115,9 @@ Json Pay(Call& call, const Reward& reward, bool offerBonus) {
 void RecordClear(Call& call, const Play& play) {
     Account& account = call.account;
     if (account.run.stage > account.lastCleared()) account.stageTimes.push_back(std::numeric_limits<int>::max());
+    // The score is the better of this clear's time and the record; only this clear's own time may lower the record.
     int& best = account.stageTimes.at(account.run.stage - 1);
-    best = std::min(best, play.score);
+    if (play.score >= *play.evidence.clearTime - CLEAR_TIME_TOLERANCE) best = std::min(best, play.score);
 
     // A life that returned by itself during the run must not be returned twice.
     if (account.lives < std::max(call.rules.lifeRefill.upTo, account.run.livesBefore)) ++account.lives;
@@ -284,8 +285,10 @@ Json ListContinues(Call& call) {
 
 Json Continue(Call& call) {
     const Product& product = NamedProduct(call, call.rules.continues);
-    Require(ContinuesLeft(call) > 0, Code::OUT_OF_TURN, "the run cannot be continued");
-    call.Buy(product);
+    if (!call.IsRepeat()) {
+        Require(ContinuesLeft(call) > 0, Code::OUT_OF_TURN, "the run cannot be continued");
+        call.Buy(product);
+    }
     return ListContinues(call);
 }
 

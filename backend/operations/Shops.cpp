@@ -5,7 +5,7 @@ namespace {
 
 Json BuyFrom(Call& call, const Products& shop) {
     const Product& product = NamedProduct(call, shop);
-    call.Buy(product);
+    if (!call.IsRepeat()) call.Buy(product);
     return {{"list", call.Listing(shop)}, {"rewards", ToWire(product.rewards)}};
 }
 
@@ -49,7 +49,8 @@ Json BuyItem(Call& call) {
 }
 
 Json UseItem(Call& call) {
-    call.account.Spend(NamedItem(call, "pid"), 1);
+    const Good item = NamedItem(call, "pid");
+    if (!call.IsRepeat()) call.account.Spend(item, 1);
     return Json::object();
 }
 

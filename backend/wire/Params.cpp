@@ -42,4 +42,12 @@ int Params::Number(std::string_view key) const {
     return number;
 }
 
+std::string Params::Joined(std::string_view leftOut) const {
+    std::string joined;
+    for (const auto& [key, value] : values)
+        if (key != leftOut)
+            joined += std::to_string(key.size()) + ':' + key + std::to_string(value.size()) + ':' + value;
+    return joined;
+}
+
 } // namespace Backend

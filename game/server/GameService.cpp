@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/storage/device/DeviceUtil.h"
@@ -9,6 +10,7 @@
 #include "game/server/wire/Api.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Log.h"
+#include "platform/io/Crypto.h"
 #include "platform/scene/Time.h"
 
 namespace GameService {
@@ -18,11 +20,19 @@ using Engine::Json;
 
 constexpr int DURATION_1M = 60;
 constexpr double PING_INTERVAL = 10;
+constexpr size_t REQUEST_ID_BYTES = 8;
 
 /// From a player id to its token.
 std::map<std::string, std::string> tokenCache;
 /// A ping before this moment sends nothing.
 double lastPingTime = 0;
+
+/// A paid request that went unanswered even when sent again, and the id that it named itself with.
+struct Unanswered {
+    std::string request;
+    std::string id;
+};
+std::optional<Unanswered> unanswered;
 
 /// Reports a failure, or hands on a good reply's body.
 Completion Answer(OnSuccess onBody, OnError onError) {
@@ -46,13 +56,35 @@ void HandOnAtOnce(const Handler& onSuccess, const Value& value, const OnError& o
     onError(ResponseState::NETWORK_ERROR);
 }
 
-void Send(const char* path, const RequestBody& params, OnSuccess onSuccess, OnError onError,
-          const char* cacheKey = "") {
+Completion RefreshFirst(OnSuccess onSuccess, OnError onError) {
     const OnSuccess refreshFirst = [onSuccess](const Json& body) {
         ParseResponse(body);
         onSuccess(body);
     };
-    Api(path, cacheKey, CreateForm(params, true), Answer(refreshFirst, onError));
+    return Answer(refreshFirst, onError);
+}
+
+void Send(const char* path, const RequestBody& params, OnSuccess onSuccess, OnError onError,
+          const char* cacheKey = "") {
+    // Watching a video for it is still asking for the same purchase again; anything else moves on.
+    if (std::string_view(path) != API_EP_ADS_PREPARE && std::string_view(path) != API_EP_ADS_VERIFY) unanswered.reset();
+    Api(path, cacheKey, CreateForm(params, true), RefreshFirst(onSuccess, onError));
+}
+
+/// Sends what costs the player, named by an id ("rid") by which the server tells a repeat from a second purchase. A
+/// purchase that went unanswered hands its id on to the same purchase when that is the next request, since the player
+/// who asks again after an error still wants the one that was not heard of.
+void SendPaid(const char* path, const RequestBody& params, OnSuccess onSuccess, OnError onError) {
+    const std::string request = path + ("?" + token) + params.ToString();
+    const std::string id = unanswered && unanswered->request == request
+                               ? unanswered->id
+                               : Engine::Crypto::Hex(Engine::Crypto::RandomBytes(REQUEST_ID_BYTES));
+    unanswered.reset();
+    const Completion answer = RefreshFirst(onSuccess, onError);
+    Api(path, "", CreateForm(RequestBody(params).Add("rid", id), true), [request, id, answer](const Json& received) {
+        if (received.empty()) unanswered = {request, id};
+        answer(received);
+    });
 }
 
 /// Hands on the reply kept for `path` when `isFresh` holds of it, and otherwise fetches one and keeps it.
@@ -172,11 +204,11 @@ void Purchase(int pid, OnSuccess onSuccess, OnError onError) {
 }
 
 void BuyCoin(int pid, OnSuccess onSuccess, OnError onError) {
-    Send(API_EP_BUY_PROD_COIN, Pid(pid), onSuccess, onError);
+    SendPaid(API_EP_BUY_PROD_COIN, Pid(pid), onSuccess, onError);
 }
 
 void BuyItem(int pid, OnSuccess onSuccess, OnError onError) {
-    Send(API_EP_BUY_PROD_ITEM, Pid(pid), onSuccess, onError);
+    SendPaid(API_EP_BUY_PROD_ITEM, Pid(pid), onSuccess, onError);
 }
 
 void BuySnake(int pid, int sid, OnSuccess onSuccess, OnError onError) {
@@ -190,7 +222,7 @@ void BuyDeco(int pid, OnSuccess onSuccess, OnError onError) {
 }
 
 void GameContinue(int pid, OnSuccess onSuccess, OnError onError) {
-    Send(API_EP_GAME_CONTINUE, Pid(pid), onSuccess, onError);
+    SendPaid(API_EP_GAME_CONTINUE, Pid(pid), onSuccess, onError);
 }
 
 void ClaimReward(int pid, OnSuccess onSuccess, OnError onError) {
@@ -198,7 +230,7 @@ void ClaimReward(int pid, OnSuccess onSuccess, OnError onError) {
 }
 
 void UseItem(int pid, OnSuccess onSuccess, OnError onError) {
-    Send(API_EP_USE_ITEM, Pid(pid), onSuccess, onError);
+    SendPaid(API_EP_USE_ITEM, Pid(pid), onSuccess, onError);
 }
 
 void BuyStoreProduct(int pid, OnSuccess onSuccess, OnError onError) {

@@ -100,7 +100,8 @@ void GetSnakes(OnSuccess onSuccess, OnError onError);
 void GetDecos(OnSuccess onSuccess, OnError onError);
 void GetGameContinue(OnSuccess onSuccess, OnError onError);
 
-/// Calls the operation that sells `pid`. An id of no family is a `REQUEST_ERROR` at once.
+/// Calls the operation that sells `pid`. An id of no family is a `REQUEST_ERROR` at once. Whatever could be paid for
+/// twice names itself with an id, so that the server takes it, sent again after a lost reply, for the same purchase.
 void Purchase(int pid, OnSuccess onSuccess, OnError onError);
 void BuyCoin(int pid, OnSuccess onSuccess, OnError onError);
 void BuyItem(int pid, OnSuccess onSuccess, OnError onError);

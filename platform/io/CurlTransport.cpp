@@ -34,6 +34,12 @@ bool BreaksHeaderLine(const std::pair<const std::string, std::string>& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
 }
 
+/// The connection broke once the request had gone out, before the whole answer came.
+bool IsLostReply(CURLcode code) {
+    return code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE ||
+           code == CURLE_HTTP2_STREAM;
+}
+
 /// One request on its way.
 class CurlTransfer {
 public:
@@ -73,6 +79,7 @@ public:
         if (code == CURLE_OPERATION_TIMEDOUT) return HttpResponse::TimedOut();
         if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING)
             return HttpResponse::Failure(curl_easy_strerror(code), HttpResponse::Result::DataProcessingError);
+        if (IsLostReply(code)) return HttpResponse::Lost(curl_easy_strerror(code));
         if (code != CURLE_OK) return HttpResponse::Failure(curl_easy_strerror(code));
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);

@@ -53,6 +53,12 @@ HttpResponse HttpResponse::Failure(std::string error, Result result) {
     return {.result = result, .error = std::move(error)};
 }
 
+HttpResponse HttpResponse::Lost(std::string error) {
+    HttpResponse lost = Failure(std::move(error));
+    lost.replyLost = true;
+    return lost;
+}
+
 HttpResponse HttpResponse::TimedOut() {
     return Failure("Request timeout");
 }

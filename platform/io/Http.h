@@ -37,6 +37,8 @@ struct HttpResponse {
     /// What a server answered. A status of 400 or more is a `ProtocolError` with a text such as "404 Not Found".
     static HttpResponse Answer(int status, std::string body);
     static HttpResponse Failure(std::string error, Result result = Result::ConnectionError);
+    /// The request went out, but its answer never came back: the server may have acted on it.
+    static HttpResponse Lost(std::string error);
     static HttpResponse TimedOut();
 
     bool ok() const { return result == Result::Success; }
@@ -47,6 +49,8 @@ struct HttpResponse {
     std::string body;
     /// Empty on success.
     std::string error;
+    /// A `ConnectionError` after the request went out: see `Lost`.
+    bool replyLost = false;
 };
 
 using HttpHandler = Delegate<void(const HttpResponse&)>;

@@ -1,9 +1,11 @@
 #include <functional>
 
+#include "platform/base/WallClock.h"
 #include "platform/base/text/Format.h"
 #include "tests/backend/ServerTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlayLogWriter.h"
+#include "tests/support/TempFolder.h"
 
 using namespace std::chrono_literals;
 using Engine::FormatInvariant;
@@ -141,6 +143,30 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
     EXPECT_EQ(
         Ask("game/finish", "clear=1&stage=4&score=30500&food=30&logd=" + clear.Add(32, 30.5).Text())["reward"]["ra"],
         30 + 40);
+}
+
+TEST_F(Forgeries, ARunIsTimedOnAClockThatSettingTheCalendarBackDoesNotStop) {
+    const TempFolder folder;
+    const auto settings = Settings({{"finishLatitude", 2}}, folder.path() / "server.db");
+    Restart(settings);
+    Arrange({{"cleared", 3}});
+    const auto finish = [&] {
+        PlayLogWriter clear;
+        for (int i = 1; i <= 30; ++i) clear.Add(1, i - 0.5, 0, 133).Add(11, i);
+        return CodeOf("game/finish", "clear=1&stage=4&score=30500&food=30&logd=" + clear.Add(32, 30.5).Text());
+    };
+    Ask("game/start", "stage=4");
+    Skip(30s);
+    Engine::WallClock::Step(-1h);
+    EXPECT_EQ(finish(), 0);
+
+    // Across a restart, the wall clock is all there is.
+    Engine::WallClock::Step(1h);
+    Ask("game/retry", "stage=4");
+    Skip(10s);
+    Restart(settings);
+    Skip(20s);
+    EXPECT_EQ(finish(), 0);
 }
 
 TEST_F(Forgeries, TheLogsOfRefusedRunsAndOfEachSeasonsBestOutlastTheRest) {

@@ -100,6 +100,9 @@ TEST_F(Runs, AFinishNeedsAnOpenRunAndALogThatBearsItOut) {
     // A slower clear reports the older, better time.
     Ask("game/retry", "stage=1");
     EXPECT_EQ(Ask("game/finish", "clear=1&stage=1&score=19995&food=10&logd=" + Log(10, 30'000))["record"]["1"], 19'995);
+    // It cannot lower that time by the margin that a clear's own time is allowed.
+    Ask("game/retry", "stage=1");
+    EXPECT_EQ(Ask("game/finish", "clear=1&stage=1&score=19985&food=10&logd=" + Log(10, 30'000))["record"]["1"], 19'995);
 
     Ask("game/retry", "stage=1");
     Ask("game/exit");

@@ -22,6 +22,36 @@ TEST_F(Shops, AVideoPaysForOneProductOnce) {
     EXPECT_EQ(CodeOf("ads/prepare", "pid=20102"), 404);
 }
 
+TEST_F(Shops, APaidRequestSentAgainWithItsIdIsTheSamePurchase) {
+    Arrange({{"coins", 1000}, {"rubies", 10}, {"lives", 5}, {"tickets", 0}});
+    Ask("game/start", "stage=1");
+    const std::tuple<const char*, int, bool> purchases[] = {
+        {"game/continue", 30210, false}, {"game/continue", 30220, true},  {"shop/item/buy", 20101, true},
+        {"shop/item/buy", 20102, false}, {"shop/item/buy", 20103, false}, {"shop/item/buy", 20201, true},
+        {"shop/item/buy", 20202, false}, {"shop/coin/buy", 10101, true},  {"game/use", 20200, false}};
+    for (auto [path, pid, forVideo] : purchases) {
+        const std::string product = "pid=" + std::to_string(pid);
+        if (forVideo) WatchVideo(pid);
+        const Json first = Ask(path, product + "&rid=1f");
+        const std::string stored = Everything();
+        EXPECT_EQ(Ask(path, product + "&rid=1f"), first) << pid;
+        EXPECT_EQ(Everything(), stored) << pid;
+    }
+    EXPECT_EQ(Ask("shop/continue/list")["list"]["limit"], 0);
+    EXPECT_EQ((Json{coins(), rubies(), lives(), tickets()}), (Json{1000 - 50 - 100 - 100 + 50, 7, 4 + 3 + 5 + 10, 2}));
+
+    // Another id is another purchase, and so is the same id from another account.
+    Ask("shop/item/buy", "pid=20102&rid=2f");
+    EXPECT_EQ(coins(), 700);
+    token = SignIn("somebody else");
+    EXPECT_EQ(Ask("shop/item/buy", "pid=20102&rid=1f")["money"]["coin"], 100);
+
+    // Only the latest few are remembered.
+    token = SignIn(PLAYER_ID);
+    for (int use = 0; use < 8; ++use) Ask("game/use", "pid=20100&rid=u" + std::to_string(use));
+    EXPECT_EQ(Ask("shop/item/buy", "pid=20102&rid=2f")["money"]["coin"], 600);
+}
+
 TEST_F(Shops, DailyStockReturnsAtMidnight) {
     for (int left = 4; left >= 0; --left) {
         WatchVideo(20201);

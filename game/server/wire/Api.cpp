@@ -27,10 +27,14 @@ std::string FailureKind(HttpResponse::Result result) {
     return "Exception";
 }
 
+void NoteFailure(const HttpResponse& response) {
+    requestLog.AppendResponse(FailureKind(response.result) + ":\n" + response.error);
+}
+
 /// The response in one of the three shapes that a completion handler understands.
 Json Interpret(const HttpResponse& response) {
     if (!response.ok()) {
-        requestLog.AppendResponse(FailureKind(response.result) + ":\n" + response.error);
+        NoteFailure(response);
         return nullptr;
     }
     try {
@@ -53,18 +57,27 @@ void Complete(const Json& received, const std::string& cacheKey, const Completio
     isBusy = false;
 }
 
+/// Sends the request, and once more when `mayRepeat` and its reply was lost: the server takes the same request again
+/// for a repeat, and answers it as before. An error report is not repeated, since it would be kept twice.
+void Post(HttpRequest request, const std::string& cacheKey, const Completion& onComplete, bool mayRepeat) {
+    requestLog.Create(request.url, Url::Unescape(request.body));
+    HttpRequest repeat = mayRepeat ? request : HttpRequest();
+    Http::Send(std::move(request), [repeat, cacheKey, onComplete, mayRepeat](const HttpResponse& response) {
+        if (!mayRepeat || !response.replyLost) return Complete(Interpret(response), cacheKey, onComplete);
+        NoteFailure(response);
+        Post(repeat, cacheKey, onComplete, false);
+    }).Detach();
+}
+
 } // namespace
 
 void Api(const std::string& path, const std::string& cacheKey, const HttpForm& form, Completion onComplete) {
     if (!Tavrin::DeviceUtil::CanUseInternet()) return onComplete(nullptr);
 
     isBusy = true;
-    HttpRequest request = HttpRequest::Post(Config::Text("API_HOST") + path, form, API_TIMEOUT_SECONDS);
-    requestLog.Create(request.url, Url::Unescape(request.body));
     ClearCache(cacheKey);
-    Http::Send(std::move(request), [cacheKey, onComplete](const HttpResponse& response) {
-        Complete(Interpret(response), cacheKey, onComplete);
-    }).Detach();
+    Post(HttpRequest::Post(Config::Text("API_HOST") + path, form, API_TIMEOUT_SECONDS), cacheKey, onComplete,
+         path != API_EP_ERROR);
 }
 
 void ClearCache(const std::string& key) {

@@ -47,6 +47,7 @@ TEST_F(Offers, AFailedPurchaseLeavesTheOfferAndASuccessHandsOnTheNext) {
     dialog->Init(offer, [&](const std::optional<DProduct>& following) { next = following; });
 
     Fault("/api/shop/snake/buy", "drop-reply");
+    Fault("/api/shop/snake/buy", "drop-reply");
     Answer("new_snake_clear", "btnCoin");
     Answer("error", "btnClose");
     EXPECT_FALSE(next);

@@ -97,8 +97,9 @@ TEST_F(ServerBuyButton, ALimitedOfferStaysEnabledWhileSomeAreLeft) {
     EXPECT_TRUE(Shown<Engine::Label>("soldOut"));
 }
 
-TEST_F(ServerBuyButton, AStorePurchaseWhoseReplyIsLostIsCreditedOnce) {
+TEST_F(ServerBuyButton, AStorePurchaseWhoseReplyIsLostTwiceIsCreditedOnce) {
     auto& button = SellingCoinPack();
+    Fault("/api/iap/buy", "drop-reply");
     Fault("/api/iap/buy", "drop-reply");
     button.Click();
     Answer("error", "btnClose");

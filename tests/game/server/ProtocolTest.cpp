@@ -235,15 +235,63 @@ TEST_F(Protocol, ATokenIsAskedForOncePerPlayerUntilItIsDenied) {
 }
 
 TEST_F(Protocol, APurchaseGoesToItsFamilysOperation) {
-    const std::pair<int, const char*> cases[] = {{10106, "/api/shop/coin/buy"}, {20103, "/api/shop/item/buy"},
-                                                 {20200, "/api/shop/item/buy"}, {40215, "/api/shop/snake/buy"},
-                                                 {40320, "/api/shop/deco/buy"}, {30240, "/api/game/continue"},
-                                                 {30503, "/api/game/claim"},    {50100, "/api/iap/buy"}};
-    for (auto [pid, path] : cases) {
+    // Those that could be paid for twice name themselves.
+    const std::tuple<int, const char*, bool> cases[] = {
+        {10106, "/api/shop/coin/buy", true},  {20103, "/api/shop/item/buy", true},
+        {20200, "/api/shop/item/buy", true},  {40215, "/api/shop/snake/buy", false},
+        {40320, "/api/shop/deco/buy", false}, {30240, "/api/game/continue", true},
+        {30503, "/api/game/claim", false},    {50100, "/api/iap/buy", false}};
+    for (auto [pid, path, isNamed] : cases) {
         Call(Purchase, pid);
         EXPECT_EQ(server->sent.back().url, path);
-        EXPECT_EQ(server->sent.back().params, "token=&pid=" + std::to_string(pid));
+        EXPECT_THAT(server->sent.back().params,
+                    testing::MatchesRegex("token=&pid=" + std::to_string(pid) + (isNamed ? "&rid=[0-9a-f]{16}" : "")));
     }
     EXPECT_EQ(Call(Purchase, 40321).state, ResponseState::REQUEST_ERROR);
     EXPECT_EQ(server->sent.size(), std::size(cases));
+}
+
+TEST_F(Protocol, AReplyLostOnItsWayBackIsAskedForOnceMoreAlike) {
+    const auto sentBefore = [&](size_t last) { return server->sent[server->sent.size() - 1 - last]; };
+    server->responses = {HttpResponse::Lost("cut off")};
+    EXPECT_EQ(Call(BuyItem, 20102).state, ResponseState::OK);
+    ASSERT_EQ(server->sent.size(), 2u);
+    EXPECT_EQ(server->sent[1].params, server->sent[0].params);
+
+    // Lost twice, it is an error. The same purchase asked for again next, even through a video, keeps its id until it
+    // is answered.
+    server->responses = {HttpResponse::Lost("cut off"), HttpResponse::Lost("cut off")};
+    EXPECT_EQ(Call(BuyItem, 20102).state, ResponseState::NETWORK_ERROR);
+    EXPECT_EQ(server->sent.size(), 5u);
+    EXPECT_EQ(sentBefore(0).url, "/api/error");
+    const std::string unanswered = sentBefore(1).params;
+    EXPECT_NE(unanswered, server->sent[0].params);
+    Call(PrepareAds, 20102);
+    Await([](OnSuccess done, OnError onError) {
+        VerifyAds(
+            20102, "", [done] { done(nullptr); }, onError);
+    });
+    Call(BuyItem, 20102);
+    EXPECT_EQ(sentBefore(0).params, unanswered);
+    Call(BuyItem, 20102);
+    EXPECT_NE(sentBefore(0).params, unanswered);
+
+    // A time-out is not sent again, and any other request in between moves on to a purchase of its own.
+    for (const Operation& between : {Operation([](OnSuccess done, OnError onError) { BuyCoin(10101, done, onError); }),
+                                     Operation([](OnSuccess done, OnError onError) { GetCoins(done, onError); })}) {
+        server->responses = {HttpResponse::TimedOut()};
+        const size_t sent = server->sent.size();
+        EXPECT_EQ(Call(GameContinue, 30210).state, ResponseState::NETWORK_ERROR);
+        EXPECT_EQ(server->sent.size(), sent + 2);
+        const std::string timedOut = sentBefore(1).params;
+        Await(between);
+        Call(GameContinue, 30210);
+        EXPECT_NE(sentBefore(0).params, timedOut);
+    }
+
+    // An error report is sent once: it would be kept twice.
+    const size_t sent = server->sent.size();
+    server->responses = {HttpResponse::Lost("cut off")};
+    EXPECT_EQ(Await([](OnSuccess done, OnError) { ReportError([done](int id) { done(id); }); }).body, 0);
+    EXPECT_EQ(server->sent.size(), sent + 1);
 }

@@ -1,4 +1,5 @@
 #include "backend/EmbeddedTransport.h"
+#include "backend/Staging.h"
 #include "game/model/GameData.h"
 #include "game/model/logs/PlayLog.h"
 #include "game/server/PlayState.h"
@@ -17,6 +18,8 @@ namespace {
 /// The real client against the real server.
 class WholeRoad : public ClientTest {
 protected:
+    static constexpr const char* PLAYER_ID = "5f0c1d7e9a2b4c6d8e0f1a3b5c7d9e1f";
+
     WholeRoad() { Http::SetTransport(nullptr); }
 
     template <class Function, class... Args>
@@ -56,7 +59,7 @@ protected:
 
     static void RunEveryOperation() {
         const GameData& player = GameData::instance();
-        Good(GetToken, "5f0c1d7e9a2b4c6d8e0f1a3b5c7d9e1f", "R&D = 100%", "wallet");
+        Good(GetToken, PLAYER_ID, "R&D = 100%", "wallet");
         Good(GetStatus, "R&D = 100%");
         EXPECT_EQ(std::tuple(player.GetLife(), player.GetItemTket(), player.GetCoin()), std::tuple(10, 3, 200));
         EXPECT_EQ(freeCoinProd.pid, 10101);
@@ -141,6 +144,41 @@ private:
 TEST_F(WholeRoad, EveryOperationWorksAgainstTheEmbeddedServer) {
     Backend::EmbeddedTransport::Install(Backend::ServerSettings::FromConfig(folder.path() / "server.db", true));
     RunEveryOperation();
+}
+
+TEST_F(WholeRoad, EachPurchaseWhoseReplyIsLostIsPaidForOnce) {
+    const auto embedded =
+        Backend::EmbeddedTransport::Install(Backend::ServerSettings::FromConfig(folder.path() / "server.db", true));
+    Good(GetToken, PLAYER_ID, "Ada", "");
+    Backend::Staging::Change(embedded->server(), PLAYER_ID, {{"coins", 1000}, {"rubies", 10}, {"cleared", 1}});
+    Good(GameStart, 1);
+    const GameData& player = GameData::instance();
+    EXPECT_EQ(std::tuple(player.GetCoin(), player.GetRuby(), player.GetLife(), player.GetItemTket()),
+              std::tuple(1000, 10, 9, 3));
+
+    const std::tuple<int, const char*, bool> purchases[] = {
+        {30210, API_EP_GAME_CONTINUE, false}, {30220, API_EP_GAME_CONTINUE, true},
+        {20101, API_EP_BUY_PROD_ITEM, true},  {20102, API_EP_BUY_PROD_ITEM, false},
+        {20103, API_EP_BUY_PROD_ITEM, false}, {20201, API_EP_BUY_PROD_ITEM, true},
+        {20202, API_EP_BUY_PROD_ITEM, false}, {20203, API_EP_BUY_PROD_ITEM, false},
+        {10101, API_EP_BUY_PROD_COIN, true}};
+    for (auto [pid, path, forVideo] : purchases) {
+        if (forVideo)
+            for (const char* step : {API_EP_ADS_PREPARE, API_EP_ADS_VERIFY}) embedded->AddFault(step, "drop-reply");
+        embedded->AddFault(path, "drop-reply");
+        forVideo ? BuyForVideo(pid) : Good(Purchase, pid);
+    }
+    EXPECT_EQ(std::tuple(player.GetCoin(), player.GetRuby(), player.GetLife(), player.GetItemTket()),
+              std::tuple(1000 - 50 - 100 - 100 + 50, 10 - 3 - 3, 9 + 3 + 5 + 10, 3 + 1 + 2 + 5));
+    EXPECT_EQ(game.retry, 2);
+
+    // The video bonus of a repeated clear.
+    const DProduct bonus = Listed(Good(GameFinish, Play(1, 8, true))).at(0);
+    Good(GameExit);
+    const int coins = player.GetCoin();
+    embedded->AddFault(API_EP_CLAIM_REWARD, "drop-reply");
+    BuyForVideo(bonus.pid);
+    EXPECT_EQ(player.GetCoin(), coins + bonus.ToProductInfo().amount);
 }
 
 TEST_F(WholeRoad, EveryOperationWorksOverTlsAndTheServerStopsCleanly) {

@@ -1,6 +1,12 @@
 #include "platform/io/Http.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "platform/base/Mailbox.h"
 #include "platform/io/Url.h"
@@ -114,6 +120,35 @@ TEST(CurlTransport, TellsFailuresApartAndIsNotHeldUpByASlowServer) {
     Http::SetTransport(nullptr);
     ASSERT_TRUE(DeliverUntil([&] { return slow.isDone(); }));
     EXPECT_EQ(slow.response().result, Result::ConnectionError);
+}
+
+TEST(CurlTransport, TellsAReplyLostOnItsWayBackFromARequestThatNeverArrived) {
+    // Takes each request in whole, and closes its connection without a word.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    std::jthread silent([listener] {
+        for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0; close(connection)) {
+            std::string request;
+            char bytes[4096];
+            for (ssize_t got; request.find("\r\n\r\nform") == std::string::npos &&
+                              (got = recv(connection, bytes, sizeof bytes, 0)) > 0;)
+                request.append(bytes, size_t(got));
+        }
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    HttpRequest post{.method = HttpRequest::Method::Post, .url = url, .body = "form"};
+    const HttpResponse lost = Fetch(post);
+    EXPECT_EQ(std::tie(lost.result, lost.replyLost), std::tuple(Result::ConnectionError, true));
+    shutdown(listener, SHUT_RDWR);
+    close(listener);
+    silent.join();
+
+    const HttpResponse refused = Fetch(post);
+    EXPECT_EQ(std::tie(refused.result, refused.replyLost), std::tuple(Result::ConnectionError, false));
 }
 
 TEST(CurlTransport, FollowsRedirectsOnlyToTheWeb) {
