@@ -94,8 +94,8 @@ void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed) 
 
 /// Where the endless head has been: the circles that the turns tell of, and where and when an event last saw it. The
 /// head starts below the middle, clockwise, and goes along its circle in whole steps: each step as long as the foods
-/// and speed items eaten make it, at most one a frame and one for each step time, in frames of at most a longest frame.
-/// A turn keeps the head where it is and takes the circle beyond it, which runs the other way.
+/// and speed items eaten make it, at most one a frame and one for each step time, and at least one for each longest
+/// frame and step time. A turn keeps the head where it is and takes the circle beyond it, which runs the other way.
 class HeadPath {
 public:
     explicit HeadPath(const PlayLimits::Endless& limits) : limits(limits), last{0, -limits.turnRadius} {
@@ -158,7 +158,8 @@ private:
     /// round as many more times as it takes.
     void Reach(Point head, double seconds, float step) {
         const double elapsed = seconds - lastSeen;
-        const double fewest = (elapsed - 2 * STAMP_MARGIN) / limits.longestFrame - STEP_LEEWAY;
+        // Frames that take no step add up to less than a step's time before the one that does.
+        const double fewest = (elapsed - 2 * STAMP_MARGIN) / (limits.longestFrame + limits.stepTime) - STEP_LEEWAY;
         const double most = (elapsed + 2 * STAMP_MARGIN) / limits.stepTime + STEP_LEEWAY;
         const double lap = 2 * std::numbers::pi * limits.turnRadius;
         double arc = Arc(circles.back(), last, head);
