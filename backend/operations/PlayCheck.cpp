@@ -211,14 +211,12 @@ struct Piece {
     bool isFirst;
 };
 
-/// The middle of the grid's cell on which the game would have placed a piece logged there; none when it lies off the
-/// grid.
-std::optional<Point> CellOf(Point place, const PlayLimits::Grid& grid) {
+/// The middle of the grid's cell that lies within `slack` of the place on both axes; none when there is none.
+std::optional<Point> CellOf(Point place, const PlayLimits::Grid& grid, float slack) {
     const auto middle = [&](float coordinate) -> std::optional<float> {
         const float column = std::round((coordinate + grid.size / 2) / grid.cell - 0.5f);
         const float centre = (column + 0.5f) * grid.cell - grid.size / 2;
-        if (column < 0 || column >= std::floor(grid.size / grid.cell) ||
-            std::abs(coordinate - centre) > grid.jitter / 2 + SPAWN_ROUNDING + FINE_MARGIN)
+        if (column < 0 || column >= std::floor(grid.size / grid.cell) || std::abs(coordinate - centre) > slack)
             return std::nullopt;
         return centre;
     };
@@ -227,14 +225,15 @@ std::optional<Point> CellOf(Point place, const PlayLimits::Grid& grid) {
     return Point{*x, *y};
 }
 
-/// Whether the head, at any of `places`, left free every cell that a piece on `cell` takes.
+/// Whether the head, at any of `places`, left free every cell of the grid that a piece on `cell` takes.
 bool LeftFree(Point cell, const std::vector<Point>& places, const PlayLimits::Grid& grid) {
     const int around = int(std::ceil(grid.foodReach / grid.cell));
     return std::ranges::any_of(places, [&](Point head) {
         for (int i = -around; i <= around; ++i)
             for (int j = -around; j <= around; ++j) {
                 const Point taken{cell.x + float(i) * grid.cell, cell.y + float(j) * grid.cell};
-                if (Distance(taken, cell) < grid.foodReach && Distance(taken, head) < grid.headReach - FINE_MARGIN)
+                if (Distance(taken, cell) < grid.foodReach && CellOf(taken, grid, FINE_MARGIN) &&
+                    Distance(taken, head) < grid.headReach - FINE_MARGIN)
                     return false;
             }
         return true;
@@ -262,7 +261,13 @@ public:
                 for (Piece& piece : pieces) {
                     // A log can crowd a spot with pieces just out of reach; honest ones never come near this.
                     Require(++looked <= MOST_LOOKS, Code::MALFORMED, "the play log is too crowded to be believed");
-                    if (Distance(piece.place, head) > reach || !couldEat(piece)) continue;
+                    if (Distance(piece.place, head) > reach) continue;
+                    if (!couldEat(piece)) {
+                        // Honest logs never hold two pieces in reach of one meal that is not theirs.
+                        Require((looked += LOOKS_TO_JUDGE) <= MOST_LOOKS, Code::MALFORMED,
+                                "the play log is too crowded to be believed");
+                        continue;
+                    }
                     piece = pieces.back();
                     pieces.pop_back();
                     return true;
@@ -273,6 +278,8 @@ public:
 
 private:
     static constexpr int64_t MOST_LOOKS = 10'000'000;
+    /// Judging whether a piece in reach could have been eaten costs about as much as this many looks.
+    static constexpr int64_t LOOKS_TO_JUDGE = 100;
 
     int64_t Cell(float coordinate) const { return int64_t(std::floor(coordinate / reach)); }
     static int64_t Key(int type, int64_t x, int64_t y) { return ((x & 0xFFFFFF) << 32) | ((y & 0xFFFFFF) << 8) | type; }
@@ -297,9 +304,10 @@ struct Appetite {
 /// Whether the game could have let the head eat `piece` at `hit`. The game tests every piece after each step, so one
 /// that the head reaches was out of its reach a step before; unless it was placed in the same frame, on cells that the
 /// head had left free when it was last marked on the grid, a few steps back. The first piece may come before the
-/// head is first marked. `steps` are the lengths that the last step may have had.
+/// head is first marked. `steps` are the lengths that the last step may have had; `marks`, the places where the head
+/// may have been marked, are found on the first need.
 bool CouldEat(const Piece& piece, const Event& hit, const HeadPath& path, std::initializer_list<float> steps,
-              const PlayLimits::Endless& limits) {
+              std::vector<Point>& marks, const PlayLimits::Endless& limits) {
     const Point head = PlaceOf(hit);
     // The piece lies within half a pixel of where it is logged, on either axis.
     const float outOfReach = limits.reach - SPAWN_ROUNDING * std::numbers::sqrt2_v<float> - FINE_MARGIN;
@@ -307,10 +315,10 @@ bool CouldEat(const Piece& piece, const Event& hit, const HeadPath& path, std::i
         if (Distance(path.StepBack(head, step), piece.place) >= outOfReach) return true;
     if (piece.time != hit.time) return false;
     if (piece.isFirst && Seconds(hit) <= limits.longestFrame + STAMP_MARGIN) return true;
-    std::vector<Point> marks;
-    for (const float step : steps)
-        for (int back = 0; back <= limits.grid.stepsBetweenMarks; ++back)
-            path.PlacesBack(head, step * float(back), marks);
+    if (marks.empty())
+        for (const float step : steps)
+            for (int back = 0; back <= limits.grid.stepsBetweenMarks; ++back)
+                path.PlacesBack(head, step * float(back), marks);
     return LeftFree(piece.cell, marks, limits.grid);
 }
 
@@ -329,7 +337,9 @@ void CheckEndless(const PlayEvidence& evidence, const PlayLimits::Endless& limit
         if (IsAtHead(event)) path.See(event, eaten.food, eaten.Step(limits));
 
         if (IsPickupSpawn(event)) {
-            const std::optional<Point> cell = CellOf(place, limits.grid);
+            // The game places a piece on a cell's middle and moves it by up to half the jitter either way.
+            const std::optional<Point> cell =
+                CellOf(place, limits.grid, limits.grid.jitter / 2 + SPAWN_ROUNDING + FINE_MARGIN);
             Require(Distance(place, {}) <= limits.ArenaRadiusAt(eaten.food) - limits.grid.inset + limits.grid.jitter +
                                                SPAWN_ROUNDING + FINE_MARGIN,
                     Code::MALFORMED, "the play log leaves the arena");
@@ -344,9 +354,10 @@ void CheckEndless(const PlayEvidence& evidence, const PlayLimits::Endless& limit
         // Whatever is eaten was placed before, where the head came upon it, and is eaten once.
         if (IsMeal(event)) {
             bool placed = false;
+            std::vector<Point> marks;
             const bool taken = larder.Take(int(event.type) + 10, place, [&](const Piece& piece) {
                 placed = true;
-                return CouldEat(piece, event, path, {eaten.Step(limits), atFrame.Step(limits)}, limits);
+                return CouldEat(piece, event, path, {eaten.Step(limits), atFrame.Step(limits)}, marks, limits);
             });
             Require(
                 taken, Code::MALFORMED,
