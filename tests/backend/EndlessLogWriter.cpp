@@ -55,9 +55,13 @@ EndlessLogWriter& EndlessLogWriter::Stand(double seconds) {
     return *this;
 }
 
-EndlessLogWriter& EndlessLogWriter::Turn() {
+EndlessLogWriter::Point EndlessLogWriter::NextCentre() const {
     const Point at = head();
-    centre = {2 * at.x - centre.x, 2 * at.y - centre.y};
+    return {2 * at.x - centre.x, 2 * at.y - centre.y};
+}
+
+EndlessLogWriter& EndlessLogWriter::Turn() {
+    centre = NextCentre();
     angle += std::numbers::pi;
     sense = -sense;
     log.Add(sense < 0 ? 1 : 2, time, float(centre.x), float(centre.y));

@@ -33,6 +33,8 @@ public:
     EndlessLogWriter& At(int type, Point place);
 
     Point head() const;
+    /// Where a tap would take the centre of the head's circle.
+    Point NextCentre() const;
     /// The middle of the grid's cell nearest to the place.
     Point CellNear(Point place) const;
     double now() const { return time; }

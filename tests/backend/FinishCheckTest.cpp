@@ -77,6 +77,8 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
          [](EndlessLogWriter& log) {
              log.Run(1).At(2, {log.head().x + 10, log.head().y});
          }},
+        {"a turn onto the circle that runs the same way", "turns the head the way it was going", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) { log.Run(1).At(1, log.NextCentre()); }},
         {"food placed off the cells of the grid", "places food off the grid", 0, 60s, 0, 0, nullptr,
          [](EndlessLogWriter& log) {
              log.At(21, {12, 1});
@@ -157,8 +159,10 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
     // The server's clock counts whole seconds: a log a little longer than the seconds seen is still a run's.
     Ask("endless/start", "stage=0");
     Skip(20s);
+    // The head turns whenever that keeps it near the middle.
     EndlessLogWriter log;
-    for (int i = 1; i <= 21; ++i) log.Meal(i);
+    for (int i = 1; i <= 21; ++i)
+        if (EndlessLogWriter::Distance(log.Meal(i).NextCentre(), {}) < 80) log.Turn();
     EXPECT_EQ(Ask("endless/finish",
                   "clear=0&stage=0&score=210&food=21&logd=" + log.Run(22.9).AtHead(31).Text())["reward"]["ra"],
               42);
