@@ -218,4 +218,6 @@ TEST_F(Forgeries, TheBestThatIsStillBelievedEatsAFoodEachTimeTheGameMayPlaceOne)
                                                               food, log.Run(60).AtHead(31).Text()));
     EXPECT_EQ(finish["reward"]["ra"], 2 * food);
     EXPECT_EQ(finish["result"]["resultScore"], 10 * food);
+    WatchVideo(30502);
+    EXPECT_EQ(Ask("game/claim", "pid=30502")["reward"]["ra"], 4 * food);
 }
