@@ -11,9 +11,12 @@ PlayLimits PlayLimits::Load() {
     try {
         PlayLimits limits = Engine::Assets::ReadJson("play-limits.json").get<PlayLimits>();
         const Endless& endless = limits.endless;
-        if (std::min({endless.arenaRadius, endless.turnRadius, endless.topSpeed, endless.reach, endless.spawnSpacing,
+        const Grid& grid = endless.grid;
+        if (std::min({endless.arenaRadius, endless.arenaScale.last, endless.turnRadius, endless.topSpeed,
+                      endless.stepLength, endless.stepTime, endless.longestFrame, endless.speedFactor.first,
+                      endless.speedItemScale, endless.reach, endless.spawnSpacing, grid.size, grid.cell,
                       limits.stageSnake.turnRadius, limits.stageSnake.topSpeed}) <= 0 ||
-            endless.mostPointsPerFood <= 0 || limits.stages.empty())
+            endless.mostPointsPerFood <= 0 || grid.stepsBetweenMarks <= 0 || limits.stages.empty())
             throw std::invalid_argument("a limit is missing");
         return limits;
     } catch (const std::exception& error) {

@@ -17,7 +17,9 @@ struct RunFacts {
 
 /// Whether the game could have written this play log in that run: no longer than the server saw it last, inside the
 /// play field, at no more than the snake's top speed, with no more food than the game places or the stage holds, and
-/// no clear sooner than the stage allows. Throws `Refusal` with the reason when it could not.
+/// no clear sooner than the stage allows. In endless, moreover, the head keeps to its circles at the pace of its
+/// steps, and each food lies where the game places food and is eaten where the head comes upon it. Throws `Refusal`
+/// with the reason when it could not.
 void CheckPlay(const PlayEvidence& evidence, const PlayLimits& limits, const RunFacts& run);
 
 } // namespace Backend

@@ -2,6 +2,7 @@
 
 #include "platform/base/WallClock.h"
 #include "platform/base/text/Format.h"
+#include "tests/backend/EndlessLogWriter.h"
 #include "tests/backend/ServerTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlayLogWriter.h"
@@ -36,15 +37,17 @@ struct Forgery {
     std::chrono::seconds played;
     int score, food;
     std::function<void(PlayLogWriter&)> write;
+    /// Instead, for a log that keeps to the game's rules but where it is said not to.
+    std::function<void(EndlessLogWriter&)> forge = nullptr;
 };
 
 } // namespace
 
 TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
     const Forgery forgeries[] = {
-        {"10,000 foods within 10 s", "places food faster than the game", 0, 10s, 20'000, 10'000,
-         [](PlayLogWriter& log) {
-             for (int i = 0; i < 10'000; ++i) log.Add(21, i / 1000.0).Add(11, i / 1000.0);
+        {"10,000 foods within 10 s", "places food faster than the game", 0, 10s, 20'000, 10'000, nullptr,
+         [](EndlessLogWriter& log) {
+             for (int i = 0; i < 10'000; ++i) log.At(21, {1, 1}).Stand(0.001);
          }},
         {"20,000 entries that are one table", "tells of one event many times", 0, 10s, 20'000, 20'000,
          [](PlayLogWriter& log) { log.Repeat(11, 1, 20'000); }},
@@ -56,18 +59,44 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
          [](PlayLogWriter& log) {
              for (int i = 20; i > 0; --i) log.Food(2.0 * i);
          }},
-        {"food that was never placed", "eats food that was never placed", 0, 60s, 100, 10,
-         [](PlayLogWriter& log) {
-             for (int i = 1; i <= 10; ++i) log.Add(11, i);
+        {"food that was never placed", "eats food that was never placed", 0, 60s, 100, 10, nullptr,
+         [](EndlessLogWriter& log) {
+             for (int i = 1; i <= 10; ++i) log.Run(i).AtHead(11);
+         }},
+        {"food placed on the head and eaten at once", "places food where the head is", 0, 60s, 10, 1, nullptr,
+         [](EndlessLogWriter& log) { log.Meal(1).Run(2).At(21, log.RunToACell()).AtHead(11); }},
+        {"food placed beside the head and eaten a moment later", "places food where the head is", 0, 60s, 10, 1,
+         nullptr, [](EndlessLogWriter& log) { log.Run(2).At(21, log.RunToACell()).Run(log.now() + 0.05).AtHead(11); }},
+        {"a head that stands still", "holds the head still", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) { log.Run(1).AtHead(18).Stand(2).AtHead(18); }},
+        {"a head that outruns its steps", "moves the head too fast", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) { log.Run(1).AtHead(18).Run(2.5).Stand(-1.4).AtHead(18); }},
+        {"a head off its circle", "takes the head off its circle", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) {
+             log.Run(1).At(18, {log.head().x + 5, log.head().y});
+         }},
+        {"a turn onto a circle that does not touch the last", "turns the head off its circle", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) {
+             log.Run(1).At(2, {log.head().x + 10, log.head().y});
+         }},
+        {"a turn onto the circle that runs the same way", "turns the head the way it was going", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) { log.Run(1).At(1, log.NextCentre()); }},
+        {"food placed off the cells of the grid", "places food off the grid", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) {
+             log.At(21, {12, 1});
+         }},
+        {"food placed outside the arena as wide as it is yet", "leaves the arena", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) {
+             log.At(21, {111, 1});
          }},
         {"food outside the arena", "leaves the arena", 0, 60s, 100, 10,
          [](PlayLogWriter& log) {
              for (int i = 1; i <= 10; ++i) log.Food(i, 5'000);
          }},
-        {"a crowd of food just out of reach of every meal", "too crowded", 0, 2h, 0, 0,
-         [](PlayLogWriter& log) {
-             for (int i = 0; i < 3'200; ++i) log.Add(21, 0.5 * i);
-             for (int i = 0; i < 3'200; ++i) log.Food(1'601 + i, 30);
+        {"a crowd of food in the middle, just out of reach of every meal", "too crowded", 0, 2h, 0, 0, nullptr,
+         [](EndlessLogWriter& log) {
+             for (int i = 0; i < 3'200; ++i) log.Stand(0.5).At(21, {1, 1});
+             for (int i = 0; i < 10'000; ++i) log.Meal(log.now() + 0.5);
          }},
         {"a stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 60s, 1, 35,
          [](PlayLogWriter& log) {
@@ -91,9 +120,11 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
         Skip(forgery.played);
         const Json before = Holdings();
         PlayLogWriter log;
-        forgery.write(log);
-        const std::string finish = FormatInvariant("clear={0}&stage={1}&score={2}&food={3}&logd={4}", int(!endless),
-                                                   forgery.stage, forgery.score, forgery.food, log.Text());
+        EndlessLogWriter forged;
+        forgery.forge ? forgery.forge(forged) : forgery.write(log);
+        const std::string finish =
+            FormatInvariant("clear={0}&stage={1}&score={2}&food={3}&logd={4}", int(!endless), forgery.stage,
+                            forgery.score, forgery.food, forgery.forge ? forged.Text() : log.Text());
         const LogCapture warnings(Engine::LogLevel::Warning);
         const std::string path = endless ? "endless/finish" : "game/finish";
         EXPECT_EQ(CodeOf(path, finish), 400) << forgery.what;
@@ -130,11 +161,13 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
     // The server's clock counts whole seconds: a log a little longer than the seconds seen is still a run's.
     Ask("endless/start", "stage=0");
     Skip(20s);
-    PlayLogWriter log;
-    for (int i = 1; i <= 21; ++i) log.Food(i);
-    EXPECT_EQ(
-        Ask("endless/finish", "clear=0&stage=0&score=210&food=21&logd=" + log.Add(31, 22.9).Text())["reward"]["ra"],
-        42);
+    // The head turns whenever that keeps it near the middle.
+    EndlessLogWriter log;
+    for (int i = 1; i <= 21; ++i)
+        if (EndlessLogWriter::Distance(log.Meal(i).NextCentre(), {}) < 80) log.Turn();
+    EXPECT_EQ(Ask("endless/finish",
+                  "clear=0&stage=0&score=210&food=21&logd=" + log.Run(22.9).AtHead(31).Text())["reward"]["ra"],
+              42);
 
     Ask("game/start", "stage=4");
     Skip(30s);
@@ -176,10 +209,10 @@ TEST_F(Forgeries, TheLogsOfRefusedRunsAndOfEachSeasonsBestOutlastTheRest) {
     const auto play = [&](int food, bool honest) {
         Ask("endless/start", "stage=0");
         Skip(std::chrono::seconds(food + 2));
-        PlayLogWriter log;
-        for (int i = 1; i <= food; ++i) log.Food(honest ? i : 0.01 * i);
+        EndlessLogWriter log;
+        for (int i = 1; i <= food; ++i) log.Meal(honest ? i : 0.01 * i);
         CodeOf("endless/finish", FormatInvariant("clear=0&stage=0&score={0}&food={1}&logd={2}", food * 10, food,
-                                                 log.Add(31, food + 1).Text()));
+                                                 log.Run(food + 1).AtHead(31).Text()));
     };
     play(30, true);
     play(10, false);
@@ -193,4 +226,24 @@ TEST_F(Forgeries, TheLogsOfRefusedRunsAndOfEachSeasonsBestOutlastTheRest) {
             kept.push_back(int(rows.Int64(0)));
         EXPECT_EQ(kept, (std::vector{300, 110, 120, 50}));
     });
+}
+
+// What the check cannot tell is where among the free cells the game drew each food. A log that places every food just
+// ahead of the head, as soon as the game may place the next, and eats it fresh is paid in full: the notes on the
+// server give what it earns a minute against the journeys' pilot.
+TEST_F(Forgeries, TheBestThatIsStillBelievedEatsAFoodEachTimeTheGameMayPlaceOne) {
+    Ask("endless/start", "stage=0");
+    Skip(60s);
+    EndlessLogWriter log;
+    // The check leaves a hundredth or two for rounding.
+    const double spacing = log.limits().spawnSpacing - 0.01;
+    while (log.now() + spacing < 60) log.Meal(log.food() * spacing);
+    const int food = log.food();
+    EXPECT_EQ(food, int(60 / spacing) + 1);
+    const Json finish = Ask("endless/finish", FormatInvariant("clear=0&stage=0&score={0}&food={1}&logd={2}", 10 * food,
+                                                              food, log.Run(60).AtHead(31).Text()));
+    EXPECT_EQ(finish["reward"]["ra"], 2 * food);
+    EXPECT_EQ(finish["result"]["resultScore"], 10 * food);
+    WatchVideo(30502);
+    EXPECT_EQ(Ask("game/claim", "pid=30502")["reward"]["ra"], 4 * food);
 }

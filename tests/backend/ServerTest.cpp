@@ -6,6 +6,7 @@
 #include "platform/base/text/Format.h"
 #include "platform/io/Base64.h"
 #include "platform/io/HttpForm.h"
+#include "tests/backend/EndlessLogWriter.h"
 
 using namespace Engine;
 using namespace std::chrono;
@@ -88,7 +89,8 @@ std::string ServerTest::Clear(int stage, int food, int time) {
 }
 
 std::string ServerTest::Death(int stage, int food, int score) {
-    return FormatInvariant("clear=0&stage={0}&score={1}&food={2}&logd={3}", stage, score, food, Log(food));
+    return FormatInvariant("clear=0&stage={0}&score={1}&food={2}&logd={3}", stage, score, food,
+                           stage == 0 ? EndlessLogWriter::Meals(food) : Log(food));
 }
 
 Json ServerTest::ClearStage(int stage, int food) {

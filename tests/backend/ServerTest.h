@@ -44,7 +44,7 @@ protected:
     int CodeOf(const std::string& path, const std::string& params = "");
 
     /// A play log with that much food, each placed before it is eaten, and, unless `clearTime` is 0, a clear after so
-    /// many milliseconds. It fits endless and stages alike.
+    /// many milliseconds. It fits stages; an endless run's death is told by `EndlessLogWriter::Meals`.
     static std::string Log(int food, int clearTime = 0, int turns = 0);
     static std::string Clear(int stage, int food = 10, int time = 20'000);
     static std::string Death(int stage, int food, int score = 0);

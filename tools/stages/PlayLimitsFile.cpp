@@ -6,6 +6,8 @@
 #include "game/model/Constants.h"
 #include "game/model/GameData.h"
 #include "game/model/GameSettings.h"
+#include "game/play/endless/Field.h"
+#include "game/play/snake/PlayerSnake.h"
 #include "game/play/snake/SnakeTrail.h"
 #include "game/play/stage/Pickups.h"
 #include "game/play/stage/pieces/FoodTrail.h"
@@ -17,6 +19,7 @@
 #include "platform/base/text/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "tools/stages/Rehearsal.h"
 
 using Engine::SceneObject;
@@ -31,6 +34,45 @@ constexpr float PIXELS = 100;
 /// To hundredths.
 double Hundredths(double value) {
     return std::round(value * 100) / 100;
+}
+
+/// To millionths, for what many steps add up.
+double Millionths(double value) {
+    return std::round(value * 1e6) / 1e6;
+}
+
+Json EndlessLimits() {
+    const GameSettings& settings = GameSettings::instance();
+    const auto approach = [](float first, float last, float rate) {
+        return Json{{"first", Millionths(first)}, {"last", Millionths(last)}, {"rate", Millionths(rate)}};
+    };
+    int mostPoints = 0;
+    for (int level = 0; level <= settings.foodLifeLevel; ++level)
+        mostPoints = std::max(
+            mostPoints, settings.foodBaseScore +
+                            Engine::RoundToInt(settings.foodLifeScore / float(settings.foodLifeLevel) * float(level)));
+    const float cell = float(settings.collisionCellSize);
+    return {{"arenaRadius", Hundredths(float(Constants::VIEW_SIZE) / settings.fieldScaleMin / 2)},
+            {"arenaScale", approach(settings.fieldInitialScale, settings.fieldScaleMin, settings.fieldScalingK)},
+            {"wallGap", Hundredths(settings.snakeRadius - Field::WALL_SLACK)},
+            {"turnRadius", Hundredths(settings.snakeRotateRadius)},
+            {"topSpeed", Hundredths(settings.snakeBaseSpeed * std::max(1.f, settings.maxSpeedFactor))},
+            {"stepLength", Millionths(settings.snakeBaseSpeed * SnakeTrail::BASE_STEP)},
+            {"stepTime", Millionths(SnakeTrail::BASE_STEP)},
+            {"longestFrame", Millionths(Engine::Time::LONGEST_FRAME)},
+            {"speedFactor", approach(1, settings.maxSpeedFactor, settings.speedIncreaseParam)},
+            {"speedItemScale", Millionths(PlayerSnake::SPEED_ITEM_SCALE)},
+            {"reach", Hundredths(settings.foodRadius + settings.snakeRadius)},
+            {"spawnSpacing", Hundredths(settings.foodSpawnDelay)},
+            {"grid",
+             {{"size", Constants::VIEW_SIZE},
+              {"cell", cell},
+              {"jitter", Hundredths(settings.foodSpawnJitterSize)},
+              {"inset", Hundredths(settings.foodSize() + settings.spanRadius)},
+              {"headReach", Hundredths(settings.snakeRadius * settings.snakeCollisionRadiusScale + cell / 2)},
+              {"foodReach", Hundredths(settings.foodRadius * settings.foodCollisionRadiusScale + cell / 2)},
+              {"stepsBetweenMarks", settings.snakeCollisionGridUpdateTick}}},
+            {"mostPointsPerFood", mostPoints}};
 }
 
 /// Whether anything from the food up to the stage could carry it away from where it first lies. What is not known to
@@ -77,18 +119,7 @@ Json DeriveStage(int stageId) {
 
 Json PlayLimitsFile::Derive() {
     const GameSettings& settings = GameSettings::instance();
-    int mostPoints = 0;
-    for (int level = 0; level <= settings.foodLifeLevel; ++level)
-        mostPoints = std::max(
-            mostPoints, settings.foodBaseScore +
-                            Engine::RoundToInt(settings.foodLifeScore / float(settings.foodLifeLevel) * float(level)));
-    Json limits = {{"endless",
-                    {{"arenaRadius", Hundredths(float(Constants::VIEW_SIZE) / settings.fieldScaleMin / 2)},
-                     {"turnRadius", Hundredths(settings.snakeRotateRadius)},
-                     {"topSpeed", Hundredths(settings.snakeBaseSpeed * std::max(1.f, settings.maxSpeedFactor))},
-                     {"reach", Hundredths(settings.foodRadius + settings.snakeRadius)},
-                     {"spawnSpacing", Hundredths(settings.foodSpawnDelay)},
-                     {"mostPointsPerFood", mostPoints}}},
+    Json limits = {{"endless", EndlessLimits()},
                    {"stageSnake",
                     {{"turnRadius", Hundredths(settings.snakeRotateRadius * SnakeTrail::STAGE_SCALE)},
                      {"topSpeed", Hundredths(settings.snakeBaseSpeed * SnakeTrail::STAGE_SCALE)}}},

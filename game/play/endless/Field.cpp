@@ -45,7 +45,8 @@ void Field::Fit() {
 }
 
 void Field::CheckHit(Vec3 head) const {
-    if (glm::length(head) > radius() - GameSettings::instance().snakeRadius + 1) Dispatch(GameEventType::HitField);
+    if (glm::length(head) > radius() - GameSettings::instance().snakeRadius + WALL_SLACK)
+        Dispatch(GameEventType::HitField);
 }
 
 float Field::radius() const {

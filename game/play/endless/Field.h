@@ -10,6 +10,9 @@ class SpriteRenderer;
 /// so everything below its object seems to shrink.
 class Field : public Engine::Component {
 public:
+    /// How far the snake's edge may pass the wall before it hits it.
+    static constexpr float WALL_SLACK = 1;
+
     void Describe(Engine::Fields& fields) override;
 
     void Init();

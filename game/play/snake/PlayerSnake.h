@@ -15,8 +15,10 @@ public:
 
     /// The speed follows the number of foods eaten.
     void UpdateFoodCount(int amount);
-    /// The speed item: takes back a share of the speed gained.
-    void IncrSpeedScale() { speedScale *= 0.91f; }
+    /// What the speed item leaves of the speed: it takes back a share of what was gained.
+    static constexpr float SPEED_ITEM_SCALE = 0.91f;
+
+    void IncrSpeedScale() { speedScale *= SPEED_ITEM_SCALE; }
     /// The shield is on or off; it does not add up.
     void IncrShield(int amount) { head().ToggleShield(amount > 0); }
     bool hasShield() const { return head().hasShield(); }

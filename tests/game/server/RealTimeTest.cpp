@@ -20,6 +20,7 @@
 #include "platform/base/Config.h"
 #include "platform/scene/Application.h"
 #include "platform/widgets/controls/Button.h"
+#include "tests/backend/EndlessLogWriter.h"
 #include "tests/game/play/EndlessRun.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/game/server/ServerProcess.h"
@@ -117,6 +118,8 @@ struct Forgery {
     int stage;
     int score, food;
     std::function<void(PlayLogWriter&)> write;
+    /// Instead, for a log that keeps to the game's rules but where it is said not to.
+    std::function<void(EndlessLogWriter&)> forge = nullptr;
 };
 
 } // namespace
@@ -140,9 +143,9 @@ TEST_F(RealTime, TheFirstStagesClearedAlongTheirRoutesArePaidInFull) {
 TEST_F(RealTime, ForgedFinishesAreRefusedOverTheWireAndCreditNothing) {
     ASSERT_NO_FATAL_FAILURE(StartServer({{"cleared", 3}, {"lives", 10}, {"tickets", 10}}));
     const Forgery forgeries[] = {
-        {"10,000 foods within two seconds", "places food faster than the game", 0, 20'000, 10'000,
-         [](PlayLogWriter& log) {
-             for (int i = 0; i < 10'000; ++i) log.Add(21, i / 5000.0).Add(11, i / 5000.0);
+        {"10,000 foods within two seconds", "places food faster than the game", 0, 20'000, 10'000, nullptr,
+         [](EndlessLogWriter& log) {
+             for (int i = 0; i < 10'000; ++i) log.At(21, {1, 1}).Stand(1 / 5000.0);
          }},
         {"20,000 entries that are one table", "tells of one event many times", 0, 20'000, 20'000,
          [](PlayLogWriter& log) { log.Repeat(11, 1, 20'000); }},
@@ -153,6 +156,14 @@ TEST_F(RealTime, ForgedFinishesAreRefusedOverTheWireAndCreditNothing) {
         {"times that run backwards", "times run backwards", 0, 200, 20,
          [](PlayLogWriter& log) {
              for (int i = 20; i > 0; --i) log.Food(1 + 0.1 * i);
+         }},
+        {"food placed on the head and eaten at once", "places food where the head is", 0, 10, 1, nullptr,
+         [](EndlessLogWriter& log) { log.Run(0.5).At(21, log.RunToACell()).AtHead(11); }},
+        {"a head that stands still", "holds the head still", 0, 0, 0, nullptr,
+         [](EndlessLogWriter& log) { log.Run(0.5).AtHead(18).Stand(2).AtHead(18); }},
+        {"food placed outside the arena as wide as it is yet", "leaves the arena", 0, 10, 1, nullptr,
+         [](EndlessLogWriter& log) {
+             log.At(21, {111, 1}).Run(0.5).AtHead(11);
          }},
         {"the first stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 1, 8,
          [](PlayLogWriter& log) {
@@ -165,13 +176,14 @@ TEST_F(RealTime, ForgedFinishesAreRefusedOverTheWireAndCreditNothing) {
         ASSERT_EQ(Call(endless ? EndlessStart : GameStart, forgery.stage).state, ResponseState::OK) << forgery.what;
         const Json before = Holdings();
         PlayLogWriter log;
-        forgery.write(log);
+        EndlessLogWriter forged;
+        forgery.forge ? forgery.forge(forged) : forgery.write(log);
         const RequestBody finish = RequestBody()
                                        .Add("clear", int(!endless))
                                        .Add("stage", forgery.stage)
                                        .Add("score", forgery.score)
                                        .Add("food", forgery.food)
-                                       .Add("logd", log.Text());
+                                       .Add("logd", forgery.forge ? forged.Text() : log.Text());
         EXPECT_EQ(CodeOf(endless ? "endless/finish" : "game/finish", finish), 400) << forgery.what;
         // The run is over: no continue, and no video bonus, however the video is asked for.
         EXPECT_EQ(Body("shop/continue/list")["list"]["limit"], 0) << forgery.what;

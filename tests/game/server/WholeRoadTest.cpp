@@ -6,6 +6,7 @@
 #include "game/server/ReplyFields.h"
 #include "platform/base/Config.h"
 #include "platform/base/WallClock.h"
+#include "tests/backend/EndlessLogWriter.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/game/server/ServerProcess.h"
 
@@ -42,9 +43,13 @@ protected:
         return Good(Purchase, pid);
     }
 
-    /// Stage 0 is an endless run that scores ten a food. Each food is placed half a second after the one before.
+    /// Stage 0 is an endless run that scores ten a food, eaten as the game could have. On a stage each food is placed
+    /// half a second after the one before.
     static DReqGameResult Play(int stage, int food, bool clear) {
         BeginPlay();
+        // The embedded server's clock sees the run take its time.
+        WallClock::Advance(std::chrono::seconds(15));
+        if (stage == 0) return {false, 0, food * 10, food, EndlessLogWriter::Meals(food)};
         for (int i = 0; i < food; ++i) {
             PLAY_LOG().SetElapsed(0.5f * float(i));
             PLAY_LOG().AddSpawnFood({float(i) / 100, 0.01f, 0});
@@ -52,9 +57,7 @@ protected:
         }
         PLAY_LOG().SetElapsed(14.5f);
         clear ? PLAY_LOG().AddClear({}) : PLAY_LOG().AddDead({});
-        // The embedded server's clock sees the run take its time.
-        WallClock::Advance(std::chrono::seconds(15));
-        return {clear, stage, stage == 0 ? food * 10 : clear ? 14'500 : 0, food, PLAY_LOG().ToBase64()};
+        return {clear, stage, clear ? 14'500 : 0, food, PLAY_LOG().ToBase64()};
     }
 
     static void RunEveryOperation() {
