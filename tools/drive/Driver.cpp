@@ -45,9 +45,13 @@ void Driver::Launch(const std::string& scene) {
 
 void Driver::Quit() {
     if (!running) return;
-    Files::Write(CLOCK_FILE, std::to_string(WallClock::UnixSeconds() + 1));
+    KeepCalendar();
     running.reset();
     FailOnLoggedError();
+}
+
+void Driver::KeepCalendar() const {
+    if (running) Files::Write(CLOCK_FILE, std::to_string(WallClock::UnixSeconds() + 1));
 }
 
 void Driver::RunFrames(int count) {
