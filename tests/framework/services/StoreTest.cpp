@@ -1,5 +1,6 @@
 #include "framework/services/store/IAPControl.h"
 #include "framework/services/store/StoreSettings.h"
+#include "platform/io/Preferences.h"
 #include "platform/services/store/LocalStore.h"
 #include "tests/framework/services/ServiceTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -12,7 +13,7 @@ class Purchases : public ServiceTest {
 protected:
     static IAPControl& iap() { return IAPControl::instance(); }
 
-    /// A new launch: the wrapper and the store forget all that is not in the preferences.
+    /// A new launch: the wrapper and the store forget all that is not on disk.
     void Launch(Mode mode = Mode::Succeed) {
         iap().object().DestroyNow();
         store = Engine::Store::Install<Engine::LocalStore>();
@@ -105,6 +106,8 @@ TEST_F(Purchases, AReceiptIsKeptUntilSomebodyHasIt) {
     Frames::Run(3);
     EXPECT_EQ(answers, Answers{true});
 
+    // The store keeps them on its own side: the game's preferences are nothing to it.
+    Engine::Preferences::DeleteAll();
     Launch();
     ASSERT_EQ(iap().unconfirmedPurchases().size(), 2u);
     iap().ConfirmPurchase(iap().unconfirmedPurchases()[0].receipt);
@@ -167,4 +170,16 @@ TEST_F(Purchases, AFailureIsReportedBeforeTheCallerHearsOfIt) {
     const auto report = server.requests().at(0).fields;
     EXPECT_EQ(report.at("pid"), "no_ads");
     EXPECT_EQ(report.at("reason"), "PaymentDeclined");
+}
+
+TEST_F(Purchases, WhatEarlierVersionsKeptInThePreferencesIsTakenOver) {
+    Engine::Preferences::SetString("_LOCAL_STORE_UNCONFIRMED", R"({"r1": "coinpack_02"})");
+    Engine::Preferences::SetString("_LOCAL_STORE_OWNED", R"({"r0": "no_ads"})");
+    Launch();
+    ASSERT_EQ(iap().unconfirmedPurchases().size(), 1u);
+    EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, "r1");
+    EXPECT_FALSE(Engine::Preferences::HasKey("_LOCAL_STORE_UNCONFIRMED"));
+
+    Buy("no_ads");
+    EXPECT_EQ(answers, Answers{false}) << "owned already";
 }

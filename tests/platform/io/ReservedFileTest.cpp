@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/io/DiskRoom.h"
+#include "platform/io/ReservedFile.h"
+#include "tests/support/TempFolder.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Spoils the bytes of a file from `at` on, as a write cut short would.
+void Tear(const fs::path& file, std::streamoff at, std::string_view bytes) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(at);
+    stream.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+} // namespace
+
+TEST(ReservedFile, TakesItsRoomAtOnceAndKeepsTheLastWholeSave) {
+    const TempFolder folder;
+    const fs::path path = folder.path() / "record";
+    constexpr size_t ROOM = 100;
+    {
+        ReservedFile file(path, ROOM);
+        EXPECT_EQ(file.contents(), "");
+        const auto size = fs::file_size(path);
+        EXPECT_GE(size, 2 * ROOM);
+        file.Save("first");
+        file.Save("second");
+        EXPECT_THROW(file.Save(std::string(ROOM + 1, 'x')), std::runtime_error);
+        EXPECT_EQ(file.contents(), "second");
+        EXPECT_EQ(fs::file_size(path), size) << "it never grows";
+    }
+    EXPECT_EQ(ReservedFile(path, ROOM).contents(), "second");
+
+    // The saves take turns, so "second" lies in the copy at the start, its text after a head of 32 bytes.
+    Tear(path, 34, "!");
+    ReservedFile torn(path, ROOM);
+    EXPECT_EQ(torn.contents(), "first");
+    torn.Save("third");
+    torn.Save("fourth");
+    EXPECT_EQ(ReservedFile(path, ROOM).contents(), "fourth");
+
+    Tear(path, 0, std::string(size_t(fs::file_size(path)), '\0'));
+    EXPECT_EQ(ReservedFile(path, ROOM).contents(), "") << "nothing whole is nothing";
+}
+
+TEST(DiskRoom, NamesTheDiskThatHoldsAFolder) {
+    const TempFolder folder;
+    fs::create_directories(folder.path() / "a/b");
+    const auto room = DiskRoom::Of(folder.path() / "a/b");
+    ASSERT_TRUE(room);
+    const auto top = DiskRoom::Of(room->mountPoint);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->mountPoint, room->mountPoint);
+    EXPECT_TRUE(fs::canonical(folder.path()).string().starts_with(room->mountPoint.string()));
+    EXPECT_FALSE(DiskRoom::Of(folder.path() / "missing"));
+}
