@@ -57,8 +57,8 @@ void LocalStore::Purchase(const StoreProduct& product) {
     const auto listing = catalog.listings.find(product.id);
     if (listing == catalog.listings.end() || !record) return Refuse(product, PurchaseFailure::ProductUnavailable);
     if (isAsking) return Refuse(product, PurchaseFailure::ExistingPurchasePending);
-    if (product.kind != ProductKind::Consumable && record->Owned(product.id))
-        return TellOwned(product, listing->second);
+    if (product.kind != ProductKind::Consumable)
+        if (const auto owned = record->Owned(product.id)) return TellOwned(product, *owned, listing->second);
 
     const auto onAnswer = [this, product](bool agreed) {
         isAsking = false;
@@ -69,14 +69,15 @@ void LocalStore::Purchase(const StoreProduct& product) {
     face(listing->second, {this, onAnswer});
 }
 
-void LocalStore::TellOwned(const StoreProduct& product, const LocalStoreCatalog::Listing& listing) {
-    const auto refuse = [this, product] {
+void LocalStore::TellOwned(const StoreProduct& product, const StorePurchase& owned,
+                           const LocalStoreCatalog::Listing& listing) {
+    const auto handOver = [this, product, owned] {
         isAsking = false;
-        Refuse(product, PurchaseFailure::AlreadyOwned);
+        Hand(product, owned, false);
     };
-    if (!ownedFace) return refuse();
+    if (!ownedFace) return handOver();
     isAsking = true;
-    ownedFace(listing, {this, refuse});
+    ownedFace(listing, {this, handOver});
 }
 
 void LocalStore::Settle(const StoreProduct& product, bool agreed, bool paid) {

@@ -114,7 +114,7 @@ TEST_F(Purchases, AReceiptIsKeptUntilSomebodyHasIt) {
     EXPECT_EQ(iap().unconfirmedPurchases().at(0).productId, "coinpack_03");
 }
 
-TEST_F(Purchases, ALastingOneIsSoldOnceAndAskedForAgainCostsNothing) {
+TEST_F(Purchases, ALastingOneIsSoldOnceAndAskedForAgainCostsNothingAndHandsOverTheSameReceipt) {
     int told = 0;
     ListenForRestored();
     Launch();
@@ -122,17 +122,25 @@ TEST_F(Purchases, ALastingOneIsSoldOnceAndAskedForAgainCostsNothing) {
         ++told;
         onRead();
     };
-    Buy("no_ads");
-    Buy("no_ads");
-    Launch();
+    Buy("no_ads", IAPControl::Confirmation::ByCaller);
+    const auto bought = iap().unconfirmedPurchases();
+    ASSERT_EQ(bought.size(), 1u);
+    iap().ConfirmPurchase(bought[0].receipt);
+
+    // As to a program that has lost what it bought.
+    Buy("no_ads", IAPControl::Confirmation::ByCaller);
+    EXPECT_EQ(told, 1);
+    ASSERT_EQ(iap().unconfirmedPurchases().size(), 1u);
+    EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, bought[0].receipt);
+    iap().ConfirmPurchase(bought[0].receipt);
+
     store->ownedFace = nullptr;
     Buy("no_ads");
     Buy("coinpack_01");
     Buy("coinpack_01");
-
-    EXPECT_EQ(answers, (Answers{true, false, false, true, true}));
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(answers, (Answers{true, true, true, true, true}));
     EXPECT_TRUE(iap().unconfirmedPurchases().empty());
+
     store->restoresOnRequest = true;
     iap().RestorePurchases(Note());
     Frames::Run(3);
@@ -180,6 +188,7 @@ TEST_F(Purchases, WhatEarlierVersionsKeptInThePreferencesIsTakenOver) {
     EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, "r1");
     EXPECT_FALSE(Engine::Preferences::HasKey("_LOCAL_STORE_UNCONFIRMED"));
 
-    Buy("no_ads");
-    EXPECT_EQ(answers, Answers{false}) << "owned already";
+    Buy("no_ads", IAPControl::Confirmation::ByCaller);
+    EXPECT_EQ(answers, Answers{true});
+    EXPECT_EQ(iap().unconfirmedPurchases().size(), 2u) << "r0 again, charged no more";
 }
