@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/io/Crypto.h"
+#include "platform/io/Files.h"
 
 namespace Engine {
 namespace {
@@ -46,9 +50,21 @@ std::string Check(std::string_view numberAndLength, std::string_view content) {
 
 ReservedFile::ReservedFile(fs::path path, size_t room) : file(std::move(path)), capacity(room) {
     if (!fs::exists(file)) Make();
-    descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
-    if (descriptor < 0) Refuse(file, "Cannot open");
-    Load();
+    Open();
+    if (Load()) return;
+
+    close(std::exchange(descriptor, -1));
+    const fs::path aside = Files::SetAside(file);
+    Log::Warning("The record " + file.string() + " could not be read. It was set aside as " + aside.string());
+    const std::string whole = std::exchange(saved, {});
+    number = 0;
+    Make();
+    Open();
+    if (!whole.empty()) Save(whole);
+}
+
+size_t ReservedFile::FileSize() const {
+    return 2 * (HEADER_SIZE + capacity);
 }
 
 ReservedFile::~ReservedFile() {
@@ -60,10 +76,12 @@ void ReservedFile::Make() const {
     const fs::path making = fs::path(file).concat(".new");
     const int made = open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (made < 0) Refuse(making, "Cannot make");
-    const off_t size = off_t(2 * (HEADER_SIZE + capacity));
-    // Zeros are written where the file system cannot reserve room, since only written blocks are surely its own.
+    const off_t size = off_t(FileSize());
+    // The zeros are written as well, since a copy of the file keeps only blocks that were written.
     const std::string zeros(size_t(size), '\0');
-    const bool reserved = posix_fallocate(made, 0, size) == 0 || pwrite(made, zeros.data(), zeros.size(), 0) == size;
+    const int allocated = posix_fallocate(made, 0, size);
+    if (allocated == ENOSPC) errno = ENOSPC;
+    const bool reserved = allocated != ENOSPC && pwrite(made, zeros.data(), zeros.size(), 0) == size;
     if (!reserved || fsync(made) != 0) {
         const int error = errno;
         close(made);
@@ -75,10 +93,18 @@ void ReservedFile::Make() const {
     if (rename(making.c_str(), file.c_str()) != 0) Refuse(file, "Cannot make");
 }
 
-void ReservedFile::Load() {
+void ReservedFile::Open() {
+    descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) Refuse(file, "Cannot open");
+}
+
+bool ReservedFile::Load() {
     std::string copy(HEADER_SIZE + capacity, '\0');
+    bool isBlank = true;
     for (off_t slot = 0; slot < 2; ++slot) {
+        std::ranges::fill(copy, '\0');
         const ssize_t read = pread(descriptor, copy.data(), copy.size(), slot * off_t(copy.size()));
+        isBlank = isBlank && std::ranges::all_of(copy, [](char byte) { return byte == '\0'; });
         if (read < ssize_t(HEADER_SIZE) || std::string_view(copy).substr(0, MAGIC.size()) != MAGIC) continue;
         const std::string_view numberAndLength = std::string_view(copy).substr(MAGIC.size(), NUMBER_SIZE + LENGTH_SIZE);
         const uint64_t found = Number(numberAndLength.substr(0, NUMBER_SIZE));
@@ -90,6 +116,9 @@ void ReservedFile::Load() {
         number = found;
         saved = content;
     }
+    // A new file holds nothing yet; a file of another size, or with nothing whole in it, is not what we made.
+    std::error_code error;
+    return fs::file_size(file, error) == FileSize() && (number > 0 || isBlank);
 }
 
 void ReservedFile::Save(std::string_view content) {

@@ -12,7 +12,8 @@ namespace Engine {
 /// checksum, and a save overwrites the older one, so the newer one is whole whenever the save is not.
 ///
 /// For a record that an outside service would keep on its own side, such as a store's purchases, which must not be
-/// lost for want of room on the player's disk. Main thread only.
+/// lost for want of room on the player's disk. It lives in the data folder; one that cannot be read is set aside and a
+/// new one made in its place. Main thread only.
 class ReservedFile {
 public:
     /// Opens the file, or makes it with room for `capacity` bytes. Throws `std::runtime_error` when that cannot be
@@ -32,7 +33,10 @@ public:
 
 private:
     void Make() const;
-    void Load();
+    void Open();
+    /// Answers false for a file that is not one of ours, or has been damaged.
+    bool Load();
+    size_t FileSize() const;
 
     std::filesystem::path file;
     size_t capacity;

@@ -44,7 +44,7 @@ void PanelError::Init(ResponseState failure, Action next) {
 
 bool PanelError::ShowDiskFull() {
     // A server elsewhere has a disk of its own.
-    if (!Config::Text("API_HOST").empty()) return false;
+    if (!Config::Text("API_HOST").empty() || !Paths::hasData()) return false;
     const auto room = DiskRoom::Of(Paths::data());
     if (!room || !room->isFull()) return false;
     const std::string advice = Format(Localization2::Get("@error.disk.text"), Paths::data().string(),

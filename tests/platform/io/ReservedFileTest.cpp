@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "platform/base/Paths.h"
 #include "platform/io/DiskRoom.h"
+#include "platform/io/Files.h"
 #include "platform/io/ReservedFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -44,9 +46,28 @@ TEST(ReservedFile, TakesItsRoomAtOnceAndKeepsTheLastWholeSave) {
     torn.Save("third");
     torn.Save("fourth");
     EXPECT_EQ(ReservedFile(path, ROOM).contents(), "fourth");
+}
 
-    Tear(path, 0, std::string(size_t(fs::file_size(path)), '\0'));
-    EXPECT_EQ(ReservedFile(path, ROOM).contents(), "") << "nothing whole is nothing";
+TEST(ReservedFile, SetsAsideWhatItCannotRead) {
+    const TempFolder folder;
+    Paths::SetData(folder.path());
+    const fs::path path = folder.path() / "record";
+    ReservedFile(path, 100).Save("kept");
+
+    // Both copies spoilt: nothing is whole, and nothing is overwritten.
+    Tear(path, 34, "!");
+    Tear(path, std::streamoff(fs::file_size(path) / 2) + 34, "!");
+    const std::string spoilt = Files::Read(path).value();
+    ReservedFile remade(path, 100);
+    EXPECT_EQ(remade.contents(), "");
+    EXPECT_EQ(Files::Read(folder.path() / "record.damaged"), spoilt);
+    remade.Save("new");
+
+    // Cut short, with a whole copy still in it: that copy is kept in a new file.
+    fs::resize_file(path, fs::file_size(path) - 1);
+    EXPECT_EQ(ReservedFile(path, 100).contents(), "new");
+    EXPECT_TRUE(fs::exists(folder.path() / "record.damaged-2"));
+    EXPECT_EQ(ReservedFile(path, 100).contents(), "new");
 }
 
 TEST(DiskRoom, NamesTheDiskThatHoldsAFolder) {
