@@ -20,8 +20,10 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
 #include "platform/base/WallClock.h"
+#include "platform/io/DiskRoom.h"
 #include "platform/io/Http.h"
 #include "platform/io/Preferences.h"
+#include "platform/io/Sqlite.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -95,7 +97,12 @@ void Program::ConnectServer() {
     using Pace = Backend::EmbeddedTransport::Pace;
     auto settings = Backend::ServerSettings::FromConfig(Paths::data() / "server.db", true);
     settings.seed = options.seed;
-    embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
+    try {
+        embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
+    } catch (const Sqlite::Error& error) {
+        // The server's file is the player's progress as much as the preferences are.
+        throw std::runtime_error(DiskRoom::CannotSave(settings.database, error.what()));
+    }
 }
 
 /// Chooses what stands for each outside service.

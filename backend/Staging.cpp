@@ -25,6 +25,7 @@ void ChangeIn(const Server& server, Store& store, std::string_view playerId, Jso
         account->stageTimes.resize(cleared.get<size_t>(), STAGED_CLEAR_TIME);
     if (const Json score = Take(changes, "seasonScore"); !score.is_null())
         store.ranking.Submit(server.currentSeason(), account->id, score.get<int>());
+    if (Take(changes, "receiptsLost") == true) store.db.Run("DELETE FROM receipt WHERE account = ?", account->id);
     changes.get_to(*account);
     store.Save(*account);
 }

@@ -28,6 +28,10 @@ const fs::path& data() {
     return dataFolder();
 }
 
+bool hasData() {
+    return !dataFolder().empty();
+}
+
 void SetData(fs::path folder) {
     dataFolder() = fs::absolute(folder);
 }

@@ -43,6 +43,7 @@ Commands::Commands() {
     AddGameCommands(*this);
     AddDesktopCommands(*this);
     AddPlayCommands(*this);
+    AddDiskCommands(*this);
     AddInputCommands(*this);
     AddFlowCommands(*this);
     AddChoice();

@@ -57,5 +57,6 @@ void AddScreenCommands(Commands& commands);
 void AddGameCommands(Commands& commands);
 void AddDesktopCommands(Commands& commands);
 void AddPlayCommands(Commands& commands);
+void AddDiskCommands(Commands& commands);
 
 } // namespace Drive

@@ -45,9 +45,19 @@ void Driver::Launch(const std::string& scene) {
 
 void Driver::Quit() {
     if (!running) return;
-    Files::Write(CLOCK_FILE, std::to_string(WallClock::UnixSeconds() + 1));
+    KeepCalendar();
     running.reset();
     FailOnLoggedError();
+}
+
+void Driver::KeepCalendar() const {
+    if (!running) return;
+    // A full disk takes the calendar with it, and the next launch goes on from the one kept before.
+    try {
+        Files::Write(CLOCK_FILE, std::to_string(WallClock::UnixSeconds() + 1));
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("The calendar could not be kept: ") + error.what());
+    }
 }
 
 void Driver::RunFrames(int count) {

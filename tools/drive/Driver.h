@@ -35,6 +35,8 @@ public:
     void Launch(const std::string& scene = Program::FIRST_SCENE);
     /// Quits as a player would. The calendar is kept in the data folder, so that the next launch goes on from there.
     void Quit();
+    /// The calendar goes on whatever happens to the game, a kill included.
+    void KeepCalendar() const;
     Program& program() { return *running; }
 
     void RunFrames(int count = 1);

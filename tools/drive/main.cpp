@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 using namespace Drive;
 
 constexpr std::string_view RELAUNCH = "relaunch";
+/// The same without quitting: nothing is saved or let go of, as when the game is killed.
+constexpr std::string_view KILL = "kill";
 /// These two pass a journey on from one launch to the next.
 constexpr const char* NEXT_STEP_VARIABLE = "SLINKWELL_DRIVE_NEXT_STEP";
 constexpr const char* SCRATCH_VARIABLE = "SLINKWELL_DRIVE_SCRATCH";
@@ -39,8 +41,8 @@ public:
 };
 
 /// The game keeps state for the life of its process, so a new launch is a new process.
-[[noreturn]] void Relaunch(Driver& driver, char** argv, size_t nextStep) {
-    driver.Quit();
+[[noreturn]] void Relaunch(Driver& driver, char** argv, size_t nextStep, bool quitFirst) {
+    quitFirst ? driver.Quit() : driver.KeepCalendar();
     std::cout.flush();
     setenv(NEXT_STEP_VARIABLE, std::to_string(nextStep).c_str(), 1);
     execv(fs::read_symlink("/proc/self/exe").c_str(), argv);
@@ -56,14 +58,14 @@ bool Lasts(const Step& step) {
 int RunJourney(Driver& driver, const std::vector<Step>& steps, size_t firstStep, char** argv) {
     const Commands commands;
     for (const Step& step : steps)
-        if (step.text != RELAUNCH && !commands.Match(step.text))
+        if (step.text != RELAUNCH && step.text != KILL && !commands.Match(step.text))
             throw std::runtime_error(step.place + ": " + step.text + ": no command reads like this");
 
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
         if (i < firstStep && !Lasts(step)) continue;
         try {
-            if (step.text == RELAUNCH) Relaunch(driver, argv, i + 1);
+            if (step.text == RELAUNCH || step.text == KILL) Relaunch(driver, argv, i + 1, step.text == RELAUNCH);
             commands.Match(step.text)(driver);
         } catch (const std::exception& error) {
             std::cerr << step.place << ": " << step.text << ": " << error.what() << "\n  in " << Screen::Describe()

@@ -1,9 +1,15 @@
 #include "game/screens/common/PanelError.h"
 
 #include "framework/storage/device/DeviceUtil.h"
+#include "framework/ui/localization/Localization2.h"
 #include "game/server/AuthService.h"
 #include "game/server/GameService.h"
+#include "platform/base/Config.h"
+#include "platform/base/Paths.h"
+#include "platform/base/text/Format.h"
+#include "platform/io/DiskRoom.h"
 #include "platform/widgets/controls/Button.h"
+#include "platform/widgets/visuals/Label.h"
 
 using namespace Engine;
 using namespace Tavrin;
@@ -21,7 +27,7 @@ void PanelError::Show(ResponseState state, Action retry, Action giveUp) {
 void PanelError::Describe(Fields& fields) {
     PanelBase::Describe(fields);
     ENGINE_FIELDS(fields, btnClose, btnCopy, widAccessDenied, widNetworkError, widRequestError, widServerError,
-                  widUpdateClient);
+                  widDiskFull, widUpdateClient);
 }
 
 void PanelError::Init(ResponseState failure, Action next) {
@@ -30,8 +36,21 @@ void PanelError::Init(ResponseState failure, Action next) {
     widAccessDenied->SetActive(state == ResponseState::ACCESS_DENIED);
     widNetworkError->SetActive(state == ResponseState::NETWORK_ERROR);
     widRequestError->SetActive(state == ResponseState::REQUEST_ERROR);
-    widServerError->SetActive(state == ResponseState::SERVER_ERROR);
+    const bool isDiskFull = state == ResponseState::SERVER_ERROR && ShowDiskFull();
+    widServerError->SetActive(state == ResponseState::SERVER_ERROR && !isDiskFull);
+    widDiskFull->SetActive(isDiskFull);
     widUpdateClient->SetActive(state == ResponseState::UPDATE_CLIENT);
+}
+
+bool PanelError::ShowDiskFull() {
+    // A server elsewhere has a disk of its own.
+    if (!Config::Text("API_HOST").empty() || !Paths::hasData()) return false;
+    const auto room = DiskRoom::Of(Paths::data());
+    if (!room || !room->isFull()) return false;
+    const std::string advice = Format(Localization2::Get("@error.disk.text"), Paths::data().string(),
+                                      room->mountPoint.string(), room->availableText());
+    widDiskFull->FindChild("advice")->GetComponent<Label>()->SetText(advice);
+    return true;
 }
 
 std::string PanelError::SupportText() {

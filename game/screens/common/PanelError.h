@@ -3,6 +3,8 @@
 #include "game/screens/common/PanelBase.h"
 
 /// "error": says why a call to the server failed. Only its button closes it, and an outdated game never gets past it.
+/// When the server inside the game fails while the data folder's disk is full, that is what it says, naming the folder
+/// and the disk.
 class PanelError : public PanelBase {
 public:
     /// Opens the dialog, and takes the usual step once the player has read it: a lost session leads to the title, a
@@ -24,9 +26,12 @@ protected:
 private:
     void OnClick_Close();
     void OnClick_Copy();
+    /// Shows the message and answers true when the server failed for want of room on the disk.
+    bool ShowDiskFull();
 
     Engine::Ref<Engine::Button> btnClose, btnCopy;
-    Engine::Ref<Engine::SceneObject> widAccessDenied, widNetworkError, widRequestError, widServerError, widUpdateClient;
+    Engine::Ref<Engine::SceneObject> widAccessDenied, widNetworkError, widRequestError, widServerError, widDiskFull,
+        widUpdateClient;
     ResponseState state = ResponseState::OK;
     Engine::Action onNext;
 };

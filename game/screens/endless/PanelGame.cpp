@@ -4,6 +4,7 @@
 #include "game/model/progress/AnalyticHelper.h"
 #include "game/play/endless/GameMain.h"
 #include "game/screens/endless/PanelResult.h"
+#include "game/screens/run/KeptFinish.h"
 #include "platform/widgets/visuals/Label.h"
 #include "platform/widgets/visuals/TextureImage.h"
 
@@ -49,8 +50,9 @@ void PanelGame::GameOver() {
     const GameData& data = GameData::instance();
     AnalyticHelper::ReportGameEnd(Game::mode, data.GetEatedFood());
     SetRunning(false);
-    const auto result = PushPanel<PanelResult>("result");
-    result->gameResult = MakeResult(false, 0, data.GetScore());
+    const DReqGameResult finished = MakeResult(false, 0, data.GetScore());
+    KeptFinish::Keep(finished);
+    PushPanel<PanelResult>("result")->gameResult = finished;
 }
 
 void PanelGame::ShowBest(bool isNew) {

@@ -3,6 +3,7 @@
 #include "game/model/GameData.h"
 #include "game/model/progress/AnalyticHelper.h"
 #include "game/screens/ranks/PanelSeasonResult.h"
+#include "game/screens/run/KeptFinish.h"
 #include "game/screens/run/PanelClearBonus.h"
 #include "game/server/GameService.h"
 #include "game/server/ReplyFields.h"
@@ -25,6 +26,7 @@ Routine PanelResultBase::ReportRun() {
     const ServerCall finish{this, &PanelResultBase::SendFinish};
     const std::optional<Json> finished = co_await Request(finish, WhenRefused::ToTitle);
     if (!finished) co_return;
+    KeptFinish::Forget(gameResult);
     ReadFinishReply(*finished);
 
     const ServerCall exit{this, &PanelResultBase::SendExit};

@@ -6,6 +6,7 @@
 #include "game/model/GameSettings.h"
 #include "game/model/progress/AnalyticHelper.h"
 #include "game/play/stage/GameMainT2.h"
+#include "game/screens/run/KeptFinish.h"
 #include "game/screens/stage/PanelResultStage.h"
 
 void PanelGameStage::Describe(Engine::Fields& fields) {
@@ -69,6 +70,10 @@ void PanelGameStage::EndRun(bool isClear) {
     if (std::exchange(hasEnded, true)) return;
     (isClear ? AnalyticHelper::ReportGameClear : AnalyticHelper::ReportGameFail)(Game::mode, Game::stageId);
     Game::isStarted = false;
+    const GameData& data = GameData::instance();
+    const int bestMilliseconds = isClear ? Engine::RoundToInt(data.GetStageTime(Game::stageId) * 1000.f) : 0;
+    finished = MakeResult(isClear, Game::stageId, bestMilliseconds);
+    KeptFinish::Keep(finished);
     navigation().ToggleBlockerPanel(true);
     const GameSettings& settings = GameSettings::instance();
     Tavrin::TweenUtil::DelayCall(isClear ? settings.stageClearDelay : settings.stageFailDelay,
@@ -77,8 +82,5 @@ void PanelGameStage::EndRun(bool isClear) {
 
 void PanelGameStage::OpenResult(bool isClear) {
     navigation().ToggleBlockerPanel(false);
-    const GameData& data = GameData::instance();
-    const int bestMilliseconds = isClear ? Engine::RoundToInt(data.GetStageTime(Game::stageId) * 1000.f) : 0;
-    PushPanel<PanelResultStage>("result_stage")
-        ->Init(MakeResult(isClear, Game::stageId, bestMilliseconds), isClear && data.isBestTime);
+    PushPanel<PanelResultStage>("result_stage")->Init(finished, isClear && GameData::instance().isBestTime);
 }

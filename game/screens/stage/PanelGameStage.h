@@ -27,7 +27,7 @@ private:
     void StartRun();
     void OnDeath();
     void OnClosed_Continue(bool continued);
-    /// Holds the picture for a moment, and then opens the result.
+    /// Keeps the run, holds the picture for a moment, and then opens the result.
     void EndRun(bool isClear);
     void OpenResult(bool isClear);
 
@@ -37,6 +37,8 @@ private:
     Engine::Ref<Engine::SceneObject> widStageInfo;
     Engine::Ref<Tavrin::AnimationEndListener> animStageInfo;
 
+    /// The run as it ended, for the result to report.
+    DReqGameResult finished;
     bool hasStage = false;
     bool hasEnded = false;
 };

@@ -6,6 +6,7 @@
 #include "game/model/GameData.h"
 #include "game/screens/common/PanelError.h"
 #include "game/screens/ranks/PanelSeasonResult.h"
+#include "game/screens/run/KeptFinish.h"
 #include "game/screens/title/LaunchFlags.h"
 #include "game/screens/title/TitleSnake.h"
 #include "game/screens/title/account/TutorialFlags.h"
@@ -86,9 +87,10 @@ Routine PanelTitle::SignIn() {
                           {this, &PanelTitle::OnError});
 }
 
-/// Purchases that the server has not heard of go first, so that the status includes them.
+/// Purchases and a run that the server has not heard of go first, so that the status includes them.
 Routine PanelTitle::FetchStatus() {
     co_await StorePurchases::ResendAll();
+    co_await KeptFinish::Resend();
     GameService::GetStatus(AuthService::playerName(), {this, &PanelTitle::OnStatus}, {this, &PanelTitle::OnError});
 }
 

@@ -1,57 +1,42 @@
 #include "platform/services/store/LocalStore.h"
 
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
+#include "platform/base/Log.h"
 #include "platform/base/Mailbox.h"
 #include "platform/services/StoredRecord.h"
+#include "platform/services/store/StoreRecord.h"
 
 namespace Engine {
-namespace {
-
-// Both lead from a receipt to its product.
-constexpr const char* UNCONFIRMED_KEY = "_LOCAL_STORE_UNCONFIRMED";
-constexpr const char* OWNED_KEY = "_LOCAL_STORE_OWNED";
-
-std::vector<StorePurchase> ReadReceipts(const char* key) {
-    std::vector<StorePurchase> purchases;
-    const Json receipts = StoredRecord::Read(key);
-    for (const auto& [receipt, productId] : receipts.items())
-        if (productId.is_string()) purchases.push_back({productId.get<std::string>(), receipt});
-    return purchases;
-}
-
-void KeepReceipt(const char* key, const StorePurchase& purchase) {
-    Json receipts = StoredRecord::Read(key);
-    receipts[purchase.receipt] = purchase.productId;
-    StoredRecord::Write(key, receipts);
-}
-
-bool IsOwned(const StoreProduct& product) {
-    if (product.kind == ProductKind::Consumable) return false;
-    return std::ranges::count(ReadReceipts(OWNED_KEY), product.id, &StorePurchase::productId) > 0;
-}
-
-StorePurchase IssueReceipt(const StoreProduct& product) {
-    const StorePurchase purchase{product.id, StoredRecord::NewId()};
-    if (product.kind != ProductKind::Consumable) KeepReceipt(OWNED_KEY, purchase);
-    return purchase;
-}
-
-} // namespace
 
 std::unique_ptr<Store> Store::MakeStandIn() {
     return std::make_unique<LocalStore>();
 }
 
+LocalStore::LocalStore() {
+    OpenRecord();
+}
+
+LocalStore::~LocalStore() = default;
+
 void LocalStore::Initialize(std::vector<ProductDefinition> definitions, Ref<Object> newListener) {
     listener = std::move(newListener);
     startUp.Reply([this, definitions](bool succeeded) {
         if (!listening()) return;
-        if (!succeeded) return listening()->OnInitializeFailed(StoreInitFailure::PurchasingUnavailable);
+        if (!succeeded || !OpenRecord())
+            return listening()->OnInitializeFailed(StoreInitFailure::PurchasingUnavailable);
         if (definitions.empty()) return listening()->OnInitializeFailed(StoreInitFailure::NoProductsAvailable);
         Open(definitions);
     });
+}
+
+bool LocalStore::OpenRecord() {
+    if (record) return true;
+    try {
+        record = std::make_unique<StoreRecord>();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The store cannot keep its purchases: ") + error.what());
+        return false;
+    }
 }
 
 void LocalStore::Open(const std::vector<ProductDefinition>& definitions) {
@@ -70,9 +55,10 @@ void LocalStore::Open(const std::vector<ProductDefinition>& definitions) {
 
 void LocalStore::Purchase(const StoreProduct& product) {
     const auto listing = catalog.listings.find(product.id);
-    if (listing == catalog.listings.end()) return Refuse(product, PurchaseFailure::ProductUnavailable);
+    if (listing == catalog.listings.end() || !record) return Refuse(product, PurchaseFailure::ProductUnavailable);
     if (isAsking) return Refuse(product, PurchaseFailure::ExistingPurchasePending);
-    if (IsOwned(product)) return TellOwned(product, listing->second);
+    if (product.kind != ProductKind::Consumable)
+        if (const auto owned = record->Owned(product.id)) return TellOwned(product, *owned, listing->second);
 
     const auto onAnswer = [this, product](bool agreed) {
         isAsking = false;
@@ -83,21 +69,26 @@ void LocalStore::Purchase(const StoreProduct& product) {
     face(listing->second, {this, onAnswer});
 }
 
-void LocalStore::TellOwned(const StoreProduct& product, const LocalStoreCatalog::Listing& listing) {
-    const auto refuse = [this, product] {
+void LocalStore::TellOwned(const StoreProduct& product, const StorePurchase& owned,
+                           const LocalStoreCatalog::Listing& listing) {
+    const auto handOver = [this, product, owned] {
         isAsking = false;
-        Refuse(product, PurchaseFailure::AlreadyOwned);
+        Hand(product, owned, false);
     };
-    if (!ownedFace) return refuse();
+    if (!ownedFace) return handOver();
     isAsking = true;
-    ownedFace(listing, {this, refuse});
+    ownedFace(listing, {this, handOver});
 }
 
 void LocalStore::Settle(const StoreProduct& product, bool agreed, bool paid) {
     if (!agreed) return Refuse(product, PurchaseFailure::UserCancelled);
     if (!paid) return Refuse(product, PurchaseFailure::PaymentDeclined);
-    const StorePurchase purchase = IssueReceipt(product);
-    KeepReceipt(UNCONFIRMED_KEY, purchase);
+    Hand(product, {product.id, StoredRecord::NewId()}, product.kind != ProductKind::Consumable);
+}
+
+void LocalStore::Hand(const StoreProduct& product, const StorePurchase& purchase, bool lasting) {
+    // A store charges nothing that it could not write down.
+    if (!Log::Guard([&] { record->Keep(purchase, lasting); })) return Refuse(product, PurchaseFailure::PaymentDeclined);
     Deliver(purchase);
 }
 
@@ -113,19 +104,19 @@ void LocalStore::Refuse(const StoreProduct& product, PurchaseFailure reason) {
 }
 
 std::vector<StorePurchase> LocalStore::unconfirmedPurchases() const {
-    return ReadReceipts(UNCONFIRMED_KEY);
+    return record ? record->unconfirmed() : std::vector<StorePurchase>{};
 }
 
 void LocalStore::Confirm(const std::string& receipt) {
-    Json receipts = StoredRecord::Read(UNCONFIRMED_KEY);
-    if (receipts.erase(receipt)) StoredRecord::Write(UNCONFIRMED_KEY, receipts);
+    // What cannot be written down now is handed over again at the next start, and the server counts it once.
+    if (record) Log::Guard([&] { record->Confirm(receipt); });
 }
 
 void LocalStore::Restore(Delegate<void(bool)> onDone) {
     restores.Reply([this, onDone](bool succeeded) {
-        if (succeeded)
-            for (const StorePurchase& owned : ReadReceipts(OWNED_KEY)) Deliver(owned);
-        onDone(succeeded);
+        if (succeeded && record)
+            for (const StorePurchase& owned : record->owned()) Deliver(owned);
+        onDone(succeeded && record);
     });
 }
 

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/services/Responder.h"
 #include "platform/services/store/LocalStoreCatalog.h"
 #include "platform/services/store/Store.h"
 
 namespace Engine {
 
-/// Stands in for an in-app store. It charges nothing, and keeps each receipt in the preferences until it is confirmed.
-/// Like a real store it sells a lasting product once: asked again, it says that the player owns it, and issues no
-/// receipt.
+class StoreRecord;
+
+/// Stands in for an in-app store. It charges nothing, and keeps each receipt on its own side, apart from the
+/// preferences, until it is confirmed, handing it over again at every start until then. Like a real store it sells a
+/// lasting product once: asked again, it says that the player owns it, charges nothing, and hands over the receipt
+/// that it issued then, so that a program that lost the purchase gets it back.
 class LocalStore : public Store {
 public:
+    LocalStore();
+    ~LocalStore() override;
+
     /// Asks the player whether to buy.
     using Face = Delegate<void(const LocalStoreCatalog::Listing&, Delegate<void(bool agreed)> onAnswer)>;
     /// Tells the player that the product is theirs already, and calls back once they have read it.
@@ -28,7 +36,7 @@ public:
 
     /// Without one, the player agrees to everything.
     Face face;
-    /// Without one, the store refuses at once.
+    /// Without one, the owned product is handed over at once.
     OwnedFace ownedFace;
     bool restoresOnRequest = false;
 
@@ -37,13 +45,18 @@ public:
     Responder restores;
 
 private:
+    /// Until it can, the store cannot be used.
+    bool OpenRecord();
     void Open(const std::vector<ProductDefinition>& definitions);
-    void TellOwned(const StoreProduct& product, const LocalStoreCatalog::Listing& listing);
+    void TellOwned(const StoreProduct& product, const StorePurchase& owned, const LocalStoreCatalog::Listing& listing);
     void Settle(const StoreProduct& product, bool agreed, bool paid);
+    /// Writes the purchase down, then delivers it.
+    void Hand(const StoreProduct& product, const StorePurchase& purchase, bool lasting);
     void Deliver(const StorePurchase& purchase);
     void Refuse(const StoreProduct& product, PurchaseFailure reason);
     StoreListener* listening() const { return dynamic_cast<StoreListener*>(listener.get()); }
 
+    std::unique_ptr<StoreRecord> record;
     LocalStoreCatalog catalog;
     std::vector<StoreProduct> offered;
     Ref<Object> listener;

@@ -1,5 +1,6 @@
 #include "framework/services/store/IAPControl.h"
 #include "framework/services/store/StoreSettings.h"
+#include "platform/io/Preferences.h"
 #include "platform/services/store/LocalStore.h"
 #include "tests/framework/services/ServiceTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -12,7 +13,7 @@ class Purchases : public ServiceTest {
 protected:
     static IAPControl& iap() { return IAPControl::instance(); }
 
-    /// A new launch: the wrapper and the store forget all that is not in the preferences.
+    /// A new launch: the wrapper and the store forget all that is not on disk.
     void Launch(Mode mode = Mode::Succeed) {
         iap().object().DestroyNow();
         store = Engine::Store::Install<Engine::LocalStore>();
@@ -105,13 +106,15 @@ TEST_F(Purchases, AReceiptIsKeptUntilSomebodyHasIt) {
     Frames::Run(3);
     EXPECT_EQ(answers, Answers{true});
 
+    // The store keeps them on its own side: the game's preferences are nothing to it.
+    Engine::Preferences::DeleteAll();
     Launch();
     ASSERT_EQ(iap().unconfirmedPurchases().size(), 2u);
     iap().ConfirmPurchase(iap().unconfirmedPurchases()[0].receipt);
     EXPECT_EQ(iap().unconfirmedPurchases().at(0).productId, "coinpack_03");
 }
 
-TEST_F(Purchases, ALastingOneIsSoldOnceAndAskedForAgainCostsNothing) {
+TEST_F(Purchases, ALastingOneIsSoldOnceAndAskedForAgainCostsNothingAndHandsOverTheSameReceipt) {
     int told = 0;
     ListenForRestored();
     Launch();
@@ -119,17 +122,25 @@ TEST_F(Purchases, ALastingOneIsSoldOnceAndAskedForAgainCostsNothing) {
         ++told;
         onRead();
     };
-    Buy("no_ads");
-    Buy("no_ads");
-    Launch();
+    Buy("no_ads", IAPControl::Confirmation::ByCaller);
+    const auto bought = iap().unconfirmedPurchases();
+    ASSERT_EQ(bought.size(), 1u);
+    iap().ConfirmPurchase(bought[0].receipt);
+
+    // As to a program that has lost what it bought.
+    Buy("no_ads", IAPControl::Confirmation::ByCaller);
+    EXPECT_EQ(told, 1);
+    ASSERT_EQ(iap().unconfirmedPurchases().size(), 1u);
+    EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, bought[0].receipt);
+    iap().ConfirmPurchase(bought[0].receipt);
+
     store->ownedFace = nullptr;
     Buy("no_ads");
     Buy("coinpack_01");
     Buy("coinpack_01");
-
-    EXPECT_EQ(answers, (Answers{true, false, false, true, true}));
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(answers, (Answers{true, true, true, true, true}));
     EXPECT_TRUE(iap().unconfirmedPurchases().empty());
+
     store->restoresOnRequest = true;
     iap().RestorePurchases(Note());
     Frames::Run(3);
@@ -167,4 +178,17 @@ TEST_F(Purchases, AFailureIsReportedBeforeTheCallerHearsOfIt) {
     const auto report = server.requests().at(0).fields;
     EXPECT_EQ(report.at("pid"), "no_ads");
     EXPECT_EQ(report.at("reason"), "PaymentDeclined");
+}
+
+TEST_F(Purchases, WhatEarlierVersionsKeptInThePreferencesIsTakenOver) {
+    Engine::Preferences::SetString("_LOCAL_STORE_UNCONFIRMED", R"({"r1": "coinpack_02"})");
+    Engine::Preferences::SetString("_LOCAL_STORE_OWNED", R"({"r0": "no_ads"})");
+    Launch();
+    ASSERT_EQ(iap().unconfirmedPurchases().size(), 1u);
+    EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, "r1");
+    EXPECT_FALSE(Engine::Preferences::HasKey("_LOCAL_STORE_UNCONFIRMED"));
+
+    Buy("no_ads", IAPControl::Confirmation::ByCaller);
+    EXPECT_EQ(answers, Answers{true});
+    EXPECT_EQ(iap().unconfirmedPurchases().size(), 2u) << "r0 again, charged no more";
 }

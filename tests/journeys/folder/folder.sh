@@ -1,7 +1,7 @@
 #!/bin/bash
 # Spoils a good data folder in the ways a device can, and starts the game on it: damaged files are set aside and the
 # game goes on; a read-only or full folder, or one that another copy of the game holds, stops it with a message that
-# says so. No good data is changed.
+# says so. No good data is changed, and what the store charged while the disk was full is credited once there is room.
 #
 #     folder.sh DRIVE
 set -u
@@ -94,6 +94,46 @@ grep -qE "Progress c(annot|ould not) be saved in $data" "$scratch/full.log" ||
     fail "no clear message: $(tail -n 2 "$scratch/full.log")"
 "$drive" --data-dir "$after" "$again" > "$scratch/after-full.log" 2>&1 || fail "$(tail -n 2 "$scratch/after-full.log")"
 [ "$(coins_in "$scratch/after-full.log")" = "$good_coins" ] || fail "the coins are not those before the disk was full"
+
+# The good folder on a file system of its own, of 400 KB, with as little room left as asked for ("all" for what it has
+# left), for one journey. Where none can be mounted, it says so and plays nothing.
+cat > "$scratch/own-disk.sh" << 'INNER'
+set -u
+drive=$1 good=$2 data=$3 room=$4 steps=$5 log=$6
+mount -t tmpfs -o size=400k tmpfs "$data" 2> /dev/null || { echo "no file system of its own"; exit 0; }
+cp -a "$good/." "$data"
+if [ "$room" != all ]; then
+    fill=$(($(df -k --output=avail "$data" | tail -n 1) - room))
+    [ "$fill" -le 0 ] || dd if=/dev/zero of="$data/filler" bs=1k count="$fill" status=none 2> /dev/null
+fi
+"$drive" --data-dir "$data" "$steps" > "$log" 2>&1
+echo "the journey ended with $?"
+umount "$data" || true
+INNER
+on_own_disk() {
+    mkdir -p "$data"
+    unshare -rm bash "$scratch/own-disk.sh" "$drive" "$scratch/good" "$data" "$@" "$scratch/$case.log" 2> /dev/null ||
+        echo "no file system of its own"
+}
+
+# A start with little room left reaches the title, or says that the disk is full and where: before the game opens, or
+# in place of a server error.
+for room in 0 16 32 48 64 80 96 112 128; do
+    case=room-$room
+    data=$scratch/$case
+    how=$(on_own_disk "$room" "$here/full_launch.steps" | tail -n 1)
+    [ "$how" = "no file system of its own" ] && break
+    [ "$how" = "the journey ended with 0" ] || grep -q "Progress cannot be saved in $data" "$scratch/$case.log" ||
+        fail "$(tail -n 2 "$scratch/$case.log")"
+done
+echo "starts with little room: ${how/the journey ended with */played}"
+
+# A store purchase while the disk is full, which the journey fills and frees.
+case=full-purchase
+data=$scratch/$case
+how=$(on_own_disk all "$here/full_purchase.steps" | tail -n 1)
+echo "a purchase on a full disk: ${how/the journey ended with */played}"
+[ "${how#the journey ended with }" -gt 0 ] 2> /dev/null && fail "$(tail -n 2 "$scratch/$case.log")"
 
 # A second copy of the game on the same folder.
 case=second-copy

@@ -1,0 +1,139 @@
+#include "platform/io/ReservedFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/io/Crypto.h"
+#include "platform/io/Files.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view MAGIC = "SLKR";
+constexpr size_t NUMBER_SIZE = 8;
+constexpr size_t LENGTH_SIZE = 4;
+constexpr size_t CHECK_SIZE = 16;
+constexpr size_t HEADER_SIZE = MAGIC.size() + NUMBER_SIZE + LENGTH_SIZE + CHECK_SIZE;
+
+std::string Bytes(uint64_t value, size_t count) {
+    std::string bytes(count, '\0');
+    for (size_t i = 0; i < count; ++i) bytes[i] = char((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+uint64_t Number(std::string_view bytes) {
+    uint64_t value = 0;
+    for (size_t i = bytes.size(); i-- > 0;) value = (value << 8) | uint8_t(bytes[i]);
+    return value;
+}
+
+/// Covers the number and the length too, so that a copy torn anywhere reads as no copy.
+std::string Check(std::string_view numberAndLength, std::string_view content) {
+    return Crypto::Sha256(std::string(numberAndLength) + std::string(content)).substr(0, CHECK_SIZE);
+}
+
+[[noreturn]] void Refuse(const fs::path& file, const std::string& what) {
+    throw std::runtime_error(what + " " + file.string() + " (" + std::strerror(errno) + ")");
+}
+
+} // namespace
+
+ReservedFile::ReservedFile(fs::path path, size_t room) : file(std::move(path)), capacity(room) {
+    if (!fs::exists(file)) Make();
+    Open();
+    if (Load()) return;
+
+    close(std::exchange(descriptor, -1));
+    const fs::path aside = Files::SetAside(file);
+    Log::Warning("The record " + file.string() + " could not be read. It was set aside as " + aside.string());
+    const std::string whole = std::exchange(saved, {});
+    number = 0;
+    Make();
+    Open();
+    if (!whole.empty()) Save(whole);
+}
+
+size_t ReservedFile::FileSize() const {
+    return 2 * (HEADER_SIZE + capacity);
+}
+
+ReservedFile::~ReservedFile() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+/// Takes all the room beside the file and renames it into place only then, so that no half-made file is ever found.
+void ReservedFile::Make() const {
+    const fs::path making = fs::path(file).concat(".new");
+    const int made = open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (made < 0) Refuse(making, "Cannot make");
+    const off_t size = off_t(FileSize());
+    // The zeros are written as well, since a copy of the file keeps only blocks that were written.
+    const std::string zeros(size_t(size), '\0');
+    const int allocated = posix_fallocate(made, 0, size);
+    if (allocated == ENOSPC) errno = ENOSPC;
+    const bool reserved = allocated != ENOSPC && pwrite(made, zeros.data(), zeros.size(), 0) == size;
+    if (!reserved || fsync(made) != 0) {
+        const int error = errno;
+        close(made);
+        unlink(making.c_str());
+        errno = error;
+        Refuse(file, "No room for");
+    }
+    close(made);
+    if (rename(making.c_str(), file.c_str()) != 0) Refuse(file, "Cannot make");
+}
+
+void ReservedFile::Open() {
+    descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) Refuse(file, "Cannot open");
+}
+
+bool ReservedFile::Load() {
+    std::string copy(HEADER_SIZE + capacity, '\0');
+    bool isBlank = true;
+    for (off_t slot = 0; slot < 2; ++slot) {
+        std::ranges::fill(copy, '\0');
+        const ssize_t read = pread(descriptor, copy.data(), copy.size(), slot * off_t(copy.size()));
+        isBlank = isBlank && std::ranges::all_of(copy, [](char byte) { return byte == '\0'; });
+        if (read < ssize_t(HEADER_SIZE) || std::string_view(copy).substr(0, MAGIC.size()) != MAGIC) continue;
+        const std::string_view numberAndLength = std::string_view(copy).substr(MAGIC.size(), NUMBER_SIZE + LENGTH_SIZE);
+        const uint64_t found = Number(numberAndLength.substr(0, NUMBER_SIZE));
+        const size_t length = Number(numberAndLength.substr(NUMBER_SIZE));
+        if (length > size_t(read) - HEADER_SIZE || found <= number) continue;
+        const std::string_view content = std::string_view(copy).substr(HEADER_SIZE, length);
+        if (std::string_view(copy).substr(HEADER_SIZE - CHECK_SIZE, CHECK_SIZE) != Check(numberAndLength, content))
+            continue;
+        number = found;
+        saved = content;
+    }
+    // A new file holds nothing yet; a file of another size, or with nothing whole in it, is not what we made.
+    std::error_code error;
+    return fs::file_size(file, error) == FileSize() && (number > 0 || isBlank);
+}
+
+void ReservedFile::Save(std::string_view content) {
+    if (content.size() > capacity)
+        throw std::runtime_error("The record " + file.string() + " has no room for " + std::to_string(content.size()) +
+                                 " bytes");
+    const uint64_t next = number + 1;
+    const std::string numberAndLength = Bytes(next, NUMBER_SIZE) + Bytes(content.size(), LENGTH_SIZE);
+    const std::string copy =
+        std::string(MAGIC) + numberAndLength + Check(numberAndLength, content) + std::string(content);
+    const off_t at = off_t(next % 2) * off_t(HEADER_SIZE + capacity);
+    if (pwrite(descriptor, copy.data(), copy.size(), at) != ssize_t(copy.size()) || fdatasync(descriptor) != 0)
+        Refuse(file, "Cannot save");
+    number = next;
+    saved = content;
+}
+
+} // namespace Engine
