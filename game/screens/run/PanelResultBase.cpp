@@ -66,6 +66,12 @@ Routine PanelResultBase::ShowClearBonus() {
     co_await Seen();
     const auto bonus = PushPanel<PanelClearBonus>("clear_bonus");
     bonus->Init(reward, products);
+    // The run's summary counts what the run paid in all, the bonus's coins too.
+    bonus->onBonusPaid.Add({this, [](const ProductInfo& paid) {
+                                GameData& data = GameData::instance();
+                                if (paid.type == ProductItemType::coin)
+                                    data.SetEndlessResultCoin(data.GetEarnedCoin() + paid.amount);
+                            }});
     co_await Closed(bonus);
     GameData::instance().ApplyMoneyQueue();
 }
