@@ -22,7 +22,7 @@ enum class Removed {
     /// It is skipped.
     Skipped,
     /// It is still reached: a run goes through the callbacks that were listed as it began. One whose owner is gone is
-    /// skipped all the same, and a one-shot entry runs only once.
+    /// skipped all the same, as is a removed one-shot entry, so that none runs twice.
     StillReached,
 };
 
