@@ -17,17 +17,28 @@ enum class Duplicates {
     Kept,
 };
 
+/// What a run of a `CallbackList` does with a callback that is removed after the run began.
+enum class Removed {
+    /// It is skipped.
+    Skipped,
+    /// It is still reached: a run goes through the callbacks that were listed as it began. One whose owner is gone is
+    /// skipped all the same, as is a removed one-shot entry, so that none runs twice.
+    StillReached,
+};
+
 /// Delegates that run in the order in which they were added.
 ///
 /// The list may be changed, run again or destroyed while it runs: an entry added meanwhile waits for the next run, and
-/// one removed meanwhile is skipped. An exception out of one entry is logged and the others still run.
+/// one removed meanwhile is skipped, unless the list is made to reach it still. An exception out of one entry is logged
+/// and the others still run.
 template <class... Args>
 class CallbackList {
 public:
     using Callback = Delegate<void(Args...)>;
 
     CallbackList() = default;
-    explicit CallbackList(Duplicates duplicates) : duplicates(duplicates) {}
+    explicit CallbackList(Duplicates duplicates, Removed removed = Removed::Skipped)
+        : duplicates(duplicates), removed(removed) {}
     CallbackList(CallbackList&&) = default;
     CallbackList& operator=(CallbackList&&) = default;
 
@@ -66,8 +77,16 @@ public:
     bool empty() const { return size() == 0; }
 
     void Invoke(Args... args) const {
-        for (const auto& entry : std::vector(entries)) {
-            const Callback callback = entry->once ? std::exchange(entry->callback, nullptr) : entry->callback;
+        std::vector<std::pair<std::shared_ptr<Entry>, Callback>> run;
+        run.reserve(entries.size());
+        for (const auto& entry : entries)
+            run.emplace_back(entry, removed == Removed::StillReached ? entry->callback : nullptr);
+        for (const auto& [entry, listed] : run) {
+            Callback callback;
+            if (entry->once)
+                callback = std::exchange(entry->callback, nullptr);
+            else
+                callback = removed == Removed::StillReached ? listed : entry->callback;
             Log::Guard([&] { callback(args...); });
         }
     }
@@ -92,6 +111,7 @@ private:
 
     std::vector<std::shared_ptr<Entry>> entries;
     Duplicates duplicates = Duplicates::Refused;
+    Removed removed = Removed::Skipped;
 };
 
 } // namespace Engine

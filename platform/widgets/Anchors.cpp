@@ -42,6 +42,8 @@ void FieldType<Anchors>::Read(const FieldReader& reader, Anchors& anchors) {
             anchors.x = ReadAnchorLine(value, 0.5f, 1);
         else if (key == "y")
             anchors.y = ReadAnchorLine(value, 0.5f, 1);
+        else if (key == "to" && value.IsText() && value.AsText() == "screen")
+            anchors.toScreen = true;
         else if (key == "to")
             FieldType<Ref<SceneObject>>::Read(value, anchors.target);
         else

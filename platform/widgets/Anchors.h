@@ -24,12 +24,15 @@ struct Anchors {
     std::optional<AnchorLine> x, y;
     /// By default the nearest area above the object.
     Ref<SceneObject> target;
+    /// The lines lie on the window's edges rather than the target's: for a band that must reach them in a window
+    /// wider or taller than the largest canvas.
+    bool toScreen = false;
     /// Covers the whole window, whatever the lines say: for backgrounds and backdrops.
     bool coversScreen = false;
 };
 
 /// "fill", "screen", or an object of "left", "right", "top", "bottom" (distances inward), "x", "y" (from the middle),
-/// "fill" (a margin) and "to" (the target). Any line may be written [fraction, offset].
+/// "fill" (a margin) and "to" (the target, or "screen" for the window). Any line may be written [fraction, offset].
 template <>
 struct FieldType<Anchors> {
     static void Read(const FieldReader& reader, Anchors& anchors);

@@ -26,6 +26,13 @@ void Area::SetAnchors(Anchors value) {
 void Area::ApplyAnchors() {
     if (anchor.coversScreen) return CoverScreen();
     if (!isAnchored()) return;
+    if (anchor.toScreen) {
+        if (const std::optional<Rect> screen = ScreenRect()) {
+            ApplyAxis(0, *screen);
+            ApplyAxis(1, *screen);
+        }
+        return;
+    }
     const Area* target = anchor.target ? anchor.target->GetComponent<Area>() : enclosingArea();
     if (!target || target == this) return;
     const Rect bounds = TargetRect(*target);
@@ -56,6 +63,16 @@ Rect Area::TargetRect(const Area& target) const {
     if (!parent || &target == enclosingArea()) return target.rect();
     const auto corners = target.worldCorners();
     return Rect::FromCorners(parent->InverseTransformPoint(corners[0]), parent->InverseTransformPoint(corners[2]));
+}
+
+std::optional<Rect> Area::ScreenRect() const {
+    const WidgetRoot* top = root();
+    const SceneObject* parent = object().parent();
+    if (!top || !parent) return std::nullopt;
+    const Vec3 middle = top->object().position();
+    const Vec3 half(top->visibleSize() / 2.f, 0);
+    return Rect::FromCorners(parent->InverseTransformPoint(middle - half),
+                             parent->InverseTransformPoint(middle + half));
 }
 
 void Area::CoverScreen() {

@@ -54,6 +54,8 @@ protected:
 
 private:
     Rect TargetRect(const Area& target) const;
+    /// The window, in the parent's space.
+    std::optional<Rect> ScreenRect() const;
     void CoverScreen();
     void ApplyAxis(int axis, const Rect& target);
 

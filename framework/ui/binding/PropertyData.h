@@ -18,7 +18,8 @@ template <class T = void>
 class PropertyData;
 
 /// A provider that stores its value. Writing an equal value tells nobody. A listener added twice hears each change
-/// twice.
+/// twice. A notice goes to the listeners as they were when it began: one added meanwhile waits for the next change, and
+/// one removed meanwhile still hears it, unless its owner is gone.
 template <>
 class PropertyData<void> : public IDataProvider {
 public:
@@ -29,7 +30,8 @@ public:
     void SetValue(DataValue newValue) override;
 
 private:
-    Engine::CallbackList<const DataValue&, const DataValue&> listeners{Engine::Duplicates::Kept};
+    Engine::CallbackList<const DataValue&, const DataValue&> listeners{Engine::Duplicates::Kept,
+                                                                       Engine::Removed::StillReached};
     DataValue value;
 };
 

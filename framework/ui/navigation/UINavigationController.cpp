@@ -134,22 +134,33 @@ PanelRef UINavigationController::PopPanel(const PanelRef& panel) {
     if (!panel || std::ranges::count(panels, panel) == 0) return nullptr;
     const bool wasTop = panel == topPanel();
     const PanelRef removed = Remove(panel);
-    if (wasTop) RevealTop();
+    if (!wasTop) return removed;
+    dynamicDepth -= STEP_PANEL_DEPTH_2D;
+    RevealTop();
     return removed;
 }
 
 std::vector<PanelRef> UINavigationController::PopToPanel(const std::string& type) {
-    return PopWhile([&] { return !panels.empty() && panels.back()->GetPanelType() != type; });
+    std::vector<PanelRef> removed = PopWhile([&] { return !panels.empty() && panels.back()->GetPanelType() != type; });
+    RevealTop();
+    return removed;
 }
 
 std::vector<PanelRef> UINavigationController::PopToRootPanel() {
-    return PopWhile([&] { return panels.size() > 1; });
+    std::vector<PanelRef> removed = PopWhile([&] { return panels.size() > 1; });
+    // A root pushed from the panel table has a pushed panel's depth, and what it holds lies deeper still: counting from
+    // the start again would put the next panel level with the root, beneath what the root holds.
+    dynamicDepth = std::max(DYNAMIC_PANEL_DEPTH_2D, panels.empty() ? 0 : panels.front()->panelDepth());
+    RevealTop();
+    return removed;
 }
 
 std::vector<PanelRef> UINavigationController::PopWhile(const std::function<bool()>& condition) {
     std::vector<PanelRef> removed;
-    while (condition()) removed.push_back(Remove(panels.back()));
-    RevealTop();
+    while (condition()) {
+        removed.push_back(Remove(panels.back()));
+        dynamicDepth -= STEP_PANEL_DEPTH_2D;
+    }
     return removed;
 }
 
@@ -164,8 +175,6 @@ PanelRef UINavigationController::Remove(PanelRef panel) {
 
 void UINavigationController::RevealTop() {
     const PanelRef top = topPanel();
-    // Counting from the top also takes back the steps of panels that left from below it.
-    dynamicDepth = std::max(DYNAMIC_PANEL_DEPTH_2D, top ? top->panelDepth() : 0);
     if (!top) return;
     topType = top->GetPanelType();
     ApplyToStack(top->GetConfig());

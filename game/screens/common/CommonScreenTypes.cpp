@@ -9,6 +9,7 @@
 #include "game/screens/common/WidgetOpenPanel.h"
 #include "game/screens/common/WidgetRemainTimer.h"
 #include "game/screens/common/WidgetTheme.h"
+#include "game/screens/common/WidgetWornSnake.h"
 #include "platform/assets/Types.h"
 
 void RegisterCommonScreenTypes() {
@@ -27,4 +28,5 @@ void RegisterCommonScreenTypes() {
     Register<WidgetOpenPanel>();
     Register<WidgetRemainTimer>();
     Register<WidgetTheme>();
+    Register<WidgetWornSnake>();
 }

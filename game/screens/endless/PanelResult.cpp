@@ -144,6 +144,7 @@ void PanelResult::Gauge::Show(int snakeId, float share) const {
 
 Routine PanelResult::ShowPrizes() {
     for (const Prize& prize : prizes) {
+        co_await Seen();
         const auto dialog = PushPanel<PanelNewSnakePrize>("new_snake_prize");
         dialog->Init(prize.snakeId, prize.reward);
         co_await Tavrin::Closed(dialog);

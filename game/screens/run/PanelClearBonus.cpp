@@ -31,7 +31,9 @@ void PanelClearBonus::Init(ChestProduct earned, const std::vector<DProduct>& pro
         if (success) GameData::instance().ResetInterstitial(0);
     };
     const auto onComplete = [this](const DProduct& bonus, bool success) {
-        if (success) ShowReward("reward_coin", bonus.ToProductInfo());
+        if (!success) return;
+        onBonusPaid.Invoke(bonus.ToProductInfo());
+        ShowReward("reward_coin", bonus.ToProductInfo());
     };
     btnPurchase->Init(products.front(), AnalyticHelper::RewardAdLocations::challenge_bonus, nullptr, onPurchased,
                       {this, onComplete});

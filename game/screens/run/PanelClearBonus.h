@@ -21,6 +21,9 @@ public:
     void Init(ChestProduct reward, const std::vector<DProduct>& products);
     void GoBack() override {}
 
+    /// Hears what the bonus paid, on top of the reward, once it has been paid.
+    Engine::CallbackList<const ProductInfo&> onBonusPaid;
+
 private:
     void Claim();
     /// This dialog closes with that one.

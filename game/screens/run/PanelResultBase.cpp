@@ -8,6 +8,7 @@
 #include "game/server/GameService.h"
 #include "game/server/ReplyFields.h"
 #include "game/shop/ads/PanelAd.h"
+#include "platform/scene/Time.h"
 #include "platform/widgets/controls/Button.h"
 
 using namespace Engine;
@@ -18,8 +19,24 @@ void PanelResultBase::Describe(Fields& fields) {
     fields.Add("btnClose", btnClose).Required();
 }
 
+namespace {
+
+/// Long enough to see the screen again, short enough not to keep the player waiting.
+constexpr double SEEN_SECONDS = 0.4;
+
+} // namespace
+
 void PanelResultBase::OnStart() {
     flow = StartRoutine(ReportRun());
+}
+
+void PanelResultBase::OnBecameTopPanel() {
+    PanelBase::OnBecameTopPanel();
+    topSince = Time::realNow();
+}
+
+Wait PanelResultBase::Seen() const {
+    return While([this] { return navigation().topPanel().get() != this || Time::realNow() < topSince + SEEN_SECONDS; });
 }
 
 Routine PanelResultBase::ReportRun() {
@@ -48,22 +65,34 @@ void PanelResultBase::ReadFinishReply(const Json& body) {
 
 Routine PanelResultBase::ShowClearBonus() {
     if (reward.amount <= 0) co_return;
+    co_await Seen();
     const auto bonus = PushPanel<PanelClearBonus>("clear_bonus");
     bonus->Init(reward, products);
+    // The run's summary counts what the run paid in all, the bonus's coins too.
+    bonus->onBonusPaid.Add({this, [](const ProductInfo& paid) {
+                                GameData& data = GameData::instance();
+                                if (paid.type == ProductItemType::coin)
+                                    data.SetEndlessResultCoin(data.GetEarnedCoin() + paid.amount);
+                            }});
     co_await Closed(bonus);
     GameData::instance().ApplyMoneyQueue();
 }
 
 Routine PanelResultBase::ShowReview() {
-    if (GameData::instance().CanShowReview()) co_await Closed(PushPanel("review"));
+    if (!GameData::instance().CanShowReview()) co_return;
+    co_await Seen();
+    co_await Closed(PushPanel("review"));
 }
 
 Routine PanelResultBase::ShowSnakeCollection() {
-    if (hasCollectionReward) co_await Closed(PushPanel("clear_all_snake"));
+    if (!hasCollectionReward) co_return;
+    co_await Seen();
+    co_await Closed(PushPanel("clear_all_snake"));
 }
 
 Routine PanelResultBase::Complete() {
     if (!GameService::game.seasonEnded && !GameService::result.seasonEnded) co_return ShowButtons();
+    co_await Seen();
     const auto season = PushPanel<PanelSeasonResult>("season_result");
     season->Init(PanelSeasonResult::ENDED_IN_RUN);
     co_await Closed(season);

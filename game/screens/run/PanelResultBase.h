@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnBecameTopPanel() override;
 
     virtual void SendFinish(OnReply onReply, OnFailure onFailure) = 0;
     virtual void SendExit(OnReply onReply, OnFailure onFailure) = 0;
@@ -26,6 +27,10 @@ protected:
     virtual Engine::Routine ShowOutcome() = 0;
 
     // Steps of the outcome. Each ends at once when it has nothing to show.
+
+    /// Ends once this screen has been on top for a moment. A step waits for it before it opens its dialog, so that
+    /// the screen is seen between two dialogs rather than one card fading into the next over it.
+    Engine::Wait Seen() const;
 
     /// Lets the player claim a reward, and then applies the queued money.
     Engine::Routine ShowClearBonus();
@@ -59,6 +64,8 @@ private:
     Engine::Routine DepartThroughInterstitial(Engine::Action next);
 
     Engine::RoutineHandle flow;
+    /// In real time.
+    double topSince = 0;
     bool isRequestingRun = false;
     bool hasCollectionReward = false;
     bool departing = false;

@@ -2,7 +2,7 @@
 
 #include "game/model/Game.h"
 #include "game/screens/common/PanelError.h"
-#include "game/screens/stage/WidgetFallenSnake.h"
+#include "game/screens/common/WidgetWornSnake.h"
 #include "game/server/GameService.h"
 #include "game/server/ReplyFields.h"
 #include "game/shop/buy/WidgetServerProductBuy.h"
@@ -21,8 +21,8 @@ void PanelContinue::OnAwake() {
     btnPurchaseG2->object().SetActive(false);
     btnExit->object().SetActive(false);
     widRemain->SetActive(false);
-    if (sprSnakeFail) WidgetFallenSnake::ShowSnake(*sprSnakeFail);
-    if (sprDeco) WidgetFallenSnake::ShowDeco(*sprDeco);
+    if (sprSnakeFail) WidgetWornSnake::ShowSnake(*sprSnakeFail);
+    if (sprDeco) WidgetWornSnake::ShowDeco(*sprDeco);
     // Without a network the error comes at once, and its dialog must lie above this one.
     StartAfterDelay({this, &PanelContinue::Fetch});
 }

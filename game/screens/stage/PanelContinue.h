@@ -35,7 +35,7 @@ private:
     Engine::Ref<WidgetServerProductBuy> btnPurchaseG2;
     Engine::Ref<Engine::SceneObject> widRemain, widLoading;
     Engine::Ref<Engine::Label> lblRemain;
-    /// The fallen snake and what it wears, for a template that does not place a `WidgetFallenSnake`.
+    /// The fallen snake and what it wears, for a template that does not place a `WidgetWornSnake`.
     Engine::Ref<Engine::Image> sprSnakeFail, sprDeco;
 
     /// The continues still allowed in this run.

@@ -99,7 +99,10 @@ Routine PanelResultStage::ClearFlow() {
     if (decoPid > 0) co_await OfferNewDeco();
     co_await ShowClearBonus();
     co_await AnnounceEndless();
-    if (IsLastStage() && GameData::instance().IsFirstAllStageClear()) co_await Closed(PushPanel("clear_all_stage"));
+    if (IsLastStage() && GameData::instance().IsFirstAllStageClear()) {
+        co_await Seen();
+        co_await Closed(PushPanel("clear_all_stage"));
+    }
     co_await ShowReview();
     widGatcha->Show(snakeProd);
     co_await ShowSnakeCollection();
@@ -116,17 +119,23 @@ Routine PanelResultStage::OfferNewDeco() {
     GameData& data = GameData::instance();
     data.IncrReviewWaitCount();
     const size_t ownedBefore = data.GetDecos().size();
+    co_await Seen();
     const auto offer = PushPanel<PanelNewDeco>("new_deco");
     offer->Init(decoPid, true);
     co_await Closed(offer);
     if (data.GetDecos().size() == ownedBefore) co_return;
-    if (data.GetDecos().size() == ALL_DECOS) co_await Closed(PushPanel("clear_all_deco"));
+    co_await Seen();
+    if (data.GetDecos().size() == ALL_DECOS) {
+        co_await Closed(PushPanel("clear_all_deco"));
+        co_await Seen();
+    }
     co_await Closed(PushPanel("deco"));
 }
 
 Routine PanelResultStage::AnnounceEndless() {
-    if (endlessUnlocked && !GameData::instance().IsOpenedEndlessUnlockPanel())
-        co_await Closed(PushPanel("endless_unlock"));
+    if (!endlessUnlocked || GameData::instance().IsOpenedEndlessUnlockPanel()) co_return;
+    co_await Seen();
+    co_await Closed(PushPanel("endless_unlock"));
 }
 
 Routine PanelResultStage::OfferSnake() {

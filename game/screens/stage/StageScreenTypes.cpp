@@ -9,7 +9,6 @@
 #include "game/screens/stage/StageItem.h"
 #include "game/screens/stage/StageList.h"
 #include "game/screens/stage/WidgetDecoProgress.h"
-#include "game/screens/stage/WidgetFallenSnake.h"
 #include "game/screens/stage/WidgetKeyTime.h"
 #include "game/screens/stage/WidgetSnakeOffer.h"
 #include "platform/assets/Types.h"
@@ -27,7 +26,6 @@ void RegisterStageScreenTypes() {
     Register<PanelEndlessUnlock>();
     Register<PanelClearAllStage>();
     Register<WidgetDecoProgress>();
-    Register<WidgetFallenSnake>();
     Register<WidgetKeyTime>();
     Register<WidgetSnakeOffer>();
 }

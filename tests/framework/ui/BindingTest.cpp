@@ -85,6 +85,29 @@ TEST(PropertyData, HearsAListenerOnceForEachTimeItWasAdded) {
     EXPECT_EQ(ear.heard, 3);
 }
 
+TEST(PropertyData, ANoticeGoesToTheListenersAsTheyWereWhenItBeganButNotToTheDead) {
+    using Listener = Delegate<void(const DataValue&, const DataValue&)>;
+    const Object first, removed, added;
+    auto destroyed = std::make_unique<Object>();
+    std::string heard;
+    PropertyData<int> value(0);
+    const Listener b(&removed, [&](const DataValue&, const DataValue&) { heard += 'b'; });
+    const Listener d(&added, [&](const DataValue&, const DataValue&) { heard += 'd'; });
+    value.onValueChanged().Add(Listener(&first, [&](const DataValue&, const DataValue&) {
+        heard += 'a';
+        value.onValueChanged().Remove(b);
+        destroyed.reset();
+        value.onValueChanged().Add(d);
+    }));
+    value.onValueChanged().Add(b);
+    value.onValueChanged().Add(Listener(destroyed.get(), [&](const DataValue&, const DataValue&) { heard += 'c'; }));
+
+    value.SetValue(1);
+    EXPECT_EQ(heard, "ab");
+    value.SetValue(2);
+    EXPECT_EQ(heard, "abad");
+}
+
 TEST(BoundLabel, WaitsForItsDataThenFollowsTheValueAndTheLanguageWhileShown) {
     auto& label =
         Bound<Label>(R"({"Label": {}, "BindUILabel": {"dataTypeKey": "N", "uiLabel": ".", "format": "@time.days"}})");

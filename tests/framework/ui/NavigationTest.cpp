@@ -74,13 +74,14 @@ protected:
                 {"name": "home", "StepPanel": {"autoHideTargets": ["hud"]}, "children": [{"name": "hud"}]}]},
             {"name": "setUp", "SceneSetUp": {}}]})"},
         {"scenes/Dynamic.json", R"({"children": [
-            {"base": "Kit/Navigation", "UINavigationController": {"isDynamicRoot": true, "rootPanelType": "plain"}}]})"},
+            {"base": "Kit/Navigation", "UINavigationController": {"isDynamicRoot": true, "rootPanelType": "tray"}}]})"},
         {"settings/SceneInfos.json", R"({"titleSceneType": "quick", "scenes": [
             {"name": "quick", "sceneName": "Home"},
             {"name": "slow", "sceneName": "Home", "useLoading": true, "canGoBack": true, "backScene": "quick"}]})"},
         {"settings/PanelTemplates.json", R"({"templates": [
             {"name": "plain", "template": "Plain"}, {"name": "card", "template": "Card"},
-            {"name": "cover", "template": "Cover"}, {"name": "lost", "template": "Nowhere"}]})"},
+            {"name": "cover", "template": "Cover"}, {"name": "tray", "template": "Tray"},
+            {"name": "lost", "template": "Nowhere"}]})"},
         {"templates/Plain.json", R"({"StepPanel": {}})"},
         {"templates/Card.json", R"({"StepPanel": {"config": {"backdropType": "Gray"}}, "children": [
             {"name": "spinner", "RotationTweener": {"style": "Loop"}},
@@ -89,6 +90,8 @@ protected:
         {"templates/Cover.json", R"({"Panel": {"depth": 2},
             "StepPanel": {"config": {"hidePreviousPanels": true, "fixChildPanelDepth": true, "deactivateOnStart": true}},
             "children": [{"name": "list", "Panel": {"depth": 5}}]})"},
+        {"templates/Tray.json", R"({"StepPanel": {"config": {"fixChildPanelDepth": true}},
+            "children": [{"name": "list", "Panel": {"depth": 3}}]})"},
         {"templates/Note.json", R"({"ToastMessage": {"lblMessage": "."}, "Label": {}})"}};
 };
 
@@ -148,14 +151,32 @@ TEST_F(Navigation, NumbersDepthsAndFindsPanels) {
     EXPECT_EQ(Push("plain")->layerDepth(), 155);
 }
 
-TEST_F(Navigation, APushAfterAReturnToADynamicRootLiesAboveIt) {
+TEST_F(Navigation, EachPanelTakenFromTheTopGivesBackOneStep) {
+    Push("card");
+    const auto middle = Push("plain");
+    Push("plain");
+    nav().PopPanel(middle);
+    EXPECT_EQ(Push("plain")->layerDepth(), 170);
+    nav().PopPanel();
+    nav().PopPanel();
+    EXPECT_EQ(Push("plain")->layerDepth(), 165);
+    Push("plain");
+    EXPECT_EQ(nav().PopToPanel("card").size(), 2u);
+    EXPECT_EQ(Push("plain")->layerDepth(), 165);
+    nav().PopToRootPanel();
+    EXPECT_EQ(Push("plain")->layerDepth(), 155);
+}
+
+TEST_F(Navigation, APushAfterAReturnToADynamicRootLiesAboveWhatTheRootHolds) {
     Scene::Load("Dynamic");
     Frames::Run(2);
     ASSERT_EQ(root()->layerDepth(), 155);
+    const int held = root()->object().FindChild("list")->GetComponent<Panel>()->depth;
+    ASSERT_EQ(held, 158);
     Push("plain");
     Push("card");
     EXPECT_EQ(nav().PopToRootPanel().size(), 2u);
-    EXPECT_EQ(Push("plain")->layerDepth(), 160);
+    EXPECT_GT(Push("plain")->layerDepth(), held);
 }
 
 TEST_F(Navigation, HidesWhatLiesBelowAndBringsItBack) {

@@ -45,6 +45,24 @@ TEST(Anchors, StretchPinAndKeepAnOffsetThroughAResize) {
     EXPECT_EQ(WorldRect("bar"), (Rect{-480, 916, 960, 100}));
 }
 
+TEST(Anchors, ABandAnchoredToTheScreenReachesTheWindowsEdgesWhereTheCanvasStopsShort) {
+    Build(R"({"name": "page", "Widget": {"anchor": "fill"}, "children": [
+        {"name": "band", "Widget": {"size": [0, 200], "anchor": {"left": 0, "right": 0, "top": 0, "to": "screen"}}},
+        {"name": "strip", "Widget": {"size": [0, 200], "anchor": {"left": 0, "right": 0, "top": 0}}}]})");
+    // A wide window, a tall one, and one within the canvas's limits.
+    const std::pair<Vec2i, Vec2> cases[] = {
+        {{1920, 1080}, {3413, 1920}}, {{500, 1300}, {1080, 2808}}, {{540, 960}, {1080, 1920}}};
+    for (auto [window, screen] : cases) {
+        Application::SetScreenSize(window);
+        Frames::Run();
+        const Rect band = WorldRect("band"), strip = WorldRect("strip");
+        EXPECT_NEAR(band.width, screen.x, 1) << window.x;
+        EXPECT_NEAR(band.y + band.height, screen.y / 2, 1) << window.x;
+        EXPECT_EQ(band.height, 200) << window.x;
+        EXPECT_LE(strip.width, 1440) << window.x;
+    }
+}
+
 TEST(Stack, FitsItsChildrenAndClosesGapsWithinTheFrame) {
     Build(R"({"name": "card", "Widget": {"size": [400, 0]}, "Stack": {"fit": true, "spacing": 20, "padding": 10},
               "children": [{"name": "a", "Widget": {"size": 100}}, {"name": "b", "Widget": {"size": 100}},

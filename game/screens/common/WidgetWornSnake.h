@@ -6,8 +6,9 @@ namespace Engine {
 class Image;
 }
 
-/// The player's own snake, with what it wears, after a death.
-class WidgetFallenSnake : public Engine::Component {
+/// The snake that the player wears, and what it wears on its head, wherever a screen shows the player's own snake
+/// rather than one of the catalog's: fallen after a death, or in the endless well. The decoration is optional.
+class WidgetWornSnake : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
@@ -20,5 +21,5 @@ protected:
     void OnEnable() override;
 
 private:
-    Engine::Ref<Engine::Image> sprSnakeFail, sprDeco;
+    Engine::Ref<Engine::Image> sprSnake, sprDeco;
 };
