@@ -82,7 +82,8 @@ void Program::Start(const std::string& scene) {
 
 void Program::SetUpTimeAndChance() {
     Random::Seed(isRepeatable() ? *options.seed : std::random_device()());
-    if (isRepeatable()) WallClock::Freeze(WallClock::TimePoint(std::chrono::seconds(REPEATABLE_START)));
+    if (isRepeatable())
+        WallClock::Freeze(WallClock::TimePoint(std::chrono::seconds(options.calendarStart.value_or(REPEATABLE_START))));
 }
 
 void Program::OpenDataFolder() {

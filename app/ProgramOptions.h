@@ -27,4 +27,7 @@ struct ProgramOptions {
     /// With a seed the run repeats exactly: chance starts from it, the calendar stands still unless the caller moves
     /// it, nothing answers from another thread, and no sound is played.
     std::optional<uint32_t> seed;
+    /// Where the calendar of a repeatable run starts, in Unix seconds: a launch that goes on from an earlier one sets
+    /// it before the game and its server are made, so that the server's clock never runs back. Unset, a fixed date.
+    std::optional<int64_t> calendarStart;
 };

@@ -36,9 +36,8 @@ Driver::~Driver() {
 }
 
 void Driver::Launch(const std::string& scene) {
+    options.calendarStart = TryParse<int64_t>(Files::Read(options.dataDir / CLOCK_FILE).value_or(""));
     running = std::make_unique<Program>(options);
-    if (const auto kept = TryParse<int64_t>(Files::Read(options.dataDir / CLOCK_FILE).value_or("")))
-        WallClock::Freeze(WallClock::TimePoint(std::chrono::seconds(*kept)));
     running->Start(scene);
     RunFrames();
 }

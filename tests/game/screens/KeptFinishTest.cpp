@@ -42,10 +42,12 @@ TEST_F(KeptRun, IsForgottenOnlyByItsOwnFinish) {
 }
 
 TEST_F(KeptRun, OutlastsAFaultAndIsForgottenOnceTheServerHasAnswered) {
-    for (const char* fault : {"offline", "500", "drop-reply"}) {
-        Fault(fault);
+    // A lost reply is sent again at once, so only a second loss leaves the finish unanswered.
+    const std::vector<std::vector<std::string>> cases = {{"offline"}, {"500"}, {"drop-reply", "drop-reply"}};
+    for (const std::vector<std::string>& faults : cases) {
+        for (const std::string& fault : faults) Fault(fault);
         Resend();
-        EXPECT_TRUE(KeptFinish::Kept()) << fault;
+        EXPECT_TRUE(KeptFinish::Kept()) << faults.front();
     }
     // The server's answer to this log is a refusal, which the same finish would meet again.
     Resend();
