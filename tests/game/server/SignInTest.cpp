@@ -5,15 +5,18 @@
 #include "game/server/DRUV.h"
 #include "platform/assets/Types.h"
 #include "platform/base/Config.h"
+#include "platform/io/Preferences.h"
 #include "platform/io/Url.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Routines.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/StoredRecord.h"
 #include "platform/services/accounts/LocalAccountService.h"
 #include "platform/services/games/LocalGamesService.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/support/AssetOverlay.h"
 #include "tests/support/Frames.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
 using Mode = Responder::Mode;
@@ -106,6 +109,37 @@ TEST_F(SignIn, AGuestKeepsOneAccountAndAFailureChangesNothing) {
     EXPECT_EQ(AuthService::playerId(), id);
     EXPECT_EQ(AuthService::lastPlayerId(), id);
     EXPECT_EQ(notices, (std::vector{true, true, true}));
+}
+
+TEST_F(SignIn, TheAccountAndTheProfileOutliveEitherFileAlone) {
+    const TempFolder folder;
+    const auto open = [&] {
+        Preferences::Open(folder.path() / "preferences.db");
+        StoredRecord::Open(folder.path() / "services.db");
+    };
+    const auto close = [] {
+        StoredRecord::Close();
+        Preferences::Close();
+    };
+    open();
+    Finish(AuthService::SignIn());
+    Finish(AuthService::SignInDeviceGameService(true));
+    const std::string id = AuthService::playerId(), name = AuthService::playerName();
+    close();
+
+    for (const char* lost : {"preferences.db", "services.db"}) {
+        folder.Write(lost, "damaged");
+        open();
+        EXPECT_EQ(lost == std::string("preferences.db"), !Preferences::HasKey("__LAST_USER_ID")) << lost;
+        // As at the next launch, whose stand-ins know only what was stored.
+        AccountService::Install<LocalAccountService>();
+        GamesService::Install<LocalGamesService>();
+        Finish(AuthService::SignIn());
+        Finish(AuthService::SignInDeviceGameService(true));
+        EXPECT_EQ(AuthService::playerId(), id) << lost;
+        EXPECT_EQ(AuthService::playerName(), name) << lost;
+        close();
+    }
 }
 
 TEST_F(SignIn, LinkingKeepsTheGuestsProgressAndTakesTheProfilesName) {
