@@ -15,6 +15,7 @@
 #include "framework/ui/localization/Localization2.h"
 #include "framework/ui/sound/SoundPlayUI.h"
 #include "framework/ui/sound/SoundUtil.h"
+#include "game/screens/title/DataNotices.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Config.h"
 #include "platform/base/Paths.h"
@@ -22,12 +23,14 @@
 #include "platform/base/WallClock.h"
 #include "platform/io/Http.h"
 #include "platform/io/Preferences.h"
+#include "platform/io/Sqlite.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/Speakers.h"
+#include "platform/services/StoredRecord.h"
 #include "platform/services/ads/LocalAdNetwork.h"
 #include "platform/services/analytics/LocalAnalytics.h"
 #include "platform/services/faces/StandInFaces.h"
@@ -70,6 +73,7 @@ Program::Program(ProgramOptions given) : options(std::move(given)) {
 Program::~Program() {
     FrameLoop::Shutdown();
     Http::SetTransport(nullptr);
+    StoredRecord::Close();
     Preferences::Close();
 }
 
@@ -87,15 +91,28 @@ void Program::OpenDataFolder() {
     const std::filesystem::path folder = options.dataDir.empty() ? PlayerDataFolder() : options.dataDir;
     lock = std::make_unique<FolderLock>(folder);
     Paths::SetData(folder);
-    Preferences::Open(Paths::data() / "preferences.db");
+    const bool hadPreferences = Preferences::Open(Paths::data() / "preferences.db");
+    // Kept apart from the preferences, as a real service keeps its records on its own side.
+    StoredRecord::Open(Paths::data() / "services.db");
+    if (!hadPreferences && StoredRecord::HoldsAny()) DataNotices::Add(DataNotices::SETTINGS_RESET);
 }
 
 void Program::ConnectServer() {
     if (!Config::Text("API_HOST").empty()) return;
     using Pace = Backend::EmbeddedTransport::Pace;
-    auto settings = Backend::ServerSettings::FromConfig(Paths::data() / "server.db", true);
+    const std::filesystem::path database = Paths::data() / "server.db";
+    auto settings = Backend::ServerSettings::FromConfig(database, true);
     settings.seed = options.seed;
-    embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
+    settings.onStoreReplaced = [](Backend::StoreRescue::Outcome outcome) {
+        const bool restored = outcome == Backend::StoreRescue::Outcome::FromCopy;
+        DataNotices::Add(restored ? DataNotices::RECORDS_RESTORED : DataNotices::RECORDS_LOST);
+    };
+    try {
+        embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
+    } catch (const Sqlite::Error& error) {
+        throw std::runtime_error("Progress cannot be saved in " + database.string() + " (" + error.what() +
+                                 "). Check that the folder can be written and that the disk has room.");
+    }
 }
 
 /// Chooses what stands for each outside service.
