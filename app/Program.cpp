@@ -18,6 +18,7 @@
 #include "game/screens/title/DataNotices.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Config.h"
+#include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
 #include "platform/base/WallClock.h"
@@ -94,7 +95,10 @@ void Program::OpenDataFolder() {
     const bool hadPreferences = Preferences::Open(Paths::data() / "preferences.db");
     // Kept apart from the preferences, as a real service keeps its records on its own side.
     StoredRecord::Open(Paths::data() / "services.db");
-    if (!hadPreferences && StoredRecord::HoldsAny()) DataNotices::Add(DataNotices::SETTINGS_RESET);
+    if (!hadPreferences && StoredRecord::HoldsAny()) {
+        Log::Warning("The saved preferences were missing or empty, but the services still know this device");
+        DataNotices::Add(DataNotices::SETTINGS_RESET);
+    }
 }
 
 void Program::ConnectServer() {
