@@ -42,6 +42,11 @@ protected:
         return settings;
     }
 
+    /// Where the receipts' table starts, in a store that no server holds.
+    int ReceiptsPage() const {
+        return Database(file).Value<int>("SELECT rootpage FROM sqlite_schema WHERE name = 'receipt'").value();
+    }
+
     /// Stops the server, spoils its folder, and starts it again.
     void StartOn(const std::function<void()>& spoil) {
         server.reset();
@@ -60,6 +65,8 @@ TEST_F(StoreRescue, ADamagedOrLostStoreComesBackFromItsCopy) {
     const std::vector<Outcome> replaced{Outcome::FromCopy};
     const std::tuple<const char*, std::function<void()>, std::vector<Outcome>> cases[] = {
         {"garbled", [&] { folder.Write("server.db", junk); }, replaced},
+        // Nothing but a purchase reads the receipts, and every purchase would fail.
+        {"its receipts garbled", [&] { Garble(file, ReceiptsPage()); }, replaced},
         {"emptied", [&] { folder.Write("server.db", ""); }, replaced},
         {"missing", [&] { fs::remove(file); }, replaced},
         {"a folder", [&] { fs::remove(file), fs::create_directory(file); }, replaced},
@@ -73,8 +80,8 @@ TEST_F(StoreRescue, ADamagedOrLostStoreComesBackFromItsCopy) {
         EXPECT_EQ(outcomes, expected) << damage;
     }
     EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged"), junk);
-    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged-2"), "");
-    EXPECT_TRUE(fs::is_directory(fs::path(file) += ".damaged-3"));
+    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged-3"), "");
+    EXPECT_TRUE(fs::is_directory(fs::path(file) += ".damaged-4"));
     EXPECT_TRUE(fs::is_directory(fs::path(file) += "-wal.damaged"));
 }
 
@@ -109,7 +116,7 @@ TEST_F(StoreRescue, DamageFoundInUseReplacesTheStoreAndTheRequestGoesAgain) {
         Database other(file);
         other.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
         // Only a purchase reads the receipts; another writer makes the server read its pages afresh.
-        Garble(file, other.Value<int>("SELECT rootpage FROM sqlite_schema WHERE name = 'receipt'").value());
+        Garble(file, ReceiptsPage());
         other.Run("INSERT INTO error_report (time, report) VALUES (0, 'x')");
     }
     EXPECT_EQ(Ask("iap/buy", "storeId=coinpack_01&receipt=r2")["money"]["coin"], 1200);

@@ -38,6 +38,10 @@ expected=$(holdings_in "$scratch/setup.log")
     cat "$scratch/setup.log"
     exit 1
 }
+[ -f "$good/server.db-wal" ] || {
+    echo "the game ended before it was killed, and left no log beside its store"
+    exit 1
+}
 echo "the good folder: $expected, with $(cd "$good" && echo *-wal)"
 
 # Overwrites 3000 bytes of a file, from its first page on, with chance.
