@@ -1,5 +1,6 @@
 #include "platform/services/StoredRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -28,18 +29,40 @@ bool Flush() {
     return !shelf().file || shelf().file->Flush();
 }
 
-/// The record's text as the stand-ins' file has it, or else as the preferences do.
-std::string StoredText(std::string_view key) {
+/// Counts the changes of a record, deletions too, in both copies, so that the copy that missed the latest change, as
+/// one whose log was lost does, gives way to the other.
+std::string RevisionKey(std::string_view key) {
+    return std::string(key) + "#revision";
+}
+
+template <class T>
+const T* OnShelf(const std::string& key) {
     const auto found = shelf().records.find(key);
-    if (found != shelf().records.end())
-        if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
+    return found == shelf().records.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int ShelvedRevision(std::string_view key) {
+    const int* revision = OnShelf<int>(RevisionKey(key));
+    return revision ? *revision : 0;
+}
+
+/// The record's text from the newer copy, the stand-ins' own file when both are as new. What an older version left
+/// in the preferences alone counts too.
+std::string StoredText(std::string_view key) {
+    const std::string* shelved = OnShelf<std::string>(std::string(key));
+    const int revision = ShelvedRevision(key);
+    if ((shelved || revision > 0) && revision >= Preferences::GetInt(RevisionKey(key))) return shelved ? *shelved : "";
     return Preferences::GetString(key);
 }
 
 /// Both copies at once. No text deletes the record.
 void Change(std::string_view key, const std::optional<std::string>& text) {
-    const std::string name(key);
+    const std::string name(key), revisionKey = RevisionKey(key);
+    const int revision = std::max(ShelvedRevision(key), Preferences::GetInt(revisionKey)) + 1;
     PreferenceFile::Batch batch;
+    batch.changes[revisionKey] = revision;
+    shelf().records[revisionKey] = revision;
+    Preferences::SetInt(revisionKey, revision);
     if (text) {
         shelf().records[name] = *text;
         batch.changes[name] = *text;

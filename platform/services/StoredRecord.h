@@ -10,7 +10,8 @@
 ///
 /// A real account, store or games service keeps its records on its own side, so that losing the game's preferences
 /// loses none of them. The stand-ins keep theirs in a file of their own, and a copy of each record in the preferences,
-/// so that either file alone gives them back. For the main thread.
+/// so that either file alone gives them back; where the two differ, the one that saw the latest change is read. For the
+/// main thread.
 namespace Engine::StoredRecord {
 
 /// Reads the stand-ins' file, creating it when it is missing; one that cannot be read is set aside. Saving goes on by

@@ -5,6 +5,7 @@
 #include "game/server/DRUV.h"
 #include "platform/assets/Types.h"
 #include "platform/base/Config.h"
+#include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
 #include "platform/io/Url.h"
 #include "platform/scene/Application.h"
@@ -19,6 +20,7 @@
 #include "tests/support/TempFolder.h"
 
 using namespace Engine;
+namespace fs = std::filesystem;
 using Mode = Responder::Mode;
 
 namespace {
@@ -113,9 +115,10 @@ TEST_F(SignIn, AGuestKeepsOneAccountAndAFailureChangesNothing) {
 
 TEST_F(SignIn, TheAccountAndTheProfileOutliveEitherFileAlone) {
     const TempFolder folder;
+    const fs::path preferences = folder.path() / "preferences.db", services = folder.path() / "services.db";
     const auto open = [&] {
-        Preferences::Open(folder.path() / "preferences.db");
-        StoredRecord::Open(folder.path() / "services.db");
+        Preferences::Open(preferences);
+        StoredRecord::Open(services);
     };
     const auto close = [] {
         StoredRecord::Close();
@@ -123,22 +126,30 @@ TEST_F(SignIn, TheAccountAndTheProfileOutliveEitherFileAlone) {
     };
     open();
     Finish(AuthService::SignIn());
+    close();
+    const std::string beforeLinking = Files::Read(services).value();
+    open();
     Finish(AuthService::SignInDeviceGameService(true));
     const std::string id = AuthService::playerId(), name = AuthService::playerName();
     close();
+    const std::string linked[] = {Files::Read(preferences).value(), Files::Read(services).value()};
 
-    for (const char* lost : {"preferences.db", "services.db"}) {
-        folder.Write(lost, "damaged");
+    const std::pair<fs::path, std::string> cases[] = {
+        {preferences, "damaged"}, {services, "damaged"}, {services, beforeLinking}};
+    for (const auto& [file, bytes] : cases) {
+        folder.Write(file.filename(), bytes);
         open();
-        EXPECT_EQ(lost == std::string("preferences.db"), !Preferences::HasKey("__LAST_USER_ID")) << lost;
         // As at the next launch, whose stand-ins know only what was stored.
         AccountService::Install<LocalAccountService>();
         GamesService::Install<LocalGamesService>();
         Finish(AuthService::SignIn());
+        EXPECT_FALSE(AuthService::isGuest()) << file << " " << bytes.size();
         Finish(AuthService::SignInDeviceGameService(true));
-        EXPECT_EQ(AuthService::playerId(), id) << lost;
-        EXPECT_EQ(AuthService::playerName(), name) << lost;
+        EXPECT_EQ(AuthService::playerId(), id) << file << " " << bytes.size();
+        EXPECT_EQ(AuthService::playerName(), name) << file << " " << bytes.size();
         close();
+        folder.Write("preferences.db", linked[0]);
+        folder.Write("services.db", linked[1]);
     }
 }
 
