@@ -29,7 +29,7 @@ std::shared_ptr<EmbeddedTransport> EmbeddedTransport::Install(const ServerSettin
 EmbeddedTransport::EmbeddedTransport(const ServerSettings& settings, Pace pace, std::shared_ptr<HttpTransport> network)
     : embedded(std::make_unique<Server>(WithCopy(settings))), network(std::move(network)) {
     if (pace == Pace::Background) worker = std::jthread([this](std::stop_token stop) { Work(stop); });
-    // The copy of a store that opened whole, so that it holds what the last launch left.
+    // A copy at the start too, so that it holds what the last launch left even before anything changes.
     Post([this] { embedded->KeepCopy(); });
 }
 
