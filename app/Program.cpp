@@ -15,8 +15,10 @@
 #include "framework/ui/localization/Localization2.h"
 #include "framework/ui/sound/SoundPlayUI.h"
 #include "framework/ui/sound/SoundUtil.h"
+#include "game/screens/title/DataNotices.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Config.h"
+#include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
 #include "platform/base/WallClock.h"
@@ -30,6 +32,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/Speakers.h"
+#include "platform/services/StoredRecord.h"
 #include "platform/services/ads/LocalAdNetwork.h"
 #include "platform/services/analytics/LocalAnalytics.h"
 #include "platform/services/faces/StandInFaces.h"
@@ -72,6 +75,7 @@ Program::Program(ProgramOptions given) : options(std::move(given)) {
 Program::~Program() {
     FrameLoop::Shutdown();
     Http::SetTransport(nullptr);
+    StoredRecord::Close();
     Preferences::Close();
 }
 
@@ -90,19 +94,30 @@ void Program::OpenDataFolder() {
     const std::filesystem::path folder = options.dataDir.empty() ? PlayerDataFolder() : options.dataDir;
     lock = std::make_unique<FolderLock>(folder);
     Paths::SetData(folder);
-    Preferences::Open(Paths::data() / "preferences.db");
+    const bool hadPreferences = Preferences::Open(Paths::data() / "preferences.db");
+    // Kept apart from the preferences, as a real service keeps its records on its own side.
+    StoredRecord::Open(Paths::data() / "services.db");
+    if (!hadPreferences && StoredRecord::HoldsAny()) {
+        Log::Warning("The saved preferences were missing or empty, but the services still know this device");
+        DataNotices::Add(DataNotices::SETTINGS_RESET);
+    }
 }
 
 void Program::ConnectServer() {
     if (!Config::Text("API_HOST").empty()) return;
     using Pace = Backend::EmbeddedTransport::Pace;
-    auto settings = Backend::ServerSettings::FromConfig(Paths::data() / "server.db", true);
+    const std::filesystem::path database = Paths::data() / "server.db";
+    auto settings = Backend::ServerSettings::FromConfig(database, true);
     settings.seed = options.seed;
+    settings.onStoreReplaced = [](Backend::StoreRescue::Outcome outcome) {
+        const bool restored = outcome == Backend::StoreRescue::Outcome::FromCopy;
+        DataNotices::Add(restored ? DataNotices::RECORDS_RESTORED : DataNotices::RECORDS_LOST);
+    };
     try {
         embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
     } catch (const Sqlite::Error& error) {
         // The server's file is the player's progress as much as the preferences are.
-        throw std::runtime_error(DiskRoom::CannotSave(settings.database, error.what()));
+        throw std::runtime_error(DiskRoom::CannotSave(database, error.what()));
     }
 }
 

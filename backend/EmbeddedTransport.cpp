@@ -11,15 +11,11 @@ namespace {
 
 using namespace Engine;
 
-std::unique_ptr<Server> OpenOrStartAfresh(const ServerSettings& settings) {
-    try {
-        return std::make_unique<Server>(settings);
-    } catch (const Sqlite::Error& error) {
-        if (!error.isCorruption()) throw;
-        Log::Warning("The game's records could not be read. They were set aside as " +
-                     Sqlite::SetAside(settings.database));
-        return std::make_unique<Server>(settings);
-    }
+/// A store on disk keeps its last good copy beside it.
+ServerSettings WithCopy(ServerSettings settings) {
+    if (settings.lastGoodCopy.empty() && settings.database != ":memory:")
+        settings.lastGoodCopy = std::filesystem::path(settings.database) += ".copy";
+    return settings;
 }
 
 } // namespace
@@ -31,8 +27,10 @@ std::shared_ptr<EmbeddedTransport> EmbeddedTransport::Install(const ServerSettin
 }
 
 EmbeddedTransport::EmbeddedTransport(const ServerSettings& settings, Pace pace, std::shared_ptr<HttpTransport> network)
-    : embedded(OpenOrStartAfresh(settings)), network(std::move(network)) {
+    : embedded(std::make_unique<Server>(WithCopy(settings))), network(std::move(network)) {
     if (pace == Pace::Background) worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+    // A copy at the start too, so that it holds what the last launch left even before anything changes.
+    Post([this] { embedded->KeepCopy(); });
 }
 
 void EmbeddedTransport::Send(HttpRequest request, HttpReply reply) {
@@ -45,10 +43,13 @@ void EmbeddedTransport::Send(HttpRequest request, HttpReply reply) {
         return;
     }
 
-    auto job = [this, request = std::move(request), reply, fault] {
+    Post([this, request = std::move(request), reply, fault] {
         std::string envelope = embedded->Handle(request.url, request.body);
         reply.Finish(fault ? fault->response : HttpResponse::Answer(200, std::move(envelope)));
-    };
+    });
+}
+
+void EmbeddedTransport::Post(std::function<void()> job) {
     if (!worker.joinable()) return job();
     const std::lock_guard lock(mutex);
     jobs.push_back(std::move(job));

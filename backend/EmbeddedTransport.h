@@ -26,7 +26,8 @@ public:
         LockStep,
     };
 
-    /// Makes one the program's transport. A damaged database is set aside, and the server starts afresh.
+    /// Makes one the program's transport. A store on disk keeps its last good copy beside it, with ".copy" added to its
+    /// name unless the settings name another place; a damaged store is set aside and the copy takes its place.
     static std::shared_ptr<EmbeddedTransport> Install(const ServerSettings& settings, Pace pace = Pace::Background);
 
     EmbeddedTransport(const ServerSettings& settings, Pace pace, std::shared_ptr<Engine::HttpTransport> network);
@@ -54,6 +55,8 @@ private:
 
     static Fault ParseFault(const std::string& name);
     std::optional<Fault> TakeFault(const std::string& path);
+    /// On the worker, or at once in lock-step.
+    void Post(std::function<void()> job);
     void Work(const std::stop_token& stop);
 
     std::unique_ptr<Server> embedded;

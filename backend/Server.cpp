@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "backend/operations/Operations.h"
 #include "platform/base/Log.h"
@@ -86,13 +87,20 @@ Server::Server(ServerSettings chosen)
       wire(settings.cipherKey),
       calendar(settings.rules.seasons),
       allowances{Allowance(settings.limits.newAccountsPerHour), Allowance(settings.limits.errorReportsPerHour)},
-      store(settings.database),
+      store(OpenStore()),
       runSeeds(settings.seed) {}
 
 std::string Server::Handle(std::string_view path, std::string_view form, std::string_view peer) {
     try {
         Require(Serves(path), Code::UNKNOWN, "no such operation");
-        return wire.Accept(Perform(path, wire.Read(form), peer));
+        const Request request = wire.Read(form);
+        try {
+            return wire.Accept(Perform(path, request, peer));
+        } catch (const Engine::Sqlite::Error& error) {
+            // The request changed nothing, so it may go again on the store that took the damaged one's place.
+            if (!error.isCorruption() || !ReplaceStore(error)) throw;
+            return wire.Accept(Perform(path, request, peer));
+        }
     } catch (const Refusal& refusal) {
         return Wire::Refuse(refusal);
     } catch (const std::exception& error) {
@@ -116,21 +124,22 @@ Json Server::Perform(std::string_view path, const Request& request, std::string_
     std::optional<Refusal> refusal;
     WithStore([&](Store&) {
         const int64_t now = Engine::WallClock::UnixSeconds();
-        Call call{settings, rules(), calendar, store, runSeeds, path, request.context, request.params, now, RunClock()};
+        Call call{settings, rules(),         calendar,       *store, runSeeds,
+                  path,     request.context, request.params, now,    RunClock()};
         call.allowances = &allowances;
         call.peer = peer;
         if (!route.needsToken) {
             body = route.operation(call);
             return;
         }
-        const std::optional<Account> stored = store.FindByToken(request.params.Text("token"));
+        const std::optional<Account> stored = store->FindByToken(request.params.Text("token"));
         Require(stored.has_value(), Code::BAD_TOKEN, "the token is unknown");
         call.account = *stored;
         call.account.CatchUp(rules(), now);
         body = route.operation(call);
         // Once more, to start the wait for whatever was spent.
         call.account.CatchUp(rules(), now);
-        if (call.account != *stored) store.Save(call.account);
+        if (call.account != *stored) store->Save(call.account);
         body = Merge(std::move(body), call.Holdings());
         refusal = call.refusal;
     });
@@ -140,9 +149,58 @@ Json Server::Perform(std::string_view path, const Request& request, std::string_
 
 void Server::WithStore(const std::function<void(Store&)>& work) {
     const std::lock_guard lock(mutex);
-    Engine::Sqlite::Transaction transaction(store.db);
-    work(store);
+    const int64_t changes = store->db.totalChanges();
+    Engine::Sqlite::Transaction transaction(store->db);
+    work(*store);
+    const bool changed = store->db.totalChanges() != changes;
+    if (changed && !settings.lastGoodCopy.empty()) store->CountChange();
     transaction.Commit();
+    if (changed) CopyStore();
+}
+
+void Server::KeepCopy() {
+    const std::lock_guard lock(mutex);
+    CopyStore();
+}
+
+std::unique_ptr<Store> Server::OpenStore() {
+    if (settings.lastGoodCopy.empty()) return std::make_unique<Store>(settings.database);
+    StoreRescue::Outcome outcome{};
+    auto opened = StoreRescue::Open(settings.database, settings.lastGoodCopy, outcome);
+    if (outcome != StoreRescue::Outcome::Whole && settings.onStoreReplaced) settings.onStoreReplaced(outcome);
+    return opened;
+}
+
+void Server::CopyStore() {
+    if (settings.lastGoodCopy.empty()) return;
+    try {
+        // Whatever stands in the copy's place and is not one, such as a folder, is not written over.
+        if (std::filesystem::exists(settings.lastGoodCopy) && !std::filesystem::is_regular_file(settings.lastGoodCopy))
+            Engine::Sqlite::SetAside(settings.lastGoodCopy);
+        store->db.CopyTo(settings.lastGoodCopy);
+        copyFailing = false;
+    } catch (const std::exception& error) {
+        // The last good copy stays as it was; a damaged store shows at its next use, or at the next start.
+        if (!std::exchange(copyFailing, true))
+            Engine::Log::Warning("No copy of the game's records could be kept (" + std::string(error.what()) + ")");
+    }
+}
+
+bool Server::ReplaceStore(const Engine::Sqlite::Error& damage) {
+    if (settings.lastGoodCopy.empty()) return false;
+    Engine::Log::Warning("The game's records were found damaged in use (" + std::string(damage.what()) + ")");
+    const std::lock_guard lock(mutex);
+    store.reset();
+    StoreRescue::Outcome outcome{};
+    try {
+        store = StoreRescue::Replace(settings.database, settings.lastGoodCopy, outcome);
+    } catch (const std::exception&) {
+        // Whatever the folder let be done, the server goes on with what is there.
+        store = std::make_unique<Store>(settings.database);
+        throw;
+    }
+    if (settings.onStoreReplaced) settings.onStoreReplaced(outcome);
+    return true;
 }
 
 int64_t Server::RunClock() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ namespace Backend {
 /// `WallClock`'s, and a run's length is measured on its steady clock (see `Call::runClock`).
 class Server {
 public:
-    /// Throws when the key or the database is unusable.
+    /// Throws when the key or the database is unusable. With `lastGoodCopy`, a damaged database is replaced.
     explicit Server(ServerSettings settings);
 
     /// Answers a URL-encoded form sent to a path such as "/api/status" with the reply's envelope. It never throws.
@@ -35,10 +36,18 @@ public:
     const ServerLimits& limits() const { return settings.limits; }
     int currentSeason() const;
 
+    /// Copies the store to `lastGoodCopy`, if there is one and the store is whole. It reads the whole store.
+    void KeepCopy();
+
 private:
     Json Perform(std::string_view path, const Request& request, std::string_view peer);
     /// See `Call::runClock`.
     int64_t RunClock() const;
+    std::unique_ptr<Store> OpenStore();
+    /// With the lock held.
+    void CopyStore();
+    /// Replaces a store found damaged while it was in use. False when there is no copy to replace it with.
+    bool ReplaceStore(const Engine::Sqlite::Error& damage);
 
     const ServerSettings settings;
     const Wire wire;
@@ -47,10 +56,12 @@ private:
     const Engine::WallClock::TimePoint startedAt = Engine::WallClock::Now();
     const Engine::WallClock::SteadyPoint steadyStart = Engine::WallClock::Steady();
 
-    /// Guards the two below.
+    /// Guards the three below.
     std::mutex mutex;
-    Store store;
+    std::unique_ptr<Store> store;
     RunSeeds runSeeds;
+    /// Keeps a full disk from filling the log too.
+    bool copyFailing = false;
 };
 
 } // namespace Backend

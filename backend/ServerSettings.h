@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "backend/data/JsonFields.h"
 #include "backend/data/Rules.h"
+#include "backend/data/StoreRescue.h"
 
 namespace Backend {
 
@@ -41,6 +43,11 @@ struct ServerSettings {
 
     /// ":memory:" keeps nothing.
     std::filesystem::path database;
+    /// Where the store is copied whenever a request has changed it, and whence it comes back when it is damaged: at
+    /// the start or later. Empty, there is no copy, and a damaged store stops the server.
+    std::filesystem::path lastGoodCopy;
+    /// Told, on the thread that found it, when the store was damaged or lost and another took its place.
+    std::function<void(StoreRescue::Outcome)> onStoreReplaced;
     std::string cipherKey;
     Rules rules;
     bool acceptTestReceipts = false;

@@ -23,6 +23,7 @@ constexpr const char* STORE_SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS play_log (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, time INTEGER NOT NULL, summary TEXT NOT NULL, log BLOB);
     CREATE TABLE IF NOT EXISTS error_report (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, report TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS generation (id INTEGER PRIMARY KEY CHECK (id = 1), count INTEGER NOT NULL);
 )";
 
 std::optional<Account> ReadAccount(Engine::Sqlite::Rows row) {
@@ -76,6 +77,10 @@ std::optional<int64_t> Store::ReceiptOwner(std::string_view receipt) {
 
 void Store::AddReceipt(int64_t account, std::string_view receipt) {
     db.Run("INSERT INTO receipt VALUES (?, ?)", Blob{Sha256(receipt)}, account);
+}
+
+void Store::CountChange() {
+    db.Run("INSERT INTO generation VALUES (1, 1) ON CONFLICT (id) DO UPDATE SET count = count + 1");
 }
 
 void Store::AddPlayLog(int64_t account, int64_t time, const Json& summary, std::string_view log, PlayLogsKept keep) {

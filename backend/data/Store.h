@@ -31,6 +31,10 @@ public:
     std::optional<int64_t> ReceiptOwner(std::string_view receipt);
     void AddReceipt(int64_t account, std::string_view receipt);
 
+    /// Counts a transaction that changed the store, in its table "generation": a store whose count is below that of
+    /// its copy has lost its latest changes.
+    void CountChange();
+
     /// How many play logs are kept. A summary with "refused" counts against `refused`, and one with "season" and
     /// "score" is kept while it is among the best `topPerSeason` of its season, whatever its age.
     struct PlayLogsKept {

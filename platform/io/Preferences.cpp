@@ -55,11 +55,12 @@ void Set(std::string key, T value) {
 
 } // namespace
 
-void Open(const std::filesystem::path& file) {
+bool Open(const std::filesystem::path& file) {
     Close();
     store().file = std::make_unique<PreferenceFile>(file, store().values);
     [[maybe_unused]] static const int once = std::atexit(Close);
     Application::onSuspend().Add(&Flush);
+    return !store().values.empty();
 }
 
 void Close() {

@@ -12,9 +12,9 @@
 namespace Engine::Preferences {
 
 /// Replaces what is in memory by the file's contents, creating the file when it is missing. A damaged file is renamed
-/// and the store starts empty. Throws `std::runtime_error`, with a message for the player, when nothing can be saved
-/// there.
-void Open(const std::filesystem::path& file);
+/// and the store starts empty. Answers whether the file held any value: a missing, empty or damaged one did not.
+/// Throws `std::runtime_error`, with a message for the player, when nothing can be saved there.
+bool Open(const std::filesystem::path& file);
 /// Saves, lets go of the file and empties the memory. The end of the process does this too.
 void Close();
 /// Waits until every change is on disk. False when saving failed: the changes are kept and tried again.

@@ -86,9 +86,10 @@ void Rows::BindReal(int index, double value) {
     CheckBinding(sqlite3_bind_double(statement, index, value));
 }
 
-Database::Database(const std::filesystem::path& file) {
-    constexpr int FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &connection, FLAGS, nullptr) != SQLITE_OK) {
+Database::Database(const std::filesystem::path& file, Access access) {
+    const int flags = SQLITE_OPEN_NOMUTEX |
+                      (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (sqlite3_open_v2(file.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
         const Error error = LastError(connection);
         sqlite3_close(connection);
         throw error;
@@ -108,6 +109,39 @@ void Database::Execute(const std::string& script) {
 
 int64_t Database::lastInsertId() const {
     return sqlite3_last_insert_rowid(connection);
+}
+
+int64_t Database::totalChanges() const {
+    return sqlite3_total_changes64(connection);
+}
+
+bool Database::IsWhole() {
+    return Value<std::string>("PRAGMA quick_check(1)") == "ok";
+}
+
+void Database::CopyTo(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const fs::path temporary = fs::path(file) += ".new";
+    // What a crash or a failure left there is of no use, and might not even be a database.
+    const auto removeTemporary = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-journal"}) fs::remove(fs::path(temporary) += suffix, ignored);
+    };
+    removeTemporary();
+    try {
+        Database copy(temporary);
+        // Only a crash of the machine loses what has not reached the disk, and the original is there anyway.
+        copy.Execute("PRAGMA synchronous = OFF");
+        sqlite3_backup* backup = sqlite3_backup_init(copy.connection, "main", connection, "main");
+        if (!backup) throw LastError(copy.connection);
+        sqlite3_backup_step(backup, -1);
+        if (const int code = sqlite3_backup_finish(backup); code != SQLITE_OK) throw Error(code, sqlite3_errstr(code));
+        if (!copy.IsWhole()) throw Error(SQLITE_CORRUPT, "the copy is damaged");
+    } catch (...) {
+        removeTemporary();
+        throw;
+    }
+    fs::rename(temporary, file);
 }
 
 Rows Database::Prepare(std::string_view sql) {
@@ -146,13 +180,36 @@ void Transaction::Commit() {
     committed = true;
 }
 
+namespace {
+
+constexpr const char* JOURNALS[] = {"-wal", "-shm", "-journal"};
+
+std::string FreeAsideName(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::string aside = file + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = file + ".damaged-" + std::to_string(number);
+    return aside;
+}
+
+} // namespace
+
 std::string SetAside(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) aside = file.string() + ".damaged-" + std::to_string(number);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    const std::string aside = FreeAsideName(file.string());
+    if (fs::exists(file)) fs::rename(file, aside);
+    for (const char* suffix : JOURNALS)
         if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
     return aside;
+}
+
+void SetAsideStrayJournals(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    for (const char* suffix : JOURNALS) {
+        const std::string journal = file.string() + suffix;
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(journal, error)) && !fs::is_regular_file(journal, error))
+            fs::rename(journal, FreeAsideName(journal));
+    }
 }
 
 } // namespace Engine::Sqlite

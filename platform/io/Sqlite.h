@@ -95,8 +95,11 @@ private:
 /// One connection, for one thread at a time. Every failure is thrown as `Error`. Statements are compiled once and kept.
 class Database {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     /// Creates the file when it is missing; ":memory:" needs none. Waits up to five seconds for another writer.
-    explicit Database(const std::filesystem::path& file);
+    /// Read-only, it leaves the file and its journals as they are, even a journal that it cannot read.
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -128,6 +131,15 @@ public:
     }
 
     int64_t lastInsertId() const;
+    /// Rows changed since the connection opened.
+    int64_t totalChanges() const;
+
+    /// False when a quick check finds damage anywhere in the file. It reads every page.
+    bool IsWhole();
+    /// Writes a copy of the whole database to `file` and checks it. The copy goes to a temporary name first, so that
+    /// a crash or a failure leaves whatever was at `file` before. Throws a corruption `Error` when the copy is damaged,
+    /// as it is when this database is.
+    void CopyTo(const std::filesystem::path& file);
 
 private:
     friend class Transaction;
@@ -155,5 +167,8 @@ private:
 
 /// Renames a closed database that cannot be read, with its journals, to a name that is free. Answers that name.
 std::string SetAside(const std::filesystem::path& file);
+/// Renames whatever stands where a database's journal would and is not a file, as a folder might, since it keeps the
+/// database from opening and can hold nothing of it.
+void SetAsideStrayJournals(const std::filesystem::path& file);
 
 } // namespace Engine::Sqlite

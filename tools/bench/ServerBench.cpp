@@ -257,6 +257,40 @@ void ReadRequests(benchmark::State& state, Shape shape) {
 
 } // namespace
 
+/// The copy that the embedded server keeps of its store after each request that changed it, on its worker thread: of a
+/// player's store with that many play logs of 2 KB, as long as a stage's is, and as many as it keeps being 300 and
+/// more.
+void StoreCopy(benchmark::State& state) {
+    const std::filesystem::path file = Engine::Paths::data() / ("copied-" + std::to_string(state.range(0)) + ".db");
+    auto settings = Backend::ServerSettings::FromConfig(file, true);
+    settings.lastGoodCopy = std::filesystem::path(file) += ".copy";
+    for (const char* suffix : {"", "-wal", "-shm", ".copy"})
+        std::filesystem::remove(std::filesystem::path(file) += suffix);
+    Backend::Server server(settings);
+    Backend::Staging::Change(server, "player", {{"cleared", 12}});
+    server.WithStore([&](Backend::Store& store) {
+        const int64_t account = store.FindByPlayerId("player")->id;
+        for (int i = 0; i < state.range(0); ++i)
+            store.AddPlayLog(account, i, Engine::Json{{"stage", 1}}, std::string(2048, char('a' + i % 26)),
+                             {.recent = 1000, .refused = 1000, .topPerSeason = 1000});
+    });
+    for (auto _ : state) server.KeepCopy();
+    state.counters["bytes"] = double(std::filesystem::file_size(settings.lastGoodCopy));
+}
+
+BENCHMARK(StoreCopy)->ArgName("logs")->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+
+/// Opening the store that `StoreCopy` made as the game opens its own, on the main thread at launch: every page of the
+/// store and of its copy is checked.
+void StoreOpen(benchmark::State& state) {
+    const std::filesystem::path file = Engine::Paths::data() / ("copied-" + std::to_string(state.range(0)) + ".db");
+    auto settings = Backend::ServerSettings::FromConfig(file, true);
+    settings.lastGoodCopy = std::filesystem::path(file) += ".copy";
+    for (auto _ : state) Backend::Server server(settings);
+}
+
+BENCHMARK(StoreOpen)->ArgName("logs")->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(ServerRequests, status_shared, GameService::API_EP_STATUS, Scores::shared)
     ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, status_distinct, GameService::API_EP_STATUS, Scores::distinct)

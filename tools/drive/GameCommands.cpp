@@ -4,6 +4,7 @@
 #include "backend/EmbeddedTransport.h"
 #include "backend/Staging.h"
 #include "framework/ui/binding/DataContext.h"
+#include "game/model/GameData.h"
 #include "game/server/AuthService.h"
 #include "platform/base/text/Format.h"
 #include "tools/drive/Commands.h"
@@ -55,6 +56,13 @@ void AddGameCommands(Commands& commands) {
         if (!text) throw Failure(key[0] + " is not a key of the game's data");
         // At once, so that whoever reads it learns each value even if the game is killed right after.
         std::cout << key[0] << ' ' << *text << std::endl;
+    });
+    commands.Add("print holdings", [](Driver&, const Arguments&) {
+        const GameData& data = GameData::instance();
+        int cleared = 0;
+        for (int stage = 1; stage <= data.stageMax; ++stage) cleared += data.IsClearedStage(stage);
+        std::cout << "HOLDINGS coins " << data.GetCoin() << " lives " << data.GetLife() << " cleared " << cleared
+                  << " snakes " << data.GetSnakes().size() << " no-ads " << data.IsPurchasedNoAds() << std::endl;
     });
 }
 

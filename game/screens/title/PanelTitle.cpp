@@ -7,6 +7,7 @@
 #include "game/screens/common/PanelError.h"
 #include "game/screens/ranks/PanelSeasonResult.h"
 #include "game/screens/run/KeptFinish.h"
+#include "game/screens/title/DataNotices.h"
 #include "game/screens/title/LaunchFlags.h"
 #include "game/screens/title/TitleSnake.h"
 #include "game/screens/title/account/TutorialFlags.h"
@@ -117,6 +118,8 @@ void PanelTitle::OnError(ResponseState state) {
 }
 
 Routine PanelTitle::Welcome() {
+    // Before the sign-in, which the notices may speak of.
+    for (const std::string& notice : DataNotices::Take()) co_await Closed(PushPanel(notice));
     co_await LoginGate();
     co_await RedirectOrCheckPanels();
 }

@@ -10,7 +10,10 @@
 namespace Engine {
 namespace {
 
-constexpr const char* PROFILE_KEY = "_LOCAL_GAMES_PROFILE";
+/// The signed-in user's id, under "id".
+constexpr const char* SIGNED_IN_KEY = "_LOCAL_GAMES_SIGNED_IN";
+/// Where an older version kept that id, as plain text in the preferences.
+constexpr const char* OLD_PROFILE_KEY = "_LOCAL_GAMES_PROFILE";
 /// From a user's id to their name.
 constexpr const char* NAMES_KEY = "_LOCAL_GAMES_NAMES";
 
@@ -32,6 +35,11 @@ void RaiseEntry(const std::string& key, const std::string& name, Number value) {
     StoredRecord::Write(key, record);
 }
 
+std::string SignedInUserId() {
+    const Json id = StoredRecord::Read(SIGNED_IN_KEY)["id"];
+    return id.is_string() ? id.get<std::string>() : Preferences::GetString(OLD_PROFILE_KEY);
+}
+
 std::string InventUserName() {
     static constexpr const char* TEMPERS[] = {"Brave", "Calm", "Clever", "Jolly", "Lucky", "Merry", "Swift", "Sunny"};
     static constexpr const char* ANIMALS[] = {"Badger", "Finch", "Gecko", "Heron", "Lynx", "Newt", "Otter", "Wren"};
@@ -49,7 +57,7 @@ std::unique_ptr<GamesService> GamesService::MakeStandIn() {
 void LocalGamesService::Authenticate(Delegate<void(bool)> onDone, Prompt prompt) {
     signIns.Reply([this, onDone, prompt](bool reached) {
         if (!reached) return onDone(false);
-        if (const auto known = FindUser(Preferences::GetString(PROFILE_KEY))) userId = known->id;
+        if (const auto known = FindUser(SignedInUserId())) userId = known->id;
         if (isAuthenticated() || prompt == Prompt::Never) return onDone(isAuthenticated());
         waiting.push_back(onDone);
         if (waiting.size() == 1) AskToSignIn();
@@ -71,14 +79,15 @@ void LocalGamesService::FinishSignIn(bool agreed, const std::string& newUserName
         Json names = StoredRecord::Read(NAMES_KEY);
         names[userId] = newUserName;
         StoredRecord::Write(NAMES_KEY, names);
-        Preferences::SetString(PROFILE_KEY, userId);
+        StoredRecord::Write(SIGNED_IN_KEY, {{"id", userId}});
     }
     for (const auto& onDone : std::exchange(waiting, {})) onDone(agreed);
 }
 
 void LocalGamesService::SwitchProfile() {
     userId.clear();
-    Preferences::DeleteKey(PROFILE_KEY);
+    StoredRecord::Delete(SIGNED_IN_KEY);
+    Preferences::DeleteKey(OLD_PROFILE_KEY);
 }
 
 UserProfile LocalGamesService::localUser() const {

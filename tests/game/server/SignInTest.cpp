@@ -5,17 +5,22 @@
 #include "game/server/DRUV.h"
 #include "platform/assets/Types.h"
 #include "platform/base/Config.h"
+#include "platform/io/Files.h"
+#include "platform/io/Preferences.h"
 #include "platform/io/Url.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Routines.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/StoredRecord.h"
 #include "platform/services/accounts/LocalAccountService.h"
 #include "platform/services/games/LocalGamesService.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/support/AssetOverlay.h"
 #include "tests/support/Frames.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
+namespace fs = std::filesystem;
 using Mode = Responder::Mode;
 
 namespace {
@@ -106,6 +111,46 @@ TEST_F(SignIn, AGuestKeepsOneAccountAndAFailureChangesNothing) {
     EXPECT_EQ(AuthService::playerId(), id);
     EXPECT_EQ(AuthService::lastPlayerId(), id);
     EXPECT_EQ(notices, (std::vector{true, true, true}));
+}
+
+TEST_F(SignIn, TheAccountAndTheProfileOutliveEitherFileAlone) {
+    const TempFolder folder;
+    const fs::path preferences = folder.path() / "preferences.db", services = folder.path() / "services.db";
+    const auto open = [&] {
+        Preferences::Open(preferences);
+        StoredRecord::Open(services);
+    };
+    const auto close = [] {
+        StoredRecord::Close();
+        Preferences::Close();
+    };
+    open();
+    Finish(AuthService::SignIn());
+    close();
+    const std::string beforeLinking = Files::Read(services).value();
+    open();
+    Finish(AuthService::SignInDeviceGameService(true));
+    const std::string id = AuthService::playerId(), name = AuthService::playerName();
+    close();
+    const std::string linked[] = {Files::Read(preferences).value(), Files::Read(services).value()};
+
+    const std::pair<fs::path, std::string> cases[] = {
+        {preferences, "damaged"}, {services, "damaged"}, {services, beforeLinking}};
+    for (const auto& [file, bytes] : cases) {
+        folder.Write(file.filename(), bytes);
+        open();
+        // As at the next launch, whose stand-ins know only what was stored.
+        AccountService::Install<LocalAccountService>();
+        GamesService::Install<LocalGamesService>();
+        Finish(AuthService::SignIn());
+        EXPECT_FALSE(AuthService::isGuest()) << file << " " << bytes.size();
+        Finish(AuthService::SignInDeviceGameService(true));
+        EXPECT_EQ(AuthService::playerId(), id) << file << " " << bytes.size();
+        EXPECT_EQ(AuthService::playerName(), name) << file << " " << bytes.size();
+        close();
+        folder.Write("preferences.db", linked[0]);
+        folder.Write("services.db", linked[1]);
+    }
 }
 
 TEST_F(SignIn, LinkingKeepsTheGuestsProgressAndTakesTheProfilesName) {

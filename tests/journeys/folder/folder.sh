@@ -70,9 +70,9 @@ after=$scratch/after-full
 cat > "$scratch/full.sh" << INNER
 set -u
 mounted=
-if mount -t tmpfs -o size=120k tmpfs "$data" 2> /dev/null; then
+if mount -t tmpfs -o size=200k tmpfs "$data" 2> /dev/null; then
     mounted=yes
-    echo "a file system of 120 KB"
+    echo "a file system of 200 KB"
     cp -a "$scratch/good/." "$data"
 else
     echo "files of up to 16 KB"

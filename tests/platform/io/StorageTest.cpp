@@ -40,6 +40,30 @@ TEST(Sqlite, BindsValuesNestsQueriesAndRollsBack) {
     EXPECT_THROW(db.Run("INSERT INTO t VALUES (1, 1)"), Sqlite::Error);
 }
 
+TEST(Sqlite, ACopyIsWholeOrNotThereAndReadingLeavesADamagedLogAsItWas) {
+    const TempFolder folder;
+    const fs::path file = folder.path() / "a.db", copy = folder.path() / "a.db.copy";
+    {
+        Sqlite::Database db(file);
+        db.Execute("PRAGMA journal_mode = WAL; CREATE TABLE t (value); INSERT INTO t VALUES (1)");
+        db.CopyTo(copy);
+        EXPECT_EQ(Sqlite::Database(copy).Value<int>("SELECT value FROM t"), 1);
+
+        // What a copy cut short left is replaced; a damaged database makes no copy, and the last one stays.
+        folder.Write("a.db.copy.new", "cut sho");
+        db.Run("UPDATE t SET value = 2");
+        db.CopyTo(copy);
+        EXPECT_EQ(Sqlite::Database(copy).Value<int>("SELECT value FROM t"), 2);
+        const fs::path damaged = folder.Write("damaged.db", std::string(4096, 'x'));
+        EXPECT_THROW(Sqlite::Database(damaged).CopyTo(copy), Sqlite::Error);
+        EXPECT_EQ(Sqlite::Database(copy).Value<int>("SELECT value FROM t"), 2);
+        EXPECT_FALSE(fs::exists(folder.path() / "a.db.copy.new"));
+    }
+    const fs::path log = folder.Write("a.db-wal", "a log that cannot be read");
+    EXPECT_TRUE(Sqlite::Database(file, Sqlite::Database::Access::ReadOnly).IsWhole());
+    EXPECT_EQ(Files::Read(log), "a log that cannot be read");
+}
+
 class PreferencesOnDisk : public testing::Test {
 protected:
     ~PreferencesOnDisk() override { Preferences::Close(); }

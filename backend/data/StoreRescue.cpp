@@ -1,0 +1,93 @@
+#include "backend/data/StoreRescue.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+
+#include "platform/base/Log.h"
+
+namespace Backend::StoreRescue {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Sqlite::Database;
+using Engine::Sqlite::Error;
+
+bool IsEmptyFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error) && fs::file_size(file, error) == 0;
+}
+
+/// The generation of a store that is whole. Nothing is written, so a damaged store and its log stay as they were.
+int64_t CheckedGeneration(const fs::path& file) {
+    Database database(file, Database::Access::ReadOnly);
+    if (!database.IsWhole()) throw Error(SQLITE_CORRUPT, "the file is damaged");
+    // A store from before changes were counted.
+    if (!database.Value<int>("SELECT 1 FROM sqlite_schema WHERE name = 'generation'")) return 0;
+    return database.Value<int64_t>("SELECT count FROM generation").value_or(0);
+}
+
+/// The generation of a copy that is a database in one piece, with something in it. None for any other.
+std::optional<int64_t> GoodCopy(const fs::path& copy) {
+    std::error_code error;
+    if (!fs::is_regular_file(copy, error) || IsEmptyFile(copy)) return std::nullopt;
+    try {
+        return CheckedGeneration(copy);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+std::unique_ptr<Store> OpenChecked(const fs::path& file) {
+    CheckedGeneration(file);
+    return std::make_unique<Store>(file);
+}
+
+/// By way of a temporary name, so that a crash leaves either no store, and the copy comes again, or the whole copy.
+std::unique_ptr<Store> BringBack(const fs::path& copy, const fs::path& file, Outcome& outcome) {
+    const fs::path temporary = fs::path(file) += ".new";
+    fs::copy_file(copy, temporary, fs::copy_options::overwrite_existing);
+    fs::rename(temporary, file);
+    outcome = Outcome::FromCopy;
+    return OpenChecked(file);
+}
+
+} // namespace
+
+std::unique_ptr<Store> Open(const fs::path& file, const fs::path& copy, Outcome& outcome) {
+    outcome = Outcome::Whole;
+    std::error_code error;
+    // A store that was lost, or emptied, with a copy left means damage; with no copy, a first launch.
+    Engine::Sqlite::SetAsideStrayJournals(file);
+    const std::optional<int64_t> copied = GoodCopy(copy);
+    if (!fs::exists(fs::symlink_status(file, error)) || IsEmptyFile(file)) {
+        if (!copied) return std::make_unique<Store>(file);
+        if (fs::exists(file)) return Replace(file, copy, outcome);
+        Engine::Log::Warning("The game's records were missing. Their last good copy took their place");
+        return BringBack(copy, file, outcome);
+    }
+    if (fs::is_regular_file(file, error)) {
+        try {
+            if (!copied || CheckedGeneration(file) >= *copied) return std::make_unique<Store>(file);
+            Engine::Log::Warning("The game's records had lost their latest changes");
+        } catch (const Error& failure) {
+            if (!failure.isCorruption()) throw;
+            Engine::Log::Warning("The game's records could not be read (" + std::string(failure.what()) + ")");
+        }
+    }
+    return Replace(file, copy, outcome);
+}
+
+std::unique_ptr<Store> Replace(const fs::path& file, const fs::path& copy, Outcome& outcome) {
+    const std::string aside = Engine::Sqlite::SetAside(file);
+    if (!GoodCopy(copy)) {
+        Engine::Log::Warning("The game's records were set aside as " + aside + ", and no good copy of them was left");
+        outcome = Outcome::Afresh;
+        return std::make_unique<Store>(file);
+    }
+    Engine::Log::Warning("The game's records were set aside as " + aside +
+                         ", and their last good copy took their place");
+    return BringBack(copy, file, outcome);
+}
+
+} // namespace Backend::StoreRescue

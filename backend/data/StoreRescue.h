@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "backend/data/Store.h"
+
+/// Opens the embedded server's store so that a damaged file costs the player no more than what came after the store's
+/// last good copy. A file that cannot be read is set aside, never written over.
+namespace Backend::StoreRescue {
+
+/// What opening the store came to.
+enum class Outcome {
+    /// It was whole, or there was none and no copy either, and it opened as it was.
+    Whole,
+    /// It was damaged, not a file, or missing or empty while its copy was good: the copy took its place.
+    FromCopy,
+    /// It was damaged and no good copy was left, so it starts empty.
+    Afresh,
+};
+
+/// Opens the store at `file`, checking every page, for a server that keeps a copy of it at `copy`. Throws
+/// `Engine::Sqlite::Error` when the folder does not let it be opened.
+std::unique_ptr<Store> Open(const std::filesystem::path& file, const std::filesystem::path& copy, Outcome& outcome);
+/// Sets the store at `file`, which no connection holds, aside as damaged, and opens its copy, or else a new store,
+/// in its place.
+std::unique_ptr<Store> Replace(const std::filesystem::path& file, const std::filesystem::path& copy, Outcome& outcome);
+
+} // namespace Backend::StoreRescue

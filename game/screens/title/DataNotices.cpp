@@ -1,0 +1,25 @@
+#include "game/screens/title/DataNotices.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace DataNotices {
+namespace {
+
+std::mutex mutex;
+std::vector<std::string> waiting;
+
+} // namespace
+
+void Add(const std::string& panelType) {
+    const std::lock_guard lock(mutex);
+    if (std::ranges::find(waiting, panelType) == waiting.end()) waiting.push_back(panelType);
+}
+
+std::vector<std::string> Take() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(waiting, {});
+}
+
+} // namespace DataNotices

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What the player is told, on reaching the title menu, about saved data that was damaged or lost: each notice is a
+/// panel that says what happened and what to do. Safe on any thread, since the embedded server finds its own damage.
+namespace DataNotices {
+
+/// The game's preferences were lost, but the services still know the player.
+inline constexpr const char* SETTINGS_RESET = "notice_settings_reset";
+/// The server's records were damaged or lost, and their last good copy took their place.
+inline constexpr const char* RECORDS_RESTORED = "notice_records_restored";
+/// The server's records were damaged, and nothing could bring them back.
+inline constexpr const char* RECORDS_LOST = "notice_records_lost";
+
+/// Adds a panel type, once.
+void Add(const std::string& panelType);
+/// The notices not shown yet, in the order they came, and forgets them.
+std::vector<std::string> Take();
+
+} // namespace DataNotices

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "platform/io/Files.h"
+#include "platform/io/Sqlite.h"
+#include "tests/backend/ServerTest.h"
+#include "tests/support/TempFolder.h"
+
+using Backend::StoreRescue::Outcome;
+using Engine::Sqlite::Database;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Overwrites a database's page in place, as a failing disk would.
+void Garble(const fs::path& file, int page) {
+    constexpr int PAGE_SIZE = 4096;
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(std::streamoff(page - 1) * PAGE_SIZE);
+    bytes << std::string(PAGE_SIZE, 'Z');
+}
+
+} // namespace
+
+/// A server whose store is a file in a folder of its own, with its last good copy beside it.
+class StoreRescue : public ServerTest {
+protected:
+    StoreRescue() {
+        Restart(CopiedSettings());
+        Ask("iap/buy", "storeId=coinpack_01&receipt=r1");
+    }
+
+    Backend::ServerSettings CopiedSettings() {
+        auto settings = Settings(nullptr, file.string());
+        settings.lastGoodCopy = copy;
+        settings.onStoreReplaced = [this](Outcome outcome) { outcomes.push_back(outcome); };
+        return settings;
+    }
+
+    /// Where the receipts' table starts, in a store that no server holds.
+    int ReceiptsPage() const {
+        return Database(file).Value<int>("SELECT rootpage FROM sqlite_schema WHERE name = 'receipt'").value();
+    }
+
+    /// Stops the server, spoils its folder, and starts it again.
+    void StartOn(const std::function<void()>& spoil) {
+        server.reset();
+        spoil();
+        Restart(CopiedSettings());
+    }
+
+    const TempFolder folder;
+    const fs::path file = folder.path() / "server.db";
+    const fs::path copy = folder.path() / "server.db.copy";
+    std::vector<Outcome> outcomes;
+};
+
+TEST_F(StoreRescue, ADamagedOrLostStoreComesBackFromItsCopy) {
+    const std::string junk(8192, 'x');
+    const std::vector<Outcome> replaced{Outcome::FromCopy};
+    const std::tuple<const char*, std::function<void()>, std::vector<Outcome>> cases[] = {
+        {"garbled", [&] { folder.Write("server.db", junk); }, replaced},
+        // Nothing but a purchase reads the receipts, and every purchase would fail.
+        {"its receipts garbled", [&] { Garble(file, ReceiptsPage()); }, replaced},
+        {"emptied", [&] { folder.Write("server.db", ""); }, replaced},
+        {"missing", [&] { fs::remove(file); }, replaced},
+        {"a folder", [&] { fs::remove(file), fs::create_directory(file); }, replaced},
+        // A folder can hold nothing of the store, so it alone is set aside.
+        {"a folder for its log", [&] { fs::create_directory(fs::path(file) += "-wal"); }, {}},
+    };
+    for (const auto& [damage, spoil, expected] : cases) {
+        outcomes.clear();
+        StartOn(spoil);
+        EXPECT_EQ(coins(), 700) << damage;
+        EXPECT_EQ(outcomes, expected) << damage;
+    }
+    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged"), junk);
+    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged-3"), "");
+    EXPECT_TRUE(fs::is_directory(fs::path(file) += ".damaged-4"));
+    EXPECT_TRUE(fs::is_directory(fs::path(file) += "-wal.damaged"));
+}
+
+TEST_F(StoreRescue, AStoreThatLostItsLatestChangesGivesWayToTheCopy) {
+    server.reset();
+    const std::string before = Engine::Files::Read(file).value();
+    Restart(CopiedSettings());
+    Ask("iap/buy", "storeId=coinpack_01&receipt=r2");
+    StartOn([&] { folder.Write("server.db", before); });
+    EXPECT_EQ(coins(), 1200);
+    EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::FromCopy});
+
+    // A copy that is older than its store is only behind.
+    outcomes.clear();
+    StartOn([&] { fs::copy_file(fs::path(file) += ".damaged", copy, fs::copy_options::overwrite_existing); });
+    EXPECT_EQ(coins(), 1200);
+    EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(StoreRescue, WithNoGoodCopyTheServerStartsAfreshAndSaysSo) {
+    StartOn([&] {
+        folder.Write("server.db", "not a store");
+        folder.Write("server.db.copy", "not a copy");
+    });
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Afresh});
+    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged"), "not a store");
+}
+
+TEST_F(StoreRescue, DamageFoundInUseReplacesTheStoreAndTheRequestGoesAgain) {
+    {
+        Database other(file);
+        other.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        // Only a purchase reads the receipts; another writer makes the server read its pages afresh.
+        Garble(file, ReceiptsPage());
+        other.Run("INSERT INTO error_report (time, report) VALUES (0, 'x')");
+    }
+    EXPECT_EQ(Ask("iap/buy", "storeId=coinpack_01&receipt=r2")["money"]["coin"], 1200);
+    EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::FromCopy});
+    EXPECT_TRUE(fs::exists(fs::path(file) += ".damaged"));
+    EXPECT_EQ(Ask("iap/buy", "storeId=coinpack_01&receipt=r1")["money"]["coin"], 1200);
+}

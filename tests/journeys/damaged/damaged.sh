@@ -1,0 +1,136 @@
+#!/bin/bash
+# Spoils one file of a player's data folder at a time, in each way a device can, and starts the game on it. Each start
+# must reach the title with the holdings that the folder had: only where both copies of the server's records are gone
+# may it start afresh, and then it must say so. A file that could not be read is kept as it was. The folder is that of
+# a game killed in play, so that the logs beside the databases hold its latest changes.
+#
+#     damaged.sh DRIVE [SHOTS]      (with SHOTS, the notices are also shot there in each language)
+set -u
+drive=$1
+shots=${2:-}
+here=$(dirname "$(readlink -f "$0")")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+    echo "$case: $*"
+    failures=$((failures + 1))
+}
+
+holdings_in() {
+    grep -E '^HOLDINGS ' "$1" | tail -n 1
+}
+
+# The good folder: the player's holdings are made, and the game is killed while it still has its files open.
+good=$scratch/good
+"$drive" --seed 1 --data-dir "$good" "$here/setup.steps" > "$scratch/setup.log" 2>&1 &
+game=$!
+for _ in $(seq 600); do
+    grep -q '^HOLDINGS' "$scratch/setup.log" && break
+    sleep 0.05
+done
+sleep 0.5
+kill -KILL "$game" 2> /dev/null
+wait "$game" 2> /dev/null
+expected=$(holdings_in "$scratch/setup.log")
+[ -n "$expected" ] || {
+    cat "$scratch/setup.log"
+    exit 1
+}
+[ -f "$good/server.db-wal" ] || {
+    echo "the game ended before it was killed, and left no log beside its store"
+    exit 1
+}
+echo "the good folder: $expected, with $(cd "$good" && echo *-wal)"
+
+# Overwrites 3000 bytes of a file, from its first page on, with chance.
+garble() {
+    dd if=/dev/urandom of="$1" bs=1 seek=100 count=3000 conv=notrunc status=none
+}
+
+# Replaces a file of a copy of the good folder in one way. The bytes that took its place are kept to compare.
+spoil() { # <file> <shape>
+    local target=$data/$1
+    rm -rf "$scratch/bytes"
+    case $2 in
+        empty) : > "$target" ;;
+        cut) [ -f "$target" ] && truncate -s $(($(stat -c %s "$target") / 2)) "$target" ;;
+        garbled) [ -f "$target" ] && garble "$target" ;;
+        missing) rm -f "$target" ;;
+        directory) rm -f "$target" && mkdir "$target" ;;
+    esac
+    [ -f "$target" ] && cp "$target" "$scratch/bytes"
+}
+
+# Starts the game on `data`, and checks what it shows and what it kept.
+start() { # <log> [notice that must show]
+    rm -rf "$scratch/shots"
+    "$drive" --seed 1 --data-dir "$data" --out "$scratch/shots" "$here/again.steps" > "$1" 2>&1 ||
+        fail "the start failed: $(tail -n 2 "$1")"
+    [ -z "${2:-}" ] || [ -f "$scratch/shots/$2.png" ] || fail "no $2 was shown"
+}
+
+for file in preferences.db preferences.db-wal services.db services.db-wal server.db server.db-wal server.db.copy; do
+    for shape in empty cut garbled missing directory; do
+        case=$file-$shape
+        data=$scratch/$case
+        cp -a "$good" "$data"
+        [ -e "$data/$file" ] || [ "$shape" = directory ] || [ "$shape" = empty ] || continue
+        spoil "$file" "$shape"
+        # Where the file's contents are gone, the player must be told. A cut or garbled database may still read whole
+        # for what its log holds.
+        notice=
+        case $file-$shape in
+            preferences.db-empty | preferences.db-missing | preferences.db-directory) notice=notice_settings_reset ;;
+            server.db-empty | server.db-missing | server.db-directory) notice=notice_records_restored ;;
+            server.db-wal-directory) ;;
+            server.db-wal-*) notice=notice_records_restored ;;
+        esac
+        start "$scratch/$case.log" $notice
+        [ "$(holdings_in "$scratch/$case.log")" = "$expected" ] ||
+            fail "$(holdings_in "$scratch/$case.log"), where the good folder had $expected"
+        aside=$(grep -oE "set aside as [^ ,)]+" "$scratch/$case.log" | head -n 1 | cut -d' ' -f4)
+        journal=${file#*.db}
+        [ "$journal" = .copy ] && journal=
+        if [ -n "$aside" ] && [ -f "$scratch/bytes" ] && ! cmp -s "$scratch/bytes" "$aside$journal"; then
+            fail "$file was not kept as it was"
+        fi
+        [ "$shape" != directory ] || [ ! -d "$data/$file" ] || fail "the directory is still in the way"
+        echo "$case: $(holdings_in "$scratch/$case.log")${notice:+, told of it}${aside:+, set aside}"
+        rm -rf "$data"
+    done
+done
+
+# Both copies of the server's records are gone: the player is told, and starts afresh.
+case=records-lost
+data=$scratch/$case
+cp -a "$good" "$data"
+rm "$data/server.db-wal"
+for file in server.db server.db.copy; do garble "$data/$file"; done
+start "$scratch/$case.log" notice_records_lost
+grep -q "^HOLDINGS .* cleared 0 " "$scratch/$case.log" || fail "$(holdings_in "$scratch/$case.log") after a fresh start"
+echo "$case: $(holdings_in "$scratch/$case.log"), told of it"
+
+# The notices in each language.
+if [ -n "$shots" ]; then
+    for language in en es de; do
+        steps=$here/again-$language.steps
+        [ "$language" = en ] && steps=$here/again.steps
+        for spoilt in "preferences.db" "server.db" "server.db server.db.copy"; do
+            data=$scratch/shots-$language
+            rm -rf "$data"
+            cp -a "$good" "$data"
+            # Without the preferences, the device's language is the game's.
+            rm "$data/preferences.db"*
+            if [ "$spoilt" != preferences.db ]; then
+                rm "$data/server.db-wal"
+                for file in $spoilt; do garble "$data/$file"; done
+            fi
+            "$drive" --seed 1 --data-dir "$data" --out "$shots/$language" "$steps" > /dev/null 2>&1
+        done
+    done
+fi
+
+[ "$failures" -eq 0 ] && echo "all cases passed"
+exit "$failures"
