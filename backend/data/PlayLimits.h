@@ -35,13 +35,28 @@ struct PlayLimits {
         BACKEND_FIELDS(turnRadius, topSpeed)
     };
 
+    /// Where a stage's food can be eaten.
+    struct Food {
+        /// Where it lies, or the middle of the ring on which it turns.
+        std::array<float, 2> at{};
+        /// The radius of that ring; 0 for a food that stands still.
+        float orbit = 0;
+        /// How far from its middle the head can be when it eats it.
+        float reach = 0;
+        BACKEND_FIELDS(at, orbit, reach)
+    };
+
     struct Stage {
         int food = 0;
         /// No run clears it sooner: the head must at least reach the food farthest from its start.
         float shortestClear = 0;
         /// Left, bottom, right and top of the floors.
         std::array<float, 4> extent{};
-        BACKEND_FIELDS(food, shortestClear, extent)
+        /// As many as `food`.
+        std::vector<Food> foods;
+        /// Where the snake circles after a continue, besides the start.
+        std::vector<std::array<float, 2>> checkpoints;
+        BACKEND_FIELDS(food, shortestClear, extent, foods, checkpoints)
     };
 
     Endless endless;

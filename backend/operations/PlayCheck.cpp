@@ -1,9 +1,12 @@
 #include "backend/operations/PlayCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "backend/wire/Refusal.h"
@@ -19,6 +22,9 @@ constexpr double CLOCK_RATE_MARGIN = 0.01;
 constexpr float POSITION_MARGIN = 2;
 /// Rounding of logged times, and a frame's worth of a timer that is counted down before it is tested.
 constexpr double SPACING_MARGIN = 0.02;
+/// Between two events: the rounding of their times, the step or two by which the head may run ahead of the play time,
+/// and the step that the snake takes as it appears.
+constexpr double PAIR_TIME_MARGIN = 0.06;
 /// A stage's shortest clear is a straight line at top speed. The snake takes one step as it appears, before the play
 /// time runs, and a frame counts at most a third of a second; the rest is rounding.
 constexpr double CLEAR_MARGIN = 0.4;
@@ -62,23 +68,41 @@ void CheckLength(const PlayEvidence& evidence, const RunFacts& run) {
     Require(Seconds(evidence.events.back()) <= longest, Code::MALFORMED, "the play log is longer than the run");
 }
 
-/// The head runs on circles from its start below the middle, and a turn is logged at the new circle's centre. A stage
-/// continued after a death starts again where the snake has been before, so that jump is not counted.
-void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed) {
-    std::optional<Point> last = Point{0, -turnRadius};
-    float lastLeeway = 0;
-    double travelled = 0;
+/// Where the head was, or within `leeway` of which, at a time: a turn is logged at the centre of its new circle, and
+/// the snake appears circling the middle, or a checkpoint after a continue.
+struct Sighting {
+    Point place;
+    float leeway = 0;
+    double time = 0;
+};
+
+/// From each event at the head to the next, the head covers no more ground than its top speed allows. After a death
+/// it goes on, if at all, circling the start or one of the `respawns`.
+void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed, std::span<const Point> respawns) {
+    Sighting last{{}, turnRadius, 0};
+    bool died = false;
     for (const Event& event : evidence.events) {
         if (!IsTurn(event) && !IsAtHead(event)) continue;
-        const Point place = PlaceOf(event);
-        const float leeway = IsTurn(event) ? turnRadius : 0;
-        if (last) travelled += std::max(0.f, Distance(place, *last) - leeway - lastLeeway);
-        Require(travelled <= topSpeed * Seconds(event) + 2 * turnRadius, Code::MALFORMED,
-                "the play log moves faster than the snake");
-        last = place;
-        lastLeeway = leeway;
-        if (event.type == PlayEvidence::DEAD) last.reset();
+        const Sighting now{PlaceOf(event), IsTurn(event) ? turnRadius : 0, Seconds(event)};
+        const auto reachable = [&](const Sighting& from) {
+            const float gap = Distance(now.place, from.place) - now.leeway - from.leeway - 2 * POSITION_MARGIN;
+            return gap <= topSpeed * (now.time - from.time + PAIR_TIME_MARGIN);
+        };
+        Require(reachable(last) || (died && std::ranges::any_of(respawns,
+                                                                [&](Point respawn) {
+                                                                    return reachable({respawn, turnRadius, last.time});
+                                                                })),
+                Code::MALFORMED, "the play log moves faster than the snake");
+        last = now;
+        died = event.type == PlayEvidence::DEAD;
     }
+}
+
+/// A death ends the run unless a continue was bought for it; only the log's last event may be a death that was not.
+void CheckDeaths(const PlayEvidence& evidence, int continues) {
+    const auto deaths = std::ranges::count(evidence.events, PlayEvidence::DEAD, &Event::type);
+    const bool endsInDeath = !evidence.events.empty() && evidence.events.back().type == PlayEvidence::DEAD;
+    Require(deaths - int(endsInDeath) <= continues, Code::MALFORMED, "the play log goes on after a death");
 }
 
 /// The foods and items placed and not yet eaten, by kind and by square of the arena, so that finding what a hit ate
@@ -143,10 +167,72 @@ void CheckEndless(const PlayEvidence& evidence, const PlayLimits::Endless& limit
             Require(larder.Take(int(event.type) + 10, place), Code::MALFORMED,
                     "the play log eats food that was never placed");
     }
-    CheckSpeed(evidence, limits.turnRadius, limits.topSpeed);
+    CheckDeaths(evidence, 0);
+    CheckSpeed(evidence, limits.turnRadius, limits.topSpeed, {});
 }
 
-void CheckStage(const PlayEvidence& evidence, const PlayLimits::Snake& snake, const PlayLimits::Stage& stage) {
+/// Pairs each meal of a stage with a food that the head could have eaten there, and no food with two meals. A meal
+/// whose foods are all taken may take one from an earlier meal that can eat another instead.
+class Meals {
+public:
+    Meals(const PlayEvidence& evidence, const std::vector<PlayLimits::Food>& foods) : eaters(foods.size(), NONE) {
+        for (const Event& event : evidence.events) {
+            if (event.type == PlayEvidence::CLEAR) break;
+            if (event.type != PlayEvidence::HIT_FOOD) continue;
+            std::vector<size_t>& edible = choices.emplace_back();
+            for (size_t food = 0; food < foods.size(); ++food)
+                if (CanEat(foods[food], PlaceOf(event))) edible.push_back(food);
+        }
+    }
+
+    /// Whether every meal has a food of its own.
+    bool AllMatch() {
+        for (size_t meal = 0; meal < choices.size(); ++meal) {
+            tried.assign(eaters.size(), false);
+            if (!Seat(meal)) return false;
+        }
+        return true;
+    }
+
+    size_t count() const { return choices.size(); }
+
+private:
+    static constexpr size_t NONE = SIZE_MAX;
+
+    static bool CanEat(const PlayLimits::Food& food, Point head) {
+        return std::abs(Distance(head, {food.at[0], food.at[1]}) - food.orbit) <= food.reach + POSITION_MARGIN;
+    }
+
+    bool Seat(size_t meal) {
+        for (size_t food : choices[meal]) {
+            if (tried[food]) continue;
+            tried[food] = true;
+            if (eaters[food] == NONE || Seat(eaters[food])) {
+                eaters[food] = meal;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// By meal, the foods that it could be; by food, the meal that eats it.
+    std::vector<std::vector<size_t>> choices;
+    std::vector<size_t> eaters;
+    std::vector<bool> tried;
+};
+
+/// Each meal eats a food of the stage where it can be eaten, each food once, and a clear comes once all are eaten.
+/// Between two meals the head goes from one food to the other, which the speed holds to the time between them.
+void CheckStageFood(const PlayEvidence& evidence, const PlayLimits::Stage& stage) {
+    Meals meals(evidence, stage.foods);
+    Require(meals.AllMatch(), Code::MALFORMED, "the play log eats food where the stage has none");
+    if (evidence.clearTime)
+        Require(meals.count() == stage.foods.size(), Code::MALFORMED,
+                "the play log clears the stage before all of its food is eaten");
+}
+
+void CheckStage(const PlayEvidence& evidence, const PlayLimits::Snake& snake, const PlayLimits::Stage& stage,
+                const RunFacts& run) {
     const float margin = snake.turnRadius + POSITION_MARGIN;
     for (const Event& event : evidence.events) {
         if (!IsTurn(event) && !IsAtHead(event)) continue;
@@ -159,7 +245,11 @@ void CheckStage(const PlayEvidence& evidence, const PlayLimits::Snake& snake, co
     if (evidence.clearTime)
         Require(*evidence.clearTime / 1000.0 >= stage.shortestClear - CLEAR_MARGIN, Code::MALFORMED,
                 "the play log clears the stage sooner than the snake can");
-    CheckSpeed(evidence, snake.turnRadius, snake.topSpeed);
+    CheckDeaths(evidence, run.continues);
+    std::vector<Point> respawns{{}};
+    for (const auto [x, y] : stage.checkpoints) respawns.push_back({x, y});
+    CheckSpeed(evidence, snake.turnRadius, snake.topSpeed, respawns);
+    CheckStageFood(evidence, stage);
 }
 
 } // namespace
@@ -169,7 +259,7 @@ void CheckPlay(const PlayEvidence& evidence, const PlayLimits& limits, const Run
     if (run.stage == 0) return CheckEndless(evidence, limits.endless);
     const PlayLimits::Stage* stage = limits.StageOf(run.stage);
     Require(stage != nullptr, Code::UNKNOWN, "no such stage");
-    CheckStage(evidence, limits.stageSnake, *stage);
+    CheckStage(evidence, limits.stageSnake, *stage, run);
 }
 
 } // namespace Backend

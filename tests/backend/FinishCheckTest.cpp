@@ -10,12 +10,18 @@ using Engine::FormatInvariant;
 
 namespace {
 
-/// On a server that holds each finish to the time that it saw pass, with its own margin.
+const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+const float topSpeed = limits.stageSnake.topSpeed;
+
+/// On a server that holds each finish to the time that it saw pass, with its own margin, and to the stages as the
+/// game has them.
 class Forgeries : public ServerTest {
 protected:
     Forgeries() {
-        Restart(Settings({{"finishLatitude", 2}}));
-        Arrange({{"cleared", 3}, {"lives", 10}, {"tickets", 3}});
+        Backend::ServerSettings settings = Settings({{"finishLatitude", 2}});
+        settings.rules.play = limits;
+        Restart(settings);
+        Arrange({{"cleared", 80}, {"lives", 10}, {"tickets", 3}});
     }
 
     /// Whatever a finish could credit.
@@ -34,7 +40,16 @@ struct Forgery {
     std::chrono::seconds played;
     int score, food;
     std::function<void(PlayLogWriter&)> write;
+    /// Bought before the finish.
+    int continues = 0;
 };
+
+/// Its foods but the last.
+Backend::PlayLimits::Stage AllButOneFood(int stage) {
+    Backend::PlayLimits::Stage shorter = *limits.StageOf(stage);
+    shorter.foods.pop_back();
+    return shorter;
+}
 
 } // namespace
 
@@ -67,16 +82,42 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
              for (int i = 0; i < 3'200; ++i) log.Add(21, 0.5 * i);
              for (int i = 0; i < 3'200; ++i) log.Food(1'601 + i, 30);
          }},
-        {"a stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 60s, 1, 35,
+        {"a stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 60s, 1, 8,
          [](PlayLogWriter& log) {
-             for (int i = 0; i < 35; ++i) log.Add(11, 0);
+             for (int i = 0; i < 8; ++i) log.Add(11, 0);
              log.Add(32, 0);
          }},
         {"a head that outruns the snake", "moves faster than the snake", 2, 60s, 20'000, 10,
          [](PlayLogWriter& log) {
-             for (int i = 0; i < 10; ++i) log.Add(11, 10 + i * 0.1, i % 2 ? 4'000 : -4'000);
+             for (int i = 0; i < 10; ++i) log.Add(11, 10 + i * 0.1, i % 2 ? 1'500 : -500);
              log.Add(32, 20);
          }},
+        {"a head that circles the start for 10 s, then jumps 337 px in 0.01 s", "moves faster than the snake", 4, 60s,
+         0, 0, [](PlayLogWriter& log) { log.Add(1, 10, 0, 0).Add(31, 10.01, 133 + 337, 0); }},
+        {"the same in endless", "moves faster than the snake", 0, 60s, 0, 0,
+         [](PlayLogWriter& log) { log.Add(1, 10, 0, 0).Add(31, 10.01, 37 + 337, 0); }},
+        {"a death that takes the head to the farthest food, for a continue", "moves faster than the snake", 4, 60s, 0,
+         1, [](PlayLogWriter& log) { log.Add(31, 1, 0, -133).Add(11, 1.01, 0, 3'100).Add(31, 2, 0, 3'100); }, 1},
+        {"three deaths in a run without a continue", "goes on after a death", 4, 60s, 0, 0,
+         [](PlayLogWriter& log) { log.Add(31, 1, 0, -133).Add(31, 2, 0, -133).Add(31, 3, 0, -133); }},
+        {"three deaths in a run with two continues, which clears", "goes on after a death", 4, 60s, 20'000, 10,
+         [](PlayLogWriter& log) {
+             log.Add(31, 1, 0, -133).Add(31, 2, 0, -133).Add(31, 3, 0, -133);
+             log.EatAll(*limits.StageOf(4), topSpeed / 2, 3);
+         },
+         2},
+        {"two deaths in endless", "goes on after a death", 0, 60s, 0, 0,
+         [](PlayLogWriter& log) { log.Add(31, 1, 0, -37).Add(31, 2, 0, -37); }},
+        {"all of stage 80's meals at one point, and its clear at the bound", "eats food where the stage has none", 80,
+         60s, 20'000, 24,
+         [](PlayLogWriter& log) {
+             const Backend::PlayLimits::Stage& stage = *limits.StageOf(80);
+             for (int i = 0; i < stage.food; ++i)
+                 log.Add(11, stage.shortestClear, stage.foods[0].at[0], stage.foods[0].at[1]);
+             log.Add(32, stage.shortestClear, stage.foods[0].at[0], stage.foods[0].at[1]);
+         }},
+        {"stage 80 cleared with a food left", "clears the stage before all of its food is eaten", 80, 2min, 40'000, 23,
+         [](PlayLogWriter& log) { log.EatAll(AllButOneFood(80), topSpeed * 0.9f); }},
         {"more food than the stage holds", "eats more food than the stage holds", 3, 60s, 20'000, 36,
          [](PlayLogWriter& log) {
              for (int i = 0; i < 36; ++i) log.Add(11, 10);
@@ -86,6 +127,10 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
     for (const Forgery& forgery : forgeries) {
         const bool endless = forgery.stage == 0;
         Ask(endless ? "endless/start" : "game/start", "stage=" + std::to_string(forgery.stage));
+        for (int i = 0; i < forgery.continues; ++i) {
+            Arrange({{"coins", 50}});
+            Ask("game/continue", "pid=30210");
+        }
         Skip(forgery.played);
         const Json before = Holdings();
         PlayLogWriter log;
@@ -134,13 +179,24 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
         Ask("endless/finish", "clear=0&stage=0&score=210&food=21&logd=" + log.Add(31, 22.9).Text())["reward"]["ra"],
         42);
 
+    // A continue takes the snake back to the start, from where it goes on.
+    const Backend::PlayLimits::Stage& stage = *limits.StageOf(4);
+    Backend::PlayLimits::Stage firstHalf = stage, secondHalf = stage;
+    firstHalf.foods.resize(stage.foods.size() / 2);
+    secondHalf.foods.erase(secondHalf.foods.begin(), secondHalf.foods.begin() + long(firstHalf.foods.size()));
     Ask("game/start", "stage=4");
+    Arrange({{"coins", 50}});
+    Ask("game/continue", "pid=30210");
     Skip(30s);
     PlayLogWriter clear;
-    for (int i = 1; i <= 30; ++i) clear.Add(1, i - 0.5, 0, 133).Add(11, i);
+    const double died = clear.EatAll(firstHalf, topSpeed / 2, 0, false) + 1;
+    clear.Add(31, died, firstHalf.foods.back().at[0], firstHalf.foods.back().at[1]);
+    const double cleared = clear.EatAll(secondHalf, topSpeed, died);
+    ASSERT_LT(cleared, 30);
     EXPECT_EQ(
-        Ask("game/finish", "clear=1&stage=4&score=30500&food=30&logd=" + clear.Add(32, 30.5).Text())["reward"]["ra"],
-        30 + 40);
+        Ask("game/finish", FormatInvariant("clear=1&stage=4&score={0}&food={1}&logd={2}", std::lround(cleared * 1000),
+                                           stage.food, clear.Text()))["reward"]["ra"],
+        stage.food);
 }
 
 TEST_F(Forgeries, TheLogsOfRefusedRunsAndOfEachSeasonsBestOutlastTheRest) {

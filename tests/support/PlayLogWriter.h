@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayLog_generated.h"
+#include "backend/data/PlayLimits.h"
 #include "platform/io/Base64.h"
 
 /// Writes a play log event by event, as a forger would. Times are seconds, and places pixels, whatever the event.
@@ -20,6 +21,22 @@ public:
     /// A food placed a quarter of a second before it is eaten where it lies.
     PlayLogWriter& Food(double seconds, float x = 0, float y = 0) {
         return Add(21, seconds - 0.25, x, y).Add(11, seconds, x, y);
+    }
+    /// Eats a stage's foods in the order listed, each where it lies or on its ring nearest the head, going straight
+    /// from one to the next at `speed` pixels a second from the middle, starting at `start`, and unless told otherwise
+    /// clears the stage as the last is eaten. Answers when that is.
+    double EatAll(const Backend::PlayLimits::Stage& stage, float speed, double start = 0, bool clears = true) {
+        double time = start;
+        float x = 0, y = 0;
+        for (const Backend::PlayLimits::Food& food : stage.foods) {
+            const float dx = x - food.at[0], dy = y - food.at[1], fromMiddle = std::hypot(dx, dy);
+            const float toX = food.orbit > 0 ? food.at[0] + dx / fromMiddle * food.orbit : food.at[0];
+            const float toY = food.orbit > 0 ? food.at[1] + dy / fromMiddle * food.orbit : food.at[1];
+            time += std::hypot(toX - x, toY - y) / speed;
+            Add(11, time, x = toX, y = toY);
+        }
+        if (clears) Add(32, time, x, y);
+        return time;
     }
     /// The same table at every one of `count` entries.
     PlayLogWriter& Repeat(int type, double seconds, int count) {

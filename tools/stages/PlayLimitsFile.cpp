@@ -2,25 +2,32 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "game/model/Constants.h"
 #include "game/model/GameData.h"
 #include "game/model/GameSettings.h"
 #include "game/play/snake/SnakeTrail.h"
 #include "game/play/stage/Pickups.h"
+#include "game/play/stage/behaviours/Behaviours.h"
 #include "game/play/stage/pieces/FoodTrail.h"
 #include "game/play/stage/pieces/Signs.h"
 #include "game/play/stage/pieces/StageGround.h"
 #include "game/play/stage/pieces/Wall.h"
+#include "game/play/stage/triggers/CheckPointTrigger.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Paths.h"
 #include "platform/base/text/Format.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Colliders.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "tools/stages/Rehearsal.h"
 
+using Engine::FormatInvariant;
 using Engine::SceneObject;
 using Engine::Vec2;
+using Engine::Vec3;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -33,44 +40,97 @@ double Hundredths(double value) {
     return std::round(value * 100) / 100;
 }
 
-/// Whether anything from the food up to the stage could carry it away from where it first lies. What is not known to
-/// stand still is taken to move.
-bool MayMove(const SceneObject& food, const SceneObject& stage) {
+/// Whether the component is known to leave its object where it is.
+bool StandsStill(const Engine::Component& part) {
+    return dynamic_cast<const Engine::Collider*>(&part) || dynamic_cast<const VItemT*>(&part) ||
+           dynamic_cast<const FoodTrail*>(&part) || dynamic_cast<const Wall*>(&part) ||
+           dynamic_cast<const Farewell*>(&part);
+}
+
+/// Where a food can be: on a ring of `orbit` about `at`, which is a point for a food that stands still. Only turning
+/// carries food in the stages, and a turn goes all the way round; what else might move it is not known to be bounded.
+struct Whereabouts {
+    Vec2 at;
+    float orbit = 0;
+};
+
+Whereabouts WhereaboutsOf(const SceneObject& food, const SceneObject& stage, int stageId) {
+    const Vec2 place(food.position());
+    std::optional<Whereabouts> turning;
     for (const SceneObject* at = &food; at && at != &stage; at = at->parent())
-        for (const Engine::Component* part : at->GetComponents<Engine::Component>())
-            if (!dynamic_cast<const Engine::Collider*>(part) && !dynamic_cast<const VItemT*>(part) &&
-                !dynamic_cast<const FoodTrail*>(part) && !dynamic_cast<const Wall*>(part) &&
-                !dynamic_cast<const Farewell*>(part))
-                return true;
-    return false;
+        for (const Engine::Component* part : at->GetComponents<Engine::Component>()) {
+            if (StandsStill(*part)) continue;
+            if (!dynamic_cast<const RotateBehaviour*>(part) || turning)
+                throw std::runtime_error(FormatInvariant(
+                    "stage {0}: the food at {1:0.00}, {2:0.00} is carried by more than one turn, or by what the play "
+                    "limits cannot bound",
+                    stageId, place.x, place.y));
+            const Vec2 pivot(at->position());
+            turning = Whereabouts{pivot, glm::distance(place, pivot)};
+        }
+    return turning.value_or(Whereabouts{place});
+}
+
+/// In world units: how far from the middle of the head a food's middle lies when the head eats it. A food touches the
+/// head, bigger once big food is taken, or is pulled to it by the magnet, and the head goes on while it flies.
+float ReachOf(const FoodT2& food, const Rehearsal& rehearsal, bool hasMagnet, bool hasBigFood) {
+    const GameSettings& settings = GameSettings::instance();
+    const auto radiusOf = [](const SceneObject& object) {
+        const Vec3 scale = glm::abs(object.worldScale());
+        return object.GetComponent<Engine::CircleCollider>()->radius() * std::max(scale.x, scale.y);
+    };
+    const float touch = radiusOf(rehearsal.run().snake()->head().object()) +
+                        radiusOf(food.object()) * (hasBigFood ? settings.bigFoodScale : 1);
+    if (!hasMagnet) return touch;
+    const float speed = settings.snakeBaseSpeed * SnakeTrail::STAGE_SCALE / PIXELS;
+    // The magnet sees the food in a frame, and the food reaches the head a frame after its flight.
+    const float pull = settings.magnetSize + food.worldRadius() +
+                       speed * (settings.magnetActionDuration + 2 * Engine::Time::LONGEST_FRAME);
+    return std::max(touch, pull);
+}
+
+Json PixelsOf(Vec2 place) {
+    return {Hundredths(place.x * PIXELS), Hundredths(place.y * PIXELS)};
 }
 
 Json DeriveStage(int stageId) {
     const GameSettings& settings = GameSettings::instance();
     const float turnRadius = settings.snakeRotateRadius * SnakeTrail::STAGE_SCALE / PIXELS;
     const float speed = settings.snakeBaseSpeed * SnakeTrail::STAGE_SCALE / PIXELS;
-    const float head = settings.snakeSize() * SnakeTrail::STAGE_SCALE / PIXELS;
 
     const Rehearsal rehearsal(stageId, 1);
     const SceneObject& stage = rehearsal.stage();
     const bool hasMagnet = !stage.GetComponentsInChildren<ItemMagnetT2>(true).empty();
-    const float foodScale = stage.GetComponentsInChildren<ItemBigFoodT2>(true).empty() ? 1 : settings.bigFoodScale;
+    const bool hasBigFood = !stage.GetComponentsInChildren<ItemBigFoodT2>(true).empty();
     // The head must come at least this close to the food that lies farthest from where it starts.
     const Vec2 start(0, -turnRadius);
     float farthest = 0;
-    const std::vector<FoodT2*> foods = stage.GetComponentsInChildren<FoodT2>();
-    for (const FoodT2* food : foods) {
-        if (MayMove(food->object(), stage)) continue;
-        const float reach = (hasMagnet ? std::max(head, settings.magnetSize) : head) + food->worldRadius() * foodScale;
-        farthest = std::max(farthest, glm::distance(Vec2(food->object().position()), start) - reach);
+    Json foods = Json::array();
+    for (const FoodT2* food : stage.GetComponentsInChildren<FoodT2>()) {
+        const Whereabouts where = WhereaboutsOf(food->object(), stage, stageId);
+        const float reach = ReachOf(*food, rehearsal, hasMagnet, hasBigFood);
+        farthest = std::max(farthest, glm::distance(where.at, start) - where.orbit - reach);
+        // Rounded up, so that the file never allows less than was derived.
+        foods.push_back({{"at", PixelsOf(where.at)},
+                         {"orbit", Hundredths(where.orbit * PIXELS)},
+                         {"reach", std::ceil(reach * PIXELS)}});
     }
+    if (foods.size() != Engine::Scene::FindWithTag(Constants::TAG_FOOD).size())
+        throw std::runtime_error(FormatInvariant("stage {0}: food is tagged that is no food", stageId));
+    Json checkpoints = Json::array();
+    for (const CheckPointTrigger* checkpoint : stage.GetComponentsInChildren<CheckPointTrigger>(true))
+        // A checkpoint's own place is in gameplay pixels already.
+        checkpoints.push_back(
+            {Hundredths(checkpoint->object().localPosition().x), Hundredths(checkpoint->object().localPosition().y)});
     const Engine::Rect extent = stage.GetComponent<StageGround>()->Extent();
-    return {{"food", int(Engine::Scene::FindWithTag(Constants::TAG_FOOD).size())},
+    return {{"food", int(foods.size())},
             // Rounded down, so that the file never asks for more than was derived.
             {"shortestClear", std::floor(double(farthest) / speed * 100) / 100},
             {"extent",
              {std::floor(extent.min().x * PIXELS), std::floor(extent.min().y * PIXELS),
-              std::ceil(extent.max().x * PIXELS), std::ceil(extent.max().y * PIXELS)}}};
+              std::ceil(extent.max().x * PIXELS), std::ceil(extent.max().y * PIXELS)}},
+            {"foods", foods},
+            {"checkpoints", checkpoints}};
 }
 
 } // namespace
