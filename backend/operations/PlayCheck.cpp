@@ -68,22 +68,36 @@ void CheckLength(const PlayEvidence& evidence, const RunFacts& run) {
     Require(Seconds(evidence.events.back()) <= longest, Code::MALFORMED, "the play log is longer than the run");
 }
 
-/// Where the head was, or within `leeway` of which, at a time: a turn is logged at the centre of its new circle, and
-/// the snake appears circling the middle, or a checkpoint after a continue.
+/// Where the head was, or within `leeway` of which, at a time.
 struct Sighting {
     Point place;
     float leeway = 0;
     double time = 0;
 };
 
-/// From each event at the head to the next, the head covers no more ground than its top speed allows. After a death
-/// it goes on, if at all, circling the start or one of the `respawns`.
+/// A tap moves the snake onto the circle that touches its own where the head is, and the turn is logged at the new
+/// circle's centre: the head lies on both circles, halfway between the centres. Centres too far apart for that are
+/// refused; ones too close, which no snake logs, leave the head anywhere on the lens that the two circles share.
+Sighting HeadAtTurn(Point before, Point centre, float turnRadius, double time) {
+    const float apart = Distance(before, centre);
+    Require(apart <= 2 * (turnRadius + POSITION_MARGIN), Code::MALFORMED, "the play log turns off the snake's circle");
+    return {{(before.x + centre.x) / 2, (before.y + centre.y) / 2},
+            std::sqrt(std::max(0.f, turnRadius * turnRadius - apart * apart / 4)),
+            time};
+}
+
+/// From each event at the head to the next, the head covers no more ground than its top speed allows. The snake
+/// starts circling the middle, and after a death it goes on, if at all, circling one of the `respawns`.
 void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed, std::span<const Point> respawns) {
     Sighting last{{}, turnRadius, 0};
+    // That of the circle that the head runs on, unless a death has left it open which.
+    std::optional<Point> centre = Point{};
     bool died = false;
     for (const Event& event : evidence.events) {
         if (!IsTurn(event) && !IsAtHead(event)) continue;
-        const Sighting now{PlaceOf(event), IsTurn(event) ? turnRadius : 0, Seconds(event)};
+        const Sighting now = !IsTurn(event) ? Sighting{PlaceOf(event), 0, Seconds(event)}
+                             : centre       ? HeadAtTurn(*centre, PlaceOf(event), turnRadius, Seconds(event))
+                                            : Sighting{PlaceOf(event), turnRadius, Seconds(event)};
         const auto reachable = [&](const Sighting& from) {
             const float gap = Distance(now.place, from.place) - now.leeway - from.leeway - 2 * POSITION_MARGIN;
             return gap <= topSpeed * (now.time - from.time + PAIR_TIME_MARGIN);
@@ -95,6 +109,8 @@ void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed, 
                 Code::MALFORMED, "the play log moves faster than the snake");
         last = now;
         died = event.type == PlayEvidence::DEAD;
+        if (IsTurn(event)) centre = PlaceOf(event);
+        if (died) centre.reset();
     }
 }
 

@@ -94,6 +94,12 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
          }},
         {"a head that circles the start for 10 s, then jumps 337 px in 0.01 s", "moves faster than the snake", 4, 60s,
          0, 0, [](PlayLogWriter& log) { log.Add(1, 10, 0, 0).Add(31, 10.01, 133 + 337, 0); }},
+        {"turns two circles apart, all at once, that carry the head to the farthest food",
+         "moves faster than the snake", 4, 60s, 0, 1,
+         [](PlayLogWriter& log) {
+             for (int k = 1; k <= 11; ++k) log.Add(k % 2 ? 1 : 2, 1, 0, 266.4f * k);
+             log.Add(11, 1, 0, 3'100).Add(31, 2, 0, 3'100);
+         }},
         {"the same in endless", "moves faster than the snake", 0, 60s, 0, 0,
          [](PlayLogWriter& log) { log.Add(1, 10, 0, 0).Add(31, 10.01, 37 + 337, 0); }},
         {"a death that takes the head to the farthest food, for a continue", "moves faster than the snake", 4, 60s, 0,
