@@ -109,7 +109,7 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
         {"three deaths in a run with two continues, which clears", "goes on after a death", 4, 60s, 20'000, 10,
          [](PlayLogWriter& log) {
              log.Add(31, 1, 0, -133).Add(31, 2, 0, -133).Add(31, 3, 0, -133);
-             log.EatAll(*limits.StageOf(4), topSpeed / 2, 3);
+             log.End(32, log.EatAll(*limits.StageOf(4), topSpeed / 2, 3));
          },
          2},
         {"two deaths in endless", "goes on after a death", 0, 60s, 0, 0,
@@ -123,7 +123,7 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
              log.Add(32, stage.shortestClear, stage.foods[0].at[0], stage.foods[0].at[1]);
          }},
         {"stage 80 cleared with a food left", "clears the stage before all of its food is eaten", 80, 2min, 40'000, 23,
-         [](PlayLogWriter& log) { log.EatAll(AllButOneFood(80), topSpeed * 0.9f); }},
+         [](PlayLogWriter& log) { log.End(32, log.EatAll(AllButOneFood(80), topSpeed * 0.9f)); }},
         {"more food than the stage holds", "eats more food than the stage holds", 3, 60s, 20'000, 36,
          [](PlayLogWriter& log) {
              for (int i = 0; i < 36; ++i) log.Add(11, 10);
@@ -195,9 +195,10 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
     Ask("game/continue", "pid=30210");
     Skip(30s);
     PlayLogWriter clear;
-    const double died = clear.EatAll(firstHalf, topSpeed / 2, 0, false) + 1;
-    clear.Add(31, died, firstHalf.foods.back().at[0], firstHalf.foods.back().at[1]);
+    const double died = clear.EatAll(firstHalf, topSpeed / 2) + 1;
+    clear.End(31, died);
     const double cleared = clear.EatAll(secondHalf, topSpeed, died);
+    clear.End(32, cleared);
     ASSERT_LT(cleared, 30);
     EXPECT_EQ(
         Ask("game/finish", FormatInvariant("clear=1&stage=4&score={0}&food={1}&logd={2}", std::lround(cleared * 1000),

@@ -7,6 +7,7 @@
 #include "platform/base/WallClock.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/game/server/ServerProcess.h"
+#include "tests/support/PlayLogWriter.h"
 
 using namespace Engine;
 using namespace GameService;
@@ -42,6 +43,7 @@ protected:
     /// Stage 0 is an endless run that scores ten a food. Each food is placed half a second after the one before.
     static DReqGameResult Play(int stage, int food, bool clear) {
         BeginPlay();
+        if (stage > 0) return PlayStage(stage, food, clear);
         for (int i = 0; i < food; ++i) {
             PLAY_LOG().SetElapsed(0.5f * float(i));
             PLAY_LOG().AddSpawnFood({float(i) / 100, 0.01f, 0});
@@ -52,6 +54,18 @@ protected:
         // The embedded server's clock sees the run take its time.
         WallClock::Advance(std::chrono::seconds(15));
         return {clear, stage, stage == 0 ? food * 10 : clear ? 14'500 : 0, food, PLAY_LOG().ToBase64()};
+    }
+
+    /// Eats the stage's first foods where they lie, or all of them for a clear, and ends 19.5 s in.
+    static DReqGameResult PlayStage(int stage, int food, bool clear) {
+        const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+        Backend::PlayLimits::Stage eaten = *limits.StageOf(stage);
+        if (!clear) eaten.foods.resize(size_t(food));
+        PlayLogWriter log;
+        log.EatAll(eaten, 0.9f * limits.stageSnake.topSpeed);
+        log.End(clear ? 32 : 31, 19.5);
+        WallClock::Advance(std::chrono::seconds(20));
+        return {clear, stage, clear ? 19'500 : 0, food, log.Text()};
     }
 
     static void RunEveryOperation() {
@@ -110,7 +124,7 @@ private:
             Good(GameExit);
         }
         EXPECT_EQ(player.GetLastClearedStageId(), 3);
-        EXPECT_FLOAT_EQ(player.GetStageTime(3), 14.5f);
+        EXPECT_FLOAT_EQ(player.GetStageTime(3), 19.5f);
 
         BuyForVideo(Listed(Good(GetDecos)).at(0).pid);
         EXPECT_EQ(player.GetDecos(), (std::vector{0, 1}));
