@@ -46,6 +46,13 @@ struct PlayLimits {
         BACKEND_FIELDS(at, orbit, reach)
     };
 
+    /// Where the snake circles after a continue, once its head has come within `reach`.
+    struct Checkpoint {
+        std::array<float, 2> at{};
+        float reach = 0;
+        BACKEND_FIELDS(at, reach)
+    };
+
     struct Stage {
         int food = 0;
         /// No run clears it sooner: the head must at least reach the food farthest from its start.
@@ -54,8 +61,8 @@ struct PlayLimits {
         std::array<float, 4> extent{};
         /// As many as `food`.
         std::vector<Food> foods;
-        /// Where the snake circles after a continue, besides the start.
-        std::vector<std::array<float, 2>> checkpoints;
+        /// Besides the start.
+        std::vector<Checkpoint> checkpoints;
         BACKEND_FIELDS(food, shortestClear, extent, foods, checkpoints)
     };
 

@@ -86,10 +86,22 @@ Sighting HeadAtTurn(Point before, Point centre, float turnRadius, double time) {
             time};
 }
 
+/// Whether the head could have gone from one sighting to the other at its top speed, by way of `through` if there is
+/// one: a place that it touches from within `reach`.
+bool Reachable(const Sighting& from, const Sighting& to, float topSpeed, std::optional<Point> through = {},
+               float reach = 0) {
+    const float way = through ? Distance(from.place, *through) + Distance(*through, to.place) - 2 * reach
+                              : Distance(from.place, to.place);
+    return way - from.leeway - to.leeway - 2 * POSITION_MARGIN <= topSpeed * (to.time - from.time + PAIR_TIME_MARGIN);
+}
+
 /// From each event at the head to the next, the head covers no more ground than its top speed allows. The snake
-/// starts circling the middle, and after a death it goes on, if at all, circling one of the `respawns`.
-void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed, std::span<const Point> respawns) {
+/// starts circling the middle, and after a continue it circles the start again, or a checkpoint that it has touched.
+void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed,
+                std::span<const PlayLimits::Checkpoint> checkpoints) {
     Sighting last{{}, turnRadius, 0};
+    std::vector<Point> respawns{{}};
+    std::vector<bool> touched(checkpoints.size());
     // That of the circle that the head runs on, unless a death has left it open which.
     std::optional<Point> centre = Point{};
     bool died = false;
@@ -98,15 +110,18 @@ void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed, 
         const Sighting now = !IsTurn(event) ? Sighting{PlaceOf(event), 0, Seconds(event)}
                              : centre       ? HeadAtTurn(*centre, PlaceOf(event), turnRadius, Seconds(event))
                                             : Sighting{PlaceOf(event), turnRadius, Seconds(event)};
-        const auto reachable = [&](const Sighting& from) {
-            const float gap = Distance(now.place, from.place) - now.leeway - from.leeway - 2 * POSITION_MARGIN;
-            return gap <= topSpeed * (now.time - from.time + PAIR_TIME_MARGIN);
-        };
-        Require(reachable(last) || (died && std::ranges::any_of(respawns,
-                                                                [&](Point respawn) {
-                                                                    return reachable({respawn, turnRadius, last.time});
-                                                                })),
-                Code::MALFORMED, "the play log moves faster than the snake");
+        std::optional<Sighting> from;
+        if (!died && Reachable(last, now, topSpeed)) from = last;
+        for (size_t i = 0; died && !from && i < respawns.size(); ++i)
+            if (const Sighting respawn{respawns[i], turnRadius, last.time}; Reachable(respawn, now, topSpeed))
+                from = respawn;
+        Require(from.has_value(), Code::MALFORMED, "the play log moves faster than the snake");
+        for (size_t i = 0; i < checkpoints.size(); ++i) {
+            const Point place{checkpoints[i].at[0], checkpoints[i].at[1]};
+            if (touched[i] || !Reachable(*from, now, topSpeed, place, checkpoints[i].reach)) continue;
+            touched[i] = true;
+            respawns.push_back(place);
+        }
         last = now;
         died = event.type == PlayEvidence::DEAD;
         if (IsTurn(event)) centre = PlaceOf(event);
@@ -193,7 +208,7 @@ class Meals {
 public:
     Meals(const PlayEvidence& evidence, const std::vector<PlayLimits::Food>& foods) : eaters(foods.size(), NONE) {
         for (const Event& event : evidence.events) {
-            if (event.type == PlayEvidence::CLEAR) break;
+            if (event.type == PlayEvidence::CLEAR) cleared = cleared.value_or(choices.size());
             if (event.type != PlayEvidence::HIT_FOOD) continue;
             std::vector<size_t>& edible = choices.emplace_back();
             for (size_t food = 0; food < foods.size(); ++food)
@@ -210,7 +225,8 @@ public:
         return true;
     }
 
-    size_t count() const { return choices.size(); }
+    /// Before the clear, if there is one.
+    size_t beforeClear() const { return cleared.value_or(choices.size()); }
 
 private:
     static constexpr size_t NONE = SIZE_MAX;
@@ -235,6 +251,7 @@ private:
     std::vector<std::vector<size_t>> choices;
     std::vector<size_t> eaters;
     std::vector<bool> tried;
+    std::optional<size_t> cleared;
 };
 
 /// Each meal eats a food of the stage where it can be eaten, each food once, and a clear comes once all are eaten.
@@ -243,7 +260,7 @@ void CheckStageFood(const PlayEvidence& evidence, const PlayLimits::Stage& stage
     Meals meals(evidence, stage.foods);
     Require(meals.AllMatch(), Code::MALFORMED, "the play log eats food where the stage has none");
     if (evidence.clearTime)
-        Require(meals.count() == stage.foods.size(), Code::MALFORMED,
+        Require(meals.beforeClear() == stage.foods.size(), Code::MALFORMED,
                 "the play log clears the stage before all of its food is eaten");
 }
 
@@ -262,9 +279,7 @@ void CheckStage(const PlayEvidence& evidence, const PlayLimits::Snake& snake, co
         Require(*evidence.clearTime / 1000.0 >= stage.shortestClear - CLEAR_MARGIN, Code::MALFORMED,
                 "the play log clears the stage sooner than the snake can");
     CheckDeaths(evidence, run.continues);
-    std::vector<Point> respawns{{}};
-    for (const auto [x, y] : stage.checkpoints) respawns.push_back({x, y});
-    CheckSpeed(evidence, snake.turnRadius, snake.topSpeed, respawns);
+    CheckSpeed(evidence, snake.turnRadius, snake.topSpeed, stage.checkpoints);
     CheckStageFood(evidence, stage);
 }
 

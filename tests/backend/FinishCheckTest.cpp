@@ -104,6 +104,8 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
          [](PlayLogWriter& log) { log.Add(1, 10, 0, 0).Add(31, 10.01, 37 + 337, 0); }},
         {"a death that takes the head to the farthest food, for a continue", "moves faster than the snake", 4, 60s, 0,
          1, [](PlayLogWriter& log) { log.Add(31, 1, 0, -133).Add(11, 1.01, 0, 3'100).Add(31, 2, 0, 3'100); }, 1},
+        {"a death continued at a checkpoint that the head never came near", "moves faster than the snake", 15, 60s, 0,
+         0, [](PlayLogWriter& log) { log.Add(31, 0.5, 0, -133).Add(31, 1, 0, 2'200 - 133); }, 1},
         {"three deaths in a run without a continue", "goes on after a death", 4, 60s, 0, 0,
          [](PlayLogWriter& log) { log.Add(31, 1, 0, -133).Add(31, 2, 0, -133).Add(31, 3, 0, -133); }},
         {"three deaths in a run with two continues, which clears", "goes on after a death", 4, 60s, 20'000, 10,

@@ -71,16 +71,17 @@ Whereabouts WhereaboutsOf(const SceneObject& food, const SceneObject& stage, int
     return turning.value_or(Whereabouts{place});
 }
 
+/// In world units.
+float ColliderRadius(const SceneObject& object) {
+    const Vec3 scale = glm::abs(object.worldScale());
+    return object.GetComponent<Engine::CircleCollider>()->radius() * std::max(scale.x, scale.y);
+}
+
 /// In world units: how far from the middle of the head a food's middle lies when the head eats it. A food touches the
 /// head, bigger once big food is taken, or is pulled to it by the magnet, and the head goes on while it flies.
-float ReachOf(const FoodT2& food, const Rehearsal& rehearsal, bool hasMagnet, bool hasBigFood) {
+float ReachOf(const FoodT2& food, float headRadius, bool hasMagnet, bool hasBigFood) {
     const GameSettings& settings = GameSettings::instance();
-    const auto radiusOf = [](const SceneObject& object) {
-        const Vec3 scale = glm::abs(object.worldScale());
-        return object.GetComponent<Engine::CircleCollider>()->radius() * std::max(scale.x, scale.y);
-    };
-    const float touch = radiusOf(rehearsal.run().snake()->head().object()) +
-                        radiusOf(food.object()) * (hasBigFood ? settings.bigFoodScale : 1);
+    const float touch = headRadius + ColliderRadius(food.object()) * (hasBigFood ? settings.bigFoodScale : 1);
     if (!hasMagnet) return touch;
     const float speed = settings.snakeBaseSpeed * SnakeTrail::STAGE_SCALE / PIXELS;
     // The magnet sees the food in a frame, and the food reaches the head a frame after its flight.
@@ -102,13 +103,14 @@ Json DeriveStage(int stageId) {
     const SceneObject& stage = rehearsal.stage();
     const bool hasMagnet = !stage.GetComponentsInChildren<ItemMagnetT2>(true).empty();
     const bool hasBigFood = !stage.GetComponentsInChildren<ItemBigFoodT2>(true).empty();
+    const float headRadius = ColliderRadius(rehearsal.run().snake()->head().object());
     // The head must come at least this close to the food that lies farthest from where it starts.
     const Vec2 start(0, -turnRadius);
     float farthest = 0;
     Json foods = Json::array();
     for (const FoodT2* food : stage.GetComponentsInChildren<FoodT2>()) {
         const Whereabouts where = WhereaboutsOf(food->object(), stage, stageId);
-        const float reach = ReachOf(*food, rehearsal, hasMagnet, hasBigFood);
+        const float reach = ReachOf(*food, headRadius, hasMagnet, hasBigFood);
         farthest = std::max(farthest, glm::distance(where.at, start) - where.orbit - reach);
         // Rounded up, so that the file never allows less than was derived.
         foods.push_back({{"at", PixelsOf(where.at)},
@@ -118,10 +120,12 @@ Json DeriveStage(int stageId) {
     if (foods.size() != Engine::Scene::FindWithTag(Constants::TAG_FOOD).size())
         throw std::runtime_error(FormatInvariant("stage {0}: food is tagged that is no food", stageId));
     Json checkpoints = Json::array();
-    for (const CheckPointTrigger* checkpoint : stage.GetComponentsInChildren<CheckPointTrigger>(true))
+    for (const CheckPointTrigger* checkpoint : stage.GetComponentsInChildren<CheckPointTrigger>(true)) {
         // A checkpoint's own place is in gameplay pixels already.
-        checkpoints.push_back(
-            {Hundredths(checkpoint->object().localPosition().x), Hundredths(checkpoint->object().localPosition().y)});
+        const Vec3 place = checkpoint->object().localPosition();
+        checkpoints.push_back({{"at", {Hundredths(place.x), Hundredths(place.y)}},
+                               {"reach", std::ceil((ColliderRadius(checkpoint->object()) + headRadius) * PIXELS)}});
+    }
     const Engine::Rect extent = stage.GetComponent<StageGround>()->Extent();
     return {{"food", int(foods.size())},
             // Rounded down, so that the file never asks for more than was derived.
