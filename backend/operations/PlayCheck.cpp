@@ -202,17 +202,32 @@ void CheckEndless(const PlayEvidence& evidence, const PlayLimits::Endless& limit
     CheckSpeed(evidence, limits.turnRadius, limits.topSpeed, {});
 }
 
+/// Whether the head at `head` can take the pickup from `reach` of it.
+bool CanTake(const PlayLimits::Pickup& pickup, Point head, float reach) {
+    return std::abs(Distance(head, {pickup.at[0], pickup.at[1]}) - pickup.orbit) <= reach + POSITION_MARGIN;
+}
+
 /// Pairs each meal of a stage with a food that the head could have eaten there, and no food with two meals. A meal
-/// whose foods are all taken may take one from an earlier meal that can eat another instead.
+/// whose foods are all taken may take one from an earlier meal that can eat another instead. Big food and the magnet
+/// let the head eat from farther off once it has taken one where the stage has it, until it dies: a continue brings
+/// the stage back as it was, less the food eaten.
 class Meals {
 public:
-    Meals(const PlayEvidence& evidence, const std::vector<PlayLimits::Food>& foods) : eaters(foods.size(), NONE) {
+    Meals(const PlayEvidence& evidence, const PlayLimits::Stage& stage) : eaters(stage.foods.size(), NONE) {
+        bool big = false, pulling = false;
         for (const Event& event : evidence.events) {
+            const Point place = PlaceOf(event);
+            if (event.type == PlayEvidence::DEAD) big = pulling = false;
             if (event.type == PlayEvidence::CLEAR) cleared = cleared.value_or(choices.size());
+            if (event.type == PlayEvidence::HIT_SCALE) big = TakeItem(stage.bigFoods, place);
+            if (event.type == PlayEvidence::HIT_MAGNET) pulling = TakeItem(stage.magnets, place);
             if (event.type != PlayEvidence::HIT_FOOD) continue;
             std::vector<size_t>& edible = choices.emplace_back();
-            for (size_t food = 0; food < foods.size(); ++food)
-                if (CanEat(foods[food], PlaceOf(event))) edible.push_back(food);
+            for (size_t food = 0; food < stage.foods.size(); ++food) {
+                const PlayLimits::Pickup& pickup = stage.foods[food];
+                const float reach = std::max({pickup.reach, big ? pickup.bigReach : 0, pulling ? pickup.pullReach : 0});
+                if (CanTake(pickup, place, reach)) edible.push_back(food);
+            }
         }
     }
 
@@ -231,8 +246,12 @@ public:
 private:
     static constexpr size_t NONE = SIZE_MAX;
 
-    static bool CanEat(const PlayLimits::Food& food, Point head) {
-        return std::abs(Distance(head, {food.at[0], food.at[1]}) - food.orbit) <= food.reach + POSITION_MARGIN;
+    /// Answers true when one of the `items` can be taken at `head`, and throws `Refusal` otherwise.
+    static bool TakeItem(const std::vector<PlayLimits::Pickup>& items, Point head) {
+        Require(
+            std::ranges::any_of(items, [&](const PlayLimits::Pickup& item) { return CanTake(item, head, item.reach); }),
+            Code::MALFORMED, "the play log takes an item where the stage has none");
+        return true;
     }
 
     bool Seat(size_t meal) {
@@ -257,7 +276,7 @@ private:
 /// Each meal eats a food of the stage where it can be eaten, each food once, and a clear comes once all are eaten.
 /// Between two meals the head goes from one food to the other, which the speed holds to the time between them.
 void CheckStageFood(const PlayEvidence& evidence, const PlayLimits::Stage& stage) {
-    Meals meals(evidence, stage.foods);
+    Meals meals(evidence, stage);
     Require(meals.AllMatch(), Code::MALFORMED, "the play log eats food where the stage has none");
     if (evidence.clearTime)
         Require(meals.beforeClear() == stage.foods.size(), Code::MALFORMED,

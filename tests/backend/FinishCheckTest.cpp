@@ -124,6 +124,10 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
                  log.Add(11, stage.shortestClear, stage.foods[0].at[0], stage.foods[0].at[1]);
              log.Add(32, stage.shortestClear, stage.foods[0].at[0], stage.foods[0].at[1]);
          }},
+        {"a meal from the magnet's reach, with no magnet taken", "eats food where the stage has none", 43, 60s, 0, 1,
+         [](PlayLogWriter& log) { log.Add(11, 5, -434 + 400, 108).Add(31, 6, -434 + 400, 108); }},
+        {"a magnet taken where the stage has none", "takes an item where the stage has none", 43, 60s, 0, 0,
+         [](PlayLogWriter& log) { log.Add(15, 1, 0, -133).Add(31, 2, 0, -133); }},
         {"stage 80 cleared with a food left", "clears the stage before all of its food is eaten", 80, 2min, 40'000, 23,
          [](PlayLogWriter& log) { log.End(32, log.EatAll(AllButOneFood(80), topSpeed * 0.9f)); }},
         {"more food than the stage holds", "eats more food than the stage holds", 3, 60s, 20'000, 36,

@@ -20,10 +20,11 @@ Backend::ServerSettings ServerTest::Settings(const Json& rules, const std::strin
     if (rules.is_object()) changes.update(rules);
     Backend::ServerSettings settings{
         .database = database, .cipherKey = KEY, .rules = Backend::Rules::Load(changes), .acceptTestReceipts = true};
-    settings.rules.play.stages.assign(150, {.food = STAGE_FOOD,
-                                            .shortestClear = 5,
-                                            .extent = {-5000, -5000, 5000, 5000},
-                                            .foods = std::vector(STAGE_FOOD, Backend::PlayLimits::Food{.reach = 50})});
+    settings.rules.play.stages.assign(150,
+                                      {.food = STAGE_FOOD,
+                                       .shortestClear = 5,
+                                       .extent = {-5000, -5000, 5000, 5000},
+                                       .foods = std::vector(STAGE_FOOD, Backend::PlayLimits::Pickup{.reach = 50})});
     return settings;
 }
 

@@ -28,7 +28,7 @@ public:
     double EatAll(const Backend::PlayLimits::Stage& stage, float speed, double start = 0) {
         double time = start;
         x = y = 0;
-        for (const Backend::PlayLimits::Food& food : stage.foods) {
+        for (const Backend::PlayLimits::Pickup& food : stage.foods) {
             const float dx = x - food.at[0], dy = y - food.at[1], fromMiddle = std::hypot(dx, dy);
             const float toX = food.orbit > 0 ? food.at[0] + dx / fromMiddle * food.orbit : food.at[0];
             const float toY = food.orbit > 0 ? food.at[1] + dy / fromMiddle * food.orbit : food.at[1];

@@ -77,21 +77,26 @@ float ColliderRadius(const SceneObject& object) {
     return object.GetComponent<Engine::CircleCollider>()->radius() * std::max(scale.x, scale.y);
 }
 
-/// In world units: how far from the middle of the head a food's middle lies when the head eats it. A food touches the
-/// head, bigger once big food is taken, or is pulled to it by the magnet, and the head goes on while it flies.
-float ReachOf(const FoodT2& food, float headRadius, bool hasMagnet, bool hasBigFood) {
-    const GameSettings& settings = GameSettings::instance();
-    const float touch = headRadius + ColliderRadius(food.object()) * (hasBigFood ? settings.bigFoodScale : 1);
-    if (!hasMagnet) return touch;
-    const float speed = settings.snakeBaseSpeed * SnakeTrail::STAGE_SCALE / PIXELS;
-    // The magnet sees the food in a frame, and the food reaches the head a frame after its flight.
-    const float pull = settings.magnetSize + food.worldRadius() +
-                       speed * (settings.magnetActionDuration + 2 * Engine::Time::LONGEST_FRAME);
-    return std::max(touch, pull);
+/// In world units: how far from the middle of the head the middle of something lies when the head touches it.
+float TouchOf(const SceneObject& object, float headRadius, float scale = 1) {
+    return headRadius + ColliderRadius(object) * scale;
 }
 
-Json PixelsOf(Vec2 place) {
-    return {Hundredths(place.x * PIXELS), Hundredths(place.y * PIXELS)};
+/// Where a food or an item can be, and from how far the head takes it, in pixels rounded up, so that the file never
+/// allows less than was derived.
+Json SpotOf(const SceneObject& object, const SceneObject& stage, int stageId, float reach) {
+    const Whereabouts where = WhereaboutsOf(object, stage, stageId);
+    return {{"at", {Hundredths(where.at.x * PIXELS), Hundredths(where.at.y * PIXELS)}},
+            {"orbit", Hundredths(where.orbit * PIXELS)},
+            {"reach", std::ceil(reach * PIXELS)}};
+}
+
+template <class Item>
+Json ItemsOf(const SceneObject& stage, int stageId, float headRadius) {
+    Json items = Json::array();
+    for (const Item* item : stage.GetComponentsInChildren<Item>(true))
+        items.push_back(SpotOf(item->object(), stage, stageId, TouchOf(item->object(), headRadius)));
+    return items;
 }
 
 Json DeriveStage(int stageId) {
@@ -101,21 +106,29 @@ Json DeriveStage(int stageId) {
 
     const Rehearsal rehearsal(stageId, 1);
     const SceneObject& stage = rehearsal.stage();
-    const bool hasMagnet = !stage.GetComponentsInChildren<ItemMagnetT2>(true).empty();
-    const bool hasBigFood = !stage.GetComponentsInChildren<ItemBigFoodT2>(true).empty();
     const float headRadius = ColliderRadius(rehearsal.run().snake()->head().object());
+    const Json magnets = ItemsOf<ItemMagnetT2>(stage, stageId, headRadius);
+    const Json bigFoods = ItemsOf<ItemBigFoodT2>(stage, stageId, headRadius);
     // The head must come at least this close to the food that lies farthest from where it starts.
     const Vec2 start(0, -turnRadius);
     float farthest = 0;
     Json foods = Json::array();
     for (const FoodT2* food : stage.GetComponentsInChildren<FoodT2>()) {
+        // Once big food is taken, each food is larger; once the magnet is, it pulls food to the head from its reach,
+        // and the head goes on while the food flies: the magnet sees the food in a frame, and the food reaches the
+        // head a frame after its flight.
+        const float touch = TouchOf(food->object(), headRadius);
+        const float big = bigFoods.empty() ? 0 : TouchOf(food->object(), headRadius, settings.bigFoodScale);
+        const float pull = magnets.empty()
+                               ? 0
+                               : settings.magnetSize + food->worldRadius() +
+                                     speed * (settings.magnetActionDuration + 2 * Engine::Time::LONGEST_FRAME);
+        Json spot = SpotOf(food->object(), stage, stageId, touch);
+        if (big > 0) spot["bigReach"] = std::ceil(big * PIXELS);
+        if (pull > 0) spot["pullReach"] = std::ceil(pull * PIXELS);
         const Whereabouts where = WhereaboutsOf(food->object(), stage, stageId);
-        const float reach = ReachOf(*food, headRadius, hasMagnet, hasBigFood);
-        farthest = std::max(farthest, glm::distance(where.at, start) - where.orbit - reach);
-        // Rounded up, so that the file never allows less than was derived.
-        foods.push_back({{"at", PixelsOf(where.at)},
-                         {"orbit", Hundredths(where.orbit * PIXELS)},
-                         {"reach", std::ceil(reach * PIXELS)}});
+        farthest = std::max(farthest, glm::distance(where.at, start) - where.orbit - std::max({touch, big, pull}));
+        foods.push_back(std::move(spot));
     }
     if (foods.size() != Engine::Scene::FindWithTag(Constants::TAG_FOOD).size())
         throw std::runtime_error(FormatInvariant("stage {0}: food is tagged that is no food", stageId));
@@ -124,17 +137,20 @@ Json DeriveStage(int stageId) {
         // A checkpoint's own place is in gameplay pixels already.
         const Vec3 place = checkpoint->object().localPosition();
         checkpoints.push_back({{"at", {Hundredths(place.x), Hundredths(place.y)}},
-                               {"reach", std::ceil((ColliderRadius(checkpoint->object()) + headRadius) * PIXELS)}});
+                               {"reach", std::ceil(TouchOf(checkpoint->object(), headRadius) * PIXELS)}});
     }
     const Engine::Rect extent = stage.GetComponent<StageGround>()->Extent();
-    return {{"food", int(foods.size())},
-            // Rounded down, so that the file never asks for more than was derived.
-            {"shortestClear", std::floor(double(farthest) / speed * 100) / 100},
-            {"extent",
-             {std::floor(extent.min().x * PIXELS), std::floor(extent.min().y * PIXELS),
-              std::ceil(extent.max().x * PIXELS), std::ceil(extent.max().y * PIXELS)}},
-            {"foods", foods},
-            {"checkpoints", checkpoints}};
+    Json limits = {{"food", int(foods.size())},
+                   // Rounded down, so that the file never asks for more than was derived.
+                   {"shortestClear", std::floor(double(farthest) / speed * 100) / 100},
+                   {"extent",
+                    {std::floor(extent.min().x * PIXELS), std::floor(extent.min().y * PIXELS),
+                     std::ceil(extent.max().x * PIXELS), std::ceil(extent.max().y * PIXELS)}},
+                   {"foods", foods},
+                   {"checkpoints", checkpoints}};
+    if (!magnets.empty()) limits["magnets"] = magnets;
+    if (!bigFoods.empty()) limits["bigFoods"] = bigFoods;
+    return limits;
 }
 
 } // namespace
