@@ -47,22 +47,23 @@ bool StandsStill(const Engine::Component& part) {
            dynamic_cast<const Farewell*>(&part);
 }
 
-/// Where a food can be: on a ring of `orbit` about `at`, which is a point for a food that stands still. Only turning
-/// carries food in the stages, and a turn goes all the way round; what else might move it is not known to be bounded.
+/// Where a food or an item can be: on a ring of `orbit` about `at`, which is a point for one that stands still. Only
+/// turning carries them in the stages, and a turn goes all the way round; what else might move one is not known to be
+/// bounded.
 struct Whereabouts {
     Vec2 at;
     float orbit = 0;
 };
 
-Whereabouts WhereaboutsOf(const SceneObject& food, const SceneObject& stage, int stageId) {
-    const Vec2 place(food.position());
+Whereabouts WhereaboutsOf(const SceneObject& pickup, const SceneObject& stage, int stageId) {
+    const Vec2 place(pickup.position());
     std::optional<Whereabouts> turning;
-    for (const SceneObject* at = &food; at && at != &stage; at = at->parent())
+    for (const SceneObject* at = &pickup; at && at != &stage; at = at->parent())
         for (const Engine::Component* part : at->GetComponents<Engine::Component>()) {
             if (StandsStill(*part)) continue;
             if (!dynamic_cast<const RotateBehaviour*>(part) || turning)
                 throw std::runtime_error(FormatInvariant(
-                    "stage {0}: the food at {1:0.00}, {2:0.00} is carried by more than one turn, or by what the play "
+                    "stage {0}: the pickup at {1:0.00}, {2:0.00} is carried by more than one turn, or by what the play "
                     "limits cannot bound",
                     stageId, place.x, place.y));
             const Vec2 pivot(at->position());
