@@ -21,8 +21,8 @@ constexpr double CLOCK_RATE_MARGIN = 0.01;
 constexpr float POSITION_MARGIN = 2;
 /// Rounding of logged times, and a frame's worth of a timer that is counted down before it is tested.
 constexpr double SPACING_MARGIN = 0.02;
-/// Between two events: the rounding of their times, the step or two by which the head may run ahead of the play time,
-/// and the step that the snake takes as it appears.
+/// Between any two events: the rounding of their times, the step or two by which the head may run ahead of the play
+/// time, and the step that the snake takes as it appears.
 constexpr double PAIR_TIME_MARGIN = 0.06;
 /// A stage's shortest clear is a straight line at top speed. The snake takes one step as it appears, before the play
 /// time runs, and a frame counts at most a third of a second; the rest is rounding.
@@ -85,16 +85,27 @@ Sighting HeadAtTurn(Point before, Point centre, float turnRadius, double time) {
             time};
 }
 
-/// Whether the head could have gone from one sighting to the other at its top speed, by way of `through` if there is
-/// one: a place that it touches from within `reach`.
-bool Reachable(const Sighting& from, const Sighting& to, float topSpeed, std::optional<Point> through = {},
-               float reach = 0) {
+/// The least ground that the head covers from one sighting to the other, by way of `through` if there is one: a place
+/// that it touches from within `reach`.
+float Ground(const Sighting& from, const Sighting& to, std::optional<Point> through = {}, float reach = 0) {
     const float way = through ? Distance(from.place, *through) + Distance(*through, to.place) - 2 * reach
                               : Distance(from.place, to.place);
-    return way - from.leeway - to.leeway - 2 * POSITION_MARGIN <= topSpeed * (to.time - from.time + PAIR_TIME_MARGIN);
+    return std::max(0.f, way - from.leeway - to.leeway);
 }
 
-/// From each event at the head to the next, the head covers no more ground than its top speed allows. The snake
+/// How much farther than its top speed goes the head may seem to go, for the rounding of times and places and the steps
+/// by which it runs ahead of the play time. That is the same over any stretch of a log however many events lie in it,
+/// so a log cannot gain it again with each event.
+float Slack(float topSpeed) {
+    return float(topSpeed * PAIR_TIME_MARGIN) + 2 * POSITION_MARGIN;
+}
+
+bool Reachable(const Sighting& from, const Sighting& to, float topSpeed, std::optional<Point> through = {},
+               float reach = 0) {
+    return Ground(from, to, through, reach) <= topSpeed * (to.time - from.time) + Slack(topSpeed);
+}
+
+/// From any event at the head to any later one, the head covers no more ground than its top speed allows. The snake
 /// starts circling the middle, and after a continue it circles the start again, or a checkpoint that it has touched.
 void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed,
                 std::span<const PlayLimits::Checkpoint> checkpoints) {
@@ -104,17 +115,25 @@ void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed,
     // That of the circle that the head runs on, unless a death has left it open which.
     std::optional<Point> centre = Point{};
     bool died = false;
+    // The ground covered from event to event since the start or the last continue, less what top speed covers in the
+    // time: now, and at its least at any sighting before. The difference is the most that the head has gained on its
+    // top speed over any stretch of the log.
+    double ahead = 0, leastAhead = 0;
     for (const Event& event : evidence.events) {
         if (!IsTurn(event) && !IsAtHead(event)) continue;
         const Sighting now = !IsTurn(event) ? Sighting{PlaceOf(event), 0, Seconds(event)}
                              : centre       ? HeadAtTurn(*centre, PlaceOf(event), turnRadius, Seconds(event))
                                             : Sighting{PlaceOf(event), turnRadius, Seconds(event)};
         std::optional<Sighting> from;
-        if (!died && Reachable(last, now, topSpeed)) from = last;
+        if (!died) from = last;
         for (size_t i = 0; died && !from && i < respawns.size(); ++i)
             if (const Sighting respawn{respawns[i], turnRadius, last.time}; Reachable(respawn, now, topSpeed))
                 from = respawn;
         Require(from.has_value(), Code::MALFORMED, "the play log moves faster than the snake");
+        if (died) ahead = leastAhead = 0;
+        ahead += Ground(*from, now) - topSpeed * (now.time - from->time);
+        Require(ahead - leastAhead <= Slack(topSpeed), Code::MALFORMED, "the play log moves faster than the snake");
+        leastAhead = std::min(leastAhead, ahead);
         for (size_t i = 0; i < checkpoints.size(); ++i) {
             const Point place{checkpoints[i].at[0], checkpoints[i].at[1]};
             if (touched[i] || !Reachable(*from, now, topSpeed, place, checkpoints[i].reach)) continue;

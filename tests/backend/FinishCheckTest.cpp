@@ -100,6 +100,12 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
              for (int k = 1; k <= 11; ++k) log.Add(k % 2 ? 1 : 2, 1, 0, 266.4f * k);
              log.Add(11, 1, 0, 3'100).Add(31, 2, 0, 3'100);
          }},
+        {"a hundred shields taken at once, each a step from the one before", "moves faster than the snake", 4, 60s, 0,
+         0,
+         [](PlayLogWriter& log) {
+             for (int i = 1; i <= 100; ++i) log.Add(12, 1, 0, 18.f * i - 133);
+             log.Add(31, 1, 0, 1'800 - 133);
+         }},
         {"the same in endless", "moves faster than the snake", 0, 60s, 0, 0,
          [](PlayLogWriter& log) { log.Add(1, 10, 0, 0).Add(31, 10.01, 37 + 337, 0); }},
         {"a death that takes the head to the farthest food, for a continue", "moves faster than the snake", 4, 60s, 0,
