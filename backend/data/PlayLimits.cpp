@@ -18,6 +18,9 @@ PlayLimits PlayLimits::Load() {
                       limits.stageSnake.turnRadius, limits.stageSnake.topSpeed}) <= 0 ||
             endless.mostPointsPerFood <= 0 || grid.stepsBetweenMarks <= 0 || limits.stages.empty())
             throw std::invalid_argument("a limit is missing");
+        if (std::ranges::any_of(limits.stages,
+                                [](const Stage& stage) { return int(stage.foods.size()) != stage.food; }))
+            throw std::invalid_argument("a stage does not list each of its foods");
         return limits;
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("play-limits.json: ") + error.what());

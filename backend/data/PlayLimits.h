@@ -86,13 +86,41 @@ struct PlayLimits {
         BACKEND_FIELDS(turnRadius, topSpeed)
     };
 
+    /// Where a stage's food or item can be taken.
+    struct Pickup {
+        /// Where it lies, or the middle of the ring on which it turns.
+        std::array<float, 2> at{};
+        /// The radius of that ring; 0 for a pickup that stands still.
+        float orbit = 0;
+        /// How far from its middle the head can be when it takes it.
+        float reach = 0;
+        /// A food's, once big food is taken: 0 on a stage without it.
+        float bigReach = 0;
+        /// A food's, once the magnet is taken: 0 on a stage without one.
+        float pullReach = 0;
+        BACKEND_FIELDS(at, orbit, reach, bigReach, pullReach)
+    };
+
+    /// Where the snake circles after a continue, once its head has come within `reach`.
+    struct Checkpoint {
+        std::array<float, 2> at{};
+        float reach = 0;
+        BACKEND_FIELDS(at, reach)
+    };
+
     struct Stage {
         int food = 0;
         /// No run clears it sooner: the head must at least reach the food farthest from its start.
         float shortestClear = 0;
         /// Left, bottom, right and top of the floors.
         std::array<float, 4> extent{};
-        BACKEND_FIELDS(food, shortestClear, extent)
+        /// As many as `food`.
+        std::vector<Pickup> foods;
+        /// Besides the start.
+        std::vector<Checkpoint> checkpoints;
+        std::vector<Pickup> magnets;
+        std::vector<Pickup> bigFoods;
+        BACKEND_FIELDS(food, shortestClear, extent, foods, checkpoints, magnets, bigFoods)
     };
 
     Endless endless;

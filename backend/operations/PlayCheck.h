@@ -13,13 +13,16 @@ struct RunFacts {
     double serverSeconds = 0;
     /// By how many seconds more the log may outlast them.
     double latitude = 0;
+    /// Bought for this run, each of which lets the snake go on after a death.
+    int continues = 0;
 };
 
 /// Whether the game could have written this play log in that run: no longer than the server saw it last, inside the
-/// play field, at no more than the snake's top speed, with no more food than the game places or the stage holds, and
-/// no clear sooner than the stage allows. In endless, moreover, the head keeps to its circles at the pace of its
-/// steps, and each food lies where the game places food and is eaten where the head comes upon it. Throws `Refusal`
-/// with the reason when it could not.
+/// play field, at no more than the snake's top speed from each event to the next, with no death but the last that was
+/// not continued, eating only food that the game placed or the stage holds where it can be eaten, and clearing a stage
+/// only once all of its food is eaten. In endless, moreover, the head keeps to its circles at the pace of its steps,
+/// and each food lies where the game places food and is eaten where the head comes upon it. Throws `Refusal` with the
+/// reason when it could not.
 void CheckPlay(const PlayEvidence& evidence, const PlayLimits& limits, const RunFacts& run);
 
 } // namespace Backend

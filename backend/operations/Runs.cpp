@@ -29,7 +29,8 @@ struct Play {
         CheckPlay(evidence, call.rules.play,
                   {.stage = run.stage,
                    .serverSeconds = double(call.runClock - run.startedAt),
-                   .latitude = double(call.rules.finishLatitude)});
+                   .latitude = double(call.rules.finishLatitude),
+                   .continues = run.continues});
         Require(food >= 0 && food <= evidence.food, Code::MALFORMED, "the play log does not bear out the food");
         if (run.isEndless())
             Require(!clear && score >= 0 && score <= int64_t(food) * call.rules.play.endless.mostPointsPerFood,

@@ -13,12 +13,18 @@ using Engine::FormatInvariant;
 
 namespace {
 
-/// On a server that holds each finish to the time that it saw pass, with its own margin.
+const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+const float topSpeed = limits.stageSnake.topSpeed;
+
+/// On a server that holds each finish to the time that it saw pass, with its own margin, and to the stages as the
+/// game has them.
 class Forgeries : public ServerTest {
 protected:
     Forgeries() {
-        Restart(Settings({{"finishLatitude", 2}}));
-        Arrange({{"cleared", 3}, {"lives", 10}, {"tickets", 3}});
+        Backend::ServerSettings settings = Settings({{"finishLatitude", 2}});
+        settings.rules.play = limits;
+        Restart(settings);
+        Arrange({{"cleared", 80}, {"lives", 10}, {"tickets", 3}});
     }
 
     /// Whatever a finish could credit.
@@ -39,7 +45,16 @@ struct Forgery {
     std::function<void(PlayLogWriter&)> write;
     /// Instead, for a log that keeps to the game's rules but where it is said not to.
     std::function<void(EndlessLogWriter&)> forge = nullptr;
+    /// Bought before the finish.
+    int continues = 0;
 };
+
+/// Its foods but the last.
+Backend::PlayLimits::Stage AllButOneFood(int stage) {
+    Backend::PlayLimits::Stage shorter = *limits.StageOf(stage);
+    shorter.foods.pop_back();
+    return shorter;
+}
 
 } // namespace
 
@@ -98,16 +113,63 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
              for (int i = 0; i < 3'200; ++i) log.Stand(0.5).At(21, {1, 1});
              for (int i = 0; i < 10'000; ++i) log.Meal(log.now() + 0.5);
          }},
-        {"a stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 60s, 1, 35,
+        {"a stage cleared at 0 ms", "clears the stage sooner than the snake can", 1, 60s, 1, 8,
          [](PlayLogWriter& log) {
-             for (int i = 0; i < 35; ++i) log.Add(11, 0);
+             for (int i = 0; i < 8; ++i) log.Add(11, 0);
              log.Add(32, 0);
          }},
         {"a head that outruns the snake", "moves faster than the snake", 2, 60s, 20'000, 10,
          [](PlayLogWriter& log) {
-             for (int i = 0; i < 10; ++i) log.Add(11, 10 + i * 0.1, i % 2 ? 4'000 : -4'000);
+             for (int i = 0; i < 10; ++i) log.Add(11, 10 + i * 0.1, i % 2 ? 1'500 : -500);
              log.Add(32, 20);
          }},
+        {"a head that circles the start for 10 s, then jumps 337 px in 0.01 s", "moves faster than the snake", 4, 60s,
+         0, 0, [](PlayLogWriter& log) { log.Add(1, 10, 0, 0).Add(31, 10.01, 133 + 337, 0); }},
+        {"turns two circles apart, all at once, that carry the head to the farthest food",
+         "moves faster than the snake", 4, 60s, 0, 1,
+         [](PlayLogWriter& log) {
+             for (int k = 1; k <= 11; ++k) log.Add(k % 2 ? 1 : 2, 1, 0, 266.4f * k);
+             log.Add(11, 1, 0, 3'100).Add(31, 2, 0, 3'100);
+         }},
+        {"a hundred shields taken at once, each a step from the one before", "moves faster than the snake", 4, 60s, 0,
+         0,
+         [](PlayLogWriter& log) {
+             for (int i = 1; i <= 100; ++i) log.Add(12, 1, 0, 18.f * i - 133);
+             log.Add(31, 1, 0, 1'800 - 133);
+         }},
+        {"the same in endless", "takes the head off its circle", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) {
+             log.Run(1).Stand(9).At(31, {100, 0});
+         }},
+        {"a death that takes the head to the farthest food, for a continue", "moves faster than the snake", 4, 60s, 0,
+         1, [](PlayLogWriter& log) { log.Add(31, 1, 0, -133).Add(11, 1.01, 0, 3'100).Add(31, 2, 0, 3'100); }, nullptr,
+         1},
+        {"a death continued at a checkpoint that the head never came near", "moves faster than the snake", 15, 60s, 0,
+         0, [](PlayLogWriter& log) { log.Add(31, 0.5, 0, -133).Add(31, 1, 0, 2'200 - 133); }, nullptr, 1},
+        {"three deaths in a run without a continue", "goes on after a death", 4, 60s, 0, 0,
+         [](PlayLogWriter& log) { log.Add(31, 1, 0, -133).Add(31, 2, 0, -133).Add(31, 3, 0, -133); }},
+        {"three deaths in a run with two continues, which clears", "goes on after a death", 4, 60s, 20'000, 10,
+         [](PlayLogWriter& log) {
+             log.Add(31, 1, 0, -133).Add(31, 2, 0, -133).Add(31, 3, 0, -133);
+             log.End(32, log.EatAll(*limits.StageOf(4), topSpeed / 2, 3));
+         },
+         nullptr, 2},
+        {"two deaths in endless", "goes on after a death", 0, 60s, 0, 0, nullptr,
+         [](EndlessLogWriter& log) { log.Run(1).AtHead(31).Run(2).AtHead(31); }},
+        {"all of stage 80's meals at one point, and its clear at the bound", "eats food where the stage has none", 80,
+         60s, 20'000, 24,
+         [](PlayLogWriter& log) {
+             const Backend::PlayLimits::Stage& stage = *limits.StageOf(80);
+             for (int i = 0; i < stage.food; ++i)
+                 log.Add(11, stage.shortestClear, stage.foods[0].at[0], stage.foods[0].at[1]);
+             log.Add(32, stage.shortestClear, stage.foods[0].at[0], stage.foods[0].at[1]);
+         }},
+        {"a meal from the magnet's reach, with no magnet taken", "eats food where the stage has none", 43, 60s, 0, 1,
+         [](PlayLogWriter& log) { log.Add(11, 5, -434 + 400, 108).Add(31, 6, -434 + 400, 108); }},
+        {"a magnet taken where the stage has none", "takes an item where the stage has none", 43, 60s, 0, 0,
+         [](PlayLogWriter& log) { log.Add(15, 1, 0, -133).Add(31, 2, 0, -133); }},
+        {"stage 80 cleared with a food left", "clears the stage before all of its food is eaten", 80, 2min, 40'000, 23,
+         [](PlayLogWriter& log) { log.End(32, log.EatAll(AllButOneFood(80), topSpeed * 0.9f)); }},
         {"more food than the stage holds", "eats more food than the stage holds", 3, 60s, 20'000, 36,
          [](PlayLogWriter& log) {
              for (int i = 0; i < 36; ++i) log.Add(11, 10);
@@ -117,6 +179,10 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
     for (const Forgery& forgery : forgeries) {
         const bool endless = forgery.stage == 0;
         Ask(endless ? "endless/start" : "game/start", "stage=" + std::to_string(forgery.stage));
+        for (int i = 0; i < forgery.continues; ++i) {
+            Arrange({{"coins", 50}});
+            Ask("game/continue", "pid=30210");
+        }
         Skip(forgery.played);
         const Json before = Holdings();
         PlayLogWriter log;
@@ -169,24 +235,40 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
                   "clear=0&stage=0&score=210&food=21&logd=" + log.Run(22.9).AtHead(31).Text())["reward"]["ra"],
               42);
 
+    // A continue takes the snake back to the start, from where it goes on.
+    const Backend::PlayLimits::Stage& stage = *limits.StageOf(4);
+    Backend::PlayLimits::Stage firstHalf = stage, secondHalf = stage;
+    firstHalf.foods.resize(stage.foods.size() / 2);
+    secondHalf.foods.erase(secondHalf.foods.begin(), secondHalf.foods.begin() + long(firstHalf.foods.size()));
     Ask("game/start", "stage=4");
+    Arrange({{"coins", 50}});
+    Ask("game/continue", "pid=30210");
     Skip(30s);
     PlayLogWriter clear;
-    for (int i = 1; i <= 30; ++i) clear.Add(1, i - 0.5, 0, 133).Add(11, i);
+    const double died = clear.EatAll(firstHalf, topSpeed / 2) + 1;
+    clear.End(31, died);
+    const double cleared = clear.EatAll(secondHalf, topSpeed, died);
+    clear.End(32, cleared);
+    ASSERT_LT(cleared, 30);
     EXPECT_EQ(
-        Ask("game/finish", "clear=1&stage=4&score=30500&food=30&logd=" + clear.Add(32, 30.5).Text())["reward"]["ra"],
-        30 + 40);
+        Ask("game/finish", FormatInvariant("clear=1&stage=4&score={0}&food={1}&logd={2}", std::lround(cleared * 1000),
+                                           stage.food, clear.Text()))["reward"]["ra"],
+        stage.food);
 }
 
 TEST_F(Forgeries, ARunIsTimedOnAClockThatSettingTheCalendarBackDoesNotStop) {
     const TempFolder folder;
-    const auto settings = Settings({{"finishLatitude", 2}}, folder.path() / "server.db");
+    auto settings = Settings({{"finishLatitude", 2}}, folder.path() / "server.db");
+    settings.rules.play = limits;
     Restart(settings);
     Arrange({{"cleared", 3}});
     const auto finish = [&] {
         PlayLogWriter clear;
-        for (int i = 1; i <= 30; ++i) clear.Add(1, i - 0.5, 0, 133).Add(11, i);
-        return CodeOf("game/finish", "clear=1&stage=4&score=30500&food=30&logd=" + clear.Add(32, 30.5).Text());
+        const Backend::PlayLimits::Stage& stage = *limits.StageOf(4);
+        const double cleared = clear.EatAll(stage, topSpeed * 0.9f) + 0.5;
+        clear.End(32, cleared);
+        return CodeOf("game/finish", FormatInvariant("clear=1&stage=4&score={0}&food={1}&logd={2}",
+                                                     std::lround(cleared * 1000), stage.food, clear.Text()));
     };
     Ask("game/start", "stage=4");
     Skip(30s);

@@ -87,7 +87,7 @@ TEST_F(Runs, AFinishNeedsAnOpenRunAndALogThatBearsItOut) {
     EXPECT_EQ(CodeOf("endless/finish", Death(0, 1, 5)), 409);
     const std::pair<std::string, int> cases[] = {{Clear(2), 409},
                                                  {"clear=1&stage=1&score=20000&food=10&logd=", 400},
-                                                 {"clear=1&stage=1&score=20000&food=11&logd=" + Log(10, 20'000), 400},
+                                                 {"clear=1&stage=1&score=20000&food=36&logd=" + Log(10, 20'000), 400},
                                                  {"clear=1&stage=1&score=20000&food=10&logd=" + Log(10), 400},
                                                  {"clear=1&stage=1&score=19000&food=10&logd=" + Log(10, 20'000), 400},
                                                  {"clear=1&stage=1&score=19995&food=10&logd=" + Log(10, 20'000), 0}};

@@ -21,7 +21,11 @@ Backend::ServerSettings ServerTest::Settings(const Json& rules, const std::strin
     if (rules.is_object()) changes.update(rules);
     Backend::ServerSettings settings{
         .database = database, .cipherKey = KEY, .rules = Backend::Rules::Load(changes), .acceptTestReceipts = true};
-    settings.rules.play.stages.assign(150, {.food = 35, .shortestClear = 5, .extent = {-5000, -5000, 5000, 5000}});
+    settings.rules.play.stages.assign(150,
+                                      {.food = STAGE_FOOD,
+                                       .shortestClear = 5,
+                                       .extent = {-5000, -5000, 5000, 5000},
+                                       .foods = std::vector(STAGE_FOOD, Backend::PlayLimits::Pickup{.reach = 50})});
     return settings;
 }
 
@@ -72,14 +76,17 @@ std::string ServerTest::Log(int food, int clearTime, int turns) {
     using namespace Tavrin::PLOG;
     flatbuffers::FlatBufferBuilder builder;
     std::vector<flatbuffers::Offset<Tavrin::PLOG::Log>> events;
-    for (int i = 0; i < turns; ++i) events.push_back(CreateLog(builder, 1, 1, i, -i));
+    for (int i = 0; i < turns; ++i) events.push_back(CreateLog(builder, 1, 1, i % 100, -(i % 100)));
     // Each food is placed in the middle half a second after the one before, and eaten a quarter of a second later.
     int time = 0;
     for (int i = 0; i < food; ++i) {
         events.push_back(CreateLog(builder, 21, time = 50 * i + 1));
         events.push_back(CreateLog(builder, 11, time += 25));
     }
-    events.push_back(CreateLog(builder, clearTime ? 32 : 31, std::max(time, clearTime / 10)));
+    time = std::max(time, clearTime / 10);
+    // A clear eats what is left of the stage's food as it ends.
+    for (int i = food; clearTime && i < STAGE_FOOD; ++i) events.push_back(CreateLog(builder, 11, time));
+    events.push_back(CreateLog(builder, clearTime ? 32 : 31, time));
     FinishPlayLogBuffer(builder, CreatePlayLogDirect(builder, &events));
     return Base64::ToWebSafe(Base64::Encode({reinterpret_cast<char*>(builder.GetBufferPointer()), builder.GetSize()}));
 }

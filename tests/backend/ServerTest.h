@@ -21,8 +21,10 @@ protected:
     /// The clock stands at noon on Wednesday, 7 January 2026.
     ServerTest();
 
-    /// Every stage holds 35 foods, and no clear is sooner than 5 s. Unless `rules` say otherwise, a play log may be
-    /// a day longer than its run, so that the clock need not be moved for each.
+    static constexpr int STAGE_FOOD = 35;
+
+    /// Every stage holds 35 foods, all in the middle, and no clear is sooner than 5 s. Unless `rules` say otherwise, a
+    /// play log may be a day longer than its run, so that the clock need not be moved for each.
     static Backend::ServerSettings Settings(const Json& rules = nullptr, const std::string& database = ":memory:");
     /// Replaces the server, and signs in to it.
     void Restart(const Backend::ServerSettings& settings);
@@ -44,8 +46,10 @@ protected:
     int CodeOf(const std::string& path, const std::string& params = "");
 
     /// A play log with that much food, each placed before it is eaten, and, unless `clearTime` is 0, a clear after so
-    /// many milliseconds. It fits stages; an endless run's death is told by `EndlessLogWriter::Meals`.
+    /// many milliseconds, which eats the rest of the stage's food as it ends. It fits stages; an endless run's death is
+    /// told by `EndlessLogWriter::Meals`.
     static std::string Log(int food, int clearTime = 0, int turns = 0);
+    /// A clear of a stage; its play log eats every food, of which the finish claims `food`.
     static std::string Clear(int stage, int food = 10, int time = 20'000);
     static std::string Death(int stage, int food, int score = 0);
     Json ClearStage(int stage, int food = 10);

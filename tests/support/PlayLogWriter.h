@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayLog_generated.h"
+#include "backend/data/PlayLimits.h"
 #include "platform/io/Base64.h"
 
 /// Writes a play log event by event, as a forger would. Times are seconds, and places pixels, whatever the event.
@@ -21,6 +22,23 @@ public:
     PlayLogWriter& Food(double seconds, float x = 0, float y = 0) {
         return Add(21, seconds - 0.25, x, y).Add(11, seconds, x, y);
     }
+    /// Eats a stage's foods in the order listed, each where it lies or on its ring nearest the head, going straight
+    /// from one to the next at `speed` pixels a second from the middle, starting at `start`. Answers when the last is
+    /// eaten.
+    double EatAll(const Backend::PlayLimits::Stage& stage, float speed, double start = 0) {
+        double time = start;
+        x = y = 0;
+        for (const Backend::PlayLimits::Pickup& food : stage.foods) {
+            const float dx = x - food.at[0], dy = y - food.at[1], fromMiddle = std::hypot(dx, dy);
+            const float toX = food.orbit > 0 ? food.at[0] + dx / fromMiddle * food.orbit : food.at[0];
+            const float toY = food.orbit > 0 ? food.at[1] + dy / fromMiddle * food.orbit : food.at[1];
+            time += std::hypot(toX - x, toY - y) / speed;
+            Add(11, time, x = toX, y = toY);
+        }
+        return time;
+    }
+    /// An event where the last food was eaten.
+    PlayLogWriter& End(int type, double seconds) { return Add(type, seconds, x, y); }
     /// The same table at every one of `count` entries.
     PlayLogWriter& Repeat(int type, double seconds, int count) {
         Add(type, seconds);
@@ -37,5 +55,6 @@ public:
 
 private:
     flatbuffers::FlatBufferBuilder builder;
+    float x = 0, y = 0;
     std::vector<flatbuffers::Offset<Tavrin::PLOG::Log>> events;
 };

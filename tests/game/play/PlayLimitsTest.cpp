@@ -28,12 +28,12 @@ constexpr int STAGE_STRIDE = 1;
 #endif
 
 /// The server's judgement of the play log of the run, on the clock that sees the least of it.
-std::string JudgementOf(const RunController& run, int stageId, const Backend::PlayLimits& limits) {
+std::string JudgementOf(const RunController& run, int stageId, const Backend::PlayLimits& limits, int continues = 0) {
     // A clock in whole seconds may see a second less than was played.
     const double seen = std::max(0.0, std::ceil(double(run.elapsed())) - 1);
     try {
         Backend::CheckPlay(Backend::PlayEvidence(GameService::PLAY_LOG().ToBase64()), limits,
-                           {.stage = stageId, .serverSeconds = seen, .latitude = 0});
+                           {.stage = stageId, .serverSeconds = seen, .latitude = 0, .continues = continues});
         return "";
     } catch (const Backend::Refusal& refusal) {
         return refusal.what();
@@ -59,6 +59,29 @@ TEST_F(PlayLimits, EveryRecordedRouteIsBelievedAtAnyFrameRate) {
             if (frame == Rehearsal::FRAME) {
                 EXPECT_TRUE(rehearsal.isCleared()) << stageId;
             }
+        }
+    }
+}
+
+// A continue brings the snake back to the last checkpoint that it reached, or to the start, wherever it died.
+TEST_F(PlayLimits, ARunContinuedAfterADeathIsBelievedAtAnyFrameRate) {
+    const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+    for (const int stageId : {16, 51, 80, 120, 150}) {
+        for (const double frame : {Rehearsal::FRAME, 1.0 / 3, 1.0 / 144}) {
+            const Route route = Route::OfStage(stageId);
+            Rehearsal rehearsal(stageId, 1, route);
+            // Halfway along the route, where some stages have passed a checkpoint.
+            const float halfway = route.taps.back() / 2;
+            for (int step = 0; step < 60 / frame && rehearsal.run().elapsed() < halfway; ++step) rehearsal.Step(frame);
+            // Slow frames make the route's taps late, and the snake may die on its own before that.
+            if (rehearsal.run().isStarted()) rehearsal.run().ForceQuit();
+            ASSERT_FALSE(rehearsal.isCleared()) << stageId;
+            rehearsal.run().Continue();
+            for (int step = 0; step < 10 / frame && rehearsal.run().isStarted(); ++step) rehearsal.Step(frame);
+            if (rehearsal.run().isStarted()) rehearsal.run().ForceQuit();
+            EXPECT_EQ(JudgementOf(rehearsal.run(), stageId, limits, 1), "")
+                << "stage " << stageId << " at " << 1 / frame << " Hz";
+            EXPECT_NE(JudgementOf(rehearsal.run(), stageId, limits, 0), "") << "a death was not continued";
         }
     }
 }

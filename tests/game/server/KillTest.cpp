@@ -9,6 +9,7 @@
 #include "platform/base/Config.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/game/server/ServerProcess.h"
+#include "tests/support/PlayLogWriter.h"
 
 using namespace Engine;
 using namespace GameService;
@@ -48,11 +49,12 @@ protected:
             case Step::Start: return Call(GameStart, step.stage);
             case Step::Finish: {
                 BeginPlay();
+                static const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+                PlayLogWriter log;
+                log.EatAll(*limits.StageOf(step.stage), 0.9f * limits.stageSnake.topSpeed);
                 // Longer than any stage takes.
-                PLAY_LOG().SetElapsed(100);
-                for (int i = 0; i < 8; ++i) PLAY_LOG().AddHitFood({i, 1, 0});
-                PLAY_LOG().AddClear({});
-                return Call(GameFinish, DReqGameResult{true, step.stage, 100'000, 8, PLAY_LOG().ToBase64()});
+                log.End(32, 100);
+                return Call(GameFinish, DReqGameResult{true, step.stage, 100'000, 8, log.Text()});
             }
             case Step::Exit: return Call(GameExit);
         }

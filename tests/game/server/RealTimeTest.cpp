@@ -120,6 +120,8 @@ struct Forgery {
     std::function<void(PlayLogWriter&)> write;
     /// Instead, for a log that keeps to the game's rules but where it is said not to.
     std::function<void(EndlessLogWriter&)> forge = nullptr;
+    /// Bought before the finish.
+    int continues = 0;
 };
 
 } // namespace
@@ -141,7 +143,7 @@ TEST_F(RealTime, TheFirstStagesClearedAlongTheirRoutesArePaidInFull) {
 
 // Each finish goes within a second or two of its run's start, so that the server's own clock is all that bounds it.
 TEST_F(RealTime, ForgedFinishesAreRefusedOverTheWireAndCreditNothing) {
-    ASSERT_NO_FATAL_FAILURE(StartServer({{"cleared", 3}, {"lives", 10}, {"tickets", 10}}));
+    ASSERT_NO_FATAL_FAILURE(StartServer({{"cleared", 3}, {"lives", 10}, {"tickets", 10}, {"coins", 500}}));
     const Forgery forgeries[] = {
         {"10,000 foods within two seconds", "places food faster than the game", 0, 20'000, 10'000, nullptr,
          [](EndlessLogWriter& log) {
@@ -170,10 +172,24 @@ TEST_F(RealTime, ForgedFinishesAreRefusedOverTheWireAndCreditNothing) {
              for (int i = 0; i < 8; ++i) log.Add(11, 0);
              log.Add(32, 0);
          }},
+        {"a head that circles the start, then jumps 337 px in 0.01 s", "moves faster than the snake", 4, 0, 0,
+         [](PlayLogWriter& log) { log.Add(1, 1, 0, 0).Add(31, 1.01, 133 + 337, 0); }},
+        {"a death continued where the farthest food lies", "moves faster than the snake", 4, 0, 1,
+         [](PlayLogWriter& log) { log.Add(31, 0.5, 0, -133).Add(11, 0.51, 0, 3'100).Add(31, 1, 0, 3'100); }, nullptr,
+         1},
+        {"three deaths in a run without a continue", "goes on after a death", 4, 0, 0,
+         [](PlayLogWriter& log) { log.Add(31, 0.2, 0, -133).Add(31, 0.4, 0, -133).Add(31, 0.6, 0, -133); }},
+        {"ten meals of a stage at one point", "eats food where the stage has none", 4, 0, 10,
+         [](PlayLogWriter& log) {
+             for (int i = 0; i < 10; ++i) log.Add(11, 1 + 0.01 * i, 150, 350);
+             log.Add(31, 1.2, 150, 350);
+         }},
     };
     for (const Forgery& forgery : forgeries) {
         const bool endless = forgery.stage == 0;
         ASSERT_EQ(Call(endless ? EndlessStart : GameStart, forgery.stage).state, ResponseState::OK) << forgery.what;
+        for (int i = 0; i < forgery.continues; ++i)
+            ASSERT_EQ(CodeOf("game/continue", RequestBody().Add("pid", 30210)), 0) << forgery.what;
         const Json before = Holdings();
         PlayLogWriter log;
         EndlessLogWriter forged;

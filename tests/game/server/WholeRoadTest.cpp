@@ -9,6 +9,7 @@
 #include "tests/backend/EndlessLogWriter.h"
 #include "tests/game/server/ClientTest.h"
 #include "tests/game/server/ServerProcess.h"
+#include "tests/support/PlayLogWriter.h"
 
 using namespace Engine;
 using namespace GameService;
@@ -43,21 +44,25 @@ protected:
         return Good(Purchase, pid);
     }
 
-    /// Stage 0 is an endless run that scores ten a food, eaten as the game could have. On a stage each food is placed
-    /// half a second after the one before.
+    /// Stage 0 is an endless run that scores ten a food, eaten as the game could have.
     static DReqGameResult Play(int stage, int food, bool clear) {
         BeginPlay();
+        if (stage > 0) return PlayStage(stage, food, clear);
         // The embedded server's clock sees the run take its time.
         WallClock::Advance(std::chrono::seconds(15));
-        if (stage == 0) return {false, 0, food * 10, food, EndlessLogWriter::Meals(food)};
-        for (int i = 0; i < food; ++i) {
-            PLAY_LOG().SetElapsed(0.5f * float(i));
-            PLAY_LOG().AddSpawnFood({float(i) / 100, 0.01f, 0});
-            PLAY_LOG().AddHitFood({float(i), 1, 0});
-        }
-        PLAY_LOG().SetElapsed(14.5f);
-        clear ? PLAY_LOG().AddClear({}) : PLAY_LOG().AddDead({});
-        return {clear, stage, clear ? 14'500 : 0, food, PLAY_LOG().ToBase64()};
+        return {false, 0, food * 10, food, EndlessLogWriter::Meals(food)};
+    }
+
+    /// Eats the stage's first foods where they lie, or all of them for a clear, and ends 19.5 s in.
+    static DReqGameResult PlayStage(int stage, int food, bool clear) {
+        const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+        Backend::PlayLimits::Stage eaten = *limits.StageOf(stage);
+        if (!clear) eaten.foods.resize(size_t(food));
+        PlayLogWriter log;
+        log.EatAll(eaten, 0.9f * limits.stageSnake.topSpeed);
+        log.End(clear ? 32 : 31, 19.5);
+        WallClock::Advance(std::chrono::seconds(20));
+        return {clear, stage, clear ? 19'500 : 0, food, log.Text()};
     }
 
     static void RunEveryOperation() {
@@ -116,7 +121,7 @@ private:
             Good(GameExit);
         }
         EXPECT_EQ(player.GetLastClearedStageId(), 3);
-        EXPECT_FLOAT_EQ(player.GetStageTime(3), 14.5f);
+        EXPECT_FLOAT_EQ(player.GetStageTime(3), 19.5f);
 
         BuyForVideo(Listed(Good(GetDecos)).at(0).pid);
         EXPECT_EQ(player.GetDecos(), (std::vector{0, 1}));
