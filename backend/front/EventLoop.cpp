@@ -25,7 +25,10 @@ constexpr uint64_t LISTENER = 0;
 constexpr uint64_t WAKE = 1;
 constexpr auto TICK = 100ms;
 constexpr auto STOP_GRACE = 2s;
-constexpr int ACCEPTS_PER_TURN = 256;
+/// Few enough that the other loops take their share of a crowd of new connections.
+constexpr int ACCEPTS_PER_TURN = 64;
+/// A step of a handshake may take a millisecond or more of signing, where a request's bytes take microseconds.
+constexpr int HANDSHAKES_PER_TURN = 2;
 constexpr auto WARNING_EVERY = 1min;
 constexpr size_t TRIM_AFTER = 4 << 20;
 
@@ -95,6 +98,12 @@ void EventLoop::Run() {
     while (!stopped || (!clients.empty() && Clock::now() < stopBy)) {
         const int count = epoll_wait(events, ready.data(), int(ready.size()), unfinished.empty() ? int(TICK / 1ms) : 0);
         const Clock::time_point now = Clock::now();
+        handshakesLeft = HANDSHAKES_PER_TURN;
+        // Those left over go first, so that a flood of new ones cannot keep them waiting for ever.
+        std::vector<uint64_t> goOn;
+        goOn.swap(unfinished);
+        for (const uint64_t id : goOn)
+            if (const auto found = clients.find(id); found != clients.end()) Service(id, *found->second, now);
         for (int i = 0; i < count; ++i) {
             const uint64_t key = ready[size_t(i)].data.u64;
             if (key == LISTENER) {
@@ -105,10 +114,6 @@ void EventLoop::Run() {
                 Service(key, *found->second, now);
             }
         }
-        std::vector<uint64_t> goOn;
-        goOn.swap(unfinished);
-        for (const uint64_t id : goOn)
-            if (const auto found = clients.find(id); found != clients.end()) Service(id, *found->second, now);
         if (now >= nextSweep) {
             Sweep(now);
             nextSweep = now + TICK;
@@ -180,6 +185,11 @@ void EventLoop::Deliver(Clock::time_point now) {
 }
 
 void EventLoop::Service(uint64_t id, Connection& connection, Clock::time_point now) {
+    // Only a few handshakes each turn, so that the connections past theirs are never kept waiting for long.
+    if (connection.phase() == Connection::Phase::HANDSHAKE && handshakesLeft-- <= 0) {
+        unfinished.push_back(id);
+        return;
+    }
     if (std::optional<Connection::Request> request = connection.Pump(now))
         shared.workers.Add(*this, id, std::move(*request), connection.peer());
     if (connection.phase() == Connection::Phase::CLOSED)

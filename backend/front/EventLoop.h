@@ -63,8 +63,10 @@ private:
     Clock::time_point nextWarning;
 
     std::unordered_map<uint64_t, std::unique_ptr<Connection>> clients;
-    /// Connections that stopped with bytes still to read, to go on with before waiting again.
+    /// Connections that stopped with bytes still to read, or whose handshake must wait for the next turn, to go on with
+    /// before waiting again.
     std::vector<uint64_t> unfinished;
+    int handshakesLeft = 0;
     uint64_t nextId;
 
     std::atomic<bool> stopping = false;

@@ -1,12 +1,17 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <httplib.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "backend/HttpFront.h"
@@ -61,6 +66,23 @@ struct CrowdedServer {
     std::vector<std::string> forms;
 };
 
+/// A socket connected to `port` on loopback from the address `from`; -1 when it cannot be.
+int ConnectFrom(const std::string& from, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+    close(socket);
+    return -1;
+}
+
+int PortOf(const std::string& origin) {
+    return std::stoi(origin.substr(origin.rfind(':') + 1));
+}
+
 /// Connections from many loopback addresses that each send a byte of a request head every second, until destroyed.
 class SlowClients {
 public:
@@ -70,16 +92,8 @@ public:
         files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * rlim_t(count) + 256));
         setrlimit(RLIMIT_NOFILE, &files);
         for (int i = 0; i < count; ++i) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
-            inet_pton(AF_INET, ("127.0.1." + std::to_string(1 + i / 40)).c_str(), &address.sin_addr);
-            bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            address.sin_port = htons(uint16_t(port));
-            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-            if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            if (const int socket = ConnectFrom("127.0.1." + std::to_string(1 + i / 40), port); socket >= 0)
                 sockets.push_back(socket);
-            else
-                close(socket);
         }
         trickler = std::jthread([this](const std::stop_token& stop) {
             const std::string head = "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
@@ -99,6 +113,15 @@ private:
     std::jthread trickler;
 };
 
+/// The p50 and p99 of `milliseconds`, and the slowest, as counters named after `what`.
+void Report(benchmark::State& state, const std::string& what, std::vector<double> milliseconds) {
+    if (milliseconds.empty()) return state.SkipWithError("Nothing was answered");
+    std::ranges::sort(milliseconds);
+    state.counters[what + "_p50_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters[what + "_p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters[what + "_max_ms"] = milliseconds.back();
+}
+
 /// That many connections each send one request after another over loopback HTTP, beside that many slow clients.
 void ServerRequests(benchmark::State& state, const std::string& path, Scores scores, int slowClients = 0) {
     static CrowdedServer sharedScores(Scores::shared);
@@ -106,7 +129,7 @@ void ServerRequests(benchmark::State& state, const std::string& path, Scores sco
     CrowdedServer& crowded = scores == Scores::shared ? sharedScores : distinctScores;
     const Backend::HttpFront front(crowded.server, {"127.0.0.1:0"});
     const std::string origin = front.address().substr(0, front.address().rfind('/'));
-    const SlowClients slow(std::stoi(origin.substr(origin.rfind(':') + 1)), slowClients);
+    const SlowClients slow(PortOf(origin), slowClients);
 
     std::mutex mutex;
     std::vector<double> milliseconds;
@@ -137,6 +160,102 @@ void ServerRequests(benchmark::State& state, const std::string& path, Scores sco
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
+/// Clients from 16 addresses, two on each, that each start TLS handshakes one after another as fast as they can until
+/// destroyed: each sends its greeting, waits for the server's answer, which the server had to sign, and hangs up. So
+/// the server pays for each what a whole handshake costs it, and the flood for each very little.
+class HandshakeFlood {
+public:
+    explicit HandshakeFlood(int port) : tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
+        for (int i = 0; i < 2 * ADDRESSES; ++i)
+            threads.emplace_back([this, port, i](const std::stop_token& stop) {
+                const std::string from = "127.0.4." + std::to_string(1 + i % ADDRESSES);
+                while (!stop.stop_requested()) {
+                    const int socket = ConnectFrom(from, port);
+                    if (socket < 0) continue;
+                    SSL* session = SSL_new(tls.get());
+                    SSL_set_fd(session, socket);
+                    SSL_set_connect_state(session);
+                    fcntl(socket, F_SETFL, O_NONBLOCK);
+                    SSL_do_handshake(session);
+                    ERR_clear_error();
+                    pollfd answer{.fd = socket, .events = POLLIN};
+                    char byte = 0;
+                    const bool answered = poll(&answer, 1, 1000) > 0 && recv(socket, &byte, 1, MSG_PEEK) > 0;
+                    ++(answered ? made : refused);
+                    SSL_free(session);
+                    close(socket);
+                }
+            });
+    }
+
+    static constexpr int ADDRESSES = 16;
+    std::atomic<int> made = 0;
+    std::atomic<int> refused = 0;
+
+private:
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls;
+    std::vector<std::jthread> threads;
+};
+
+/// A certificate for 127.0.0.1 and its key, made with `key` as the `-newkey` of `openssl req`.
+Backend::HttpFront::Options Certificate(const std::string& key) {
+    const std::filesystem::path folder = Engine::Paths::data() / "bench-tls";
+    std::filesystem::create_directories(folder);
+    const std::string in = "'" + folder.string() + "'/";
+    const std::string command = "openssl req -x509 -newkey " + key + " -nodes -subj /CN=bench -addext " +
+                                "subjectAltName=IP:127.0.0.1 -keyout " + in + "key.pem -out " + in +
+                                "cert.pem 2>/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+    return {"127.0.0.1:0", folder / "cert.pem", folder / "key.pem"};
+}
+
+/// Over TLS, one client asks again and again on the connection it keeps, and another opens a new connection for each
+/// request, beside a flood of handshakes.
+void RequestsBesideAHandshakeFlood(benchmark::State& state, const std::string& key) {
+    static CrowdedServer crowded(Scores::shared);
+    const Backend::HttpFront front(crowded.server, Certificate(key));
+    const std::string origin = front.address().substr(0, front.address().rfind('/'));
+    const int port = PortOf(origin);
+    const std::string ping = crowded.forms.front();
+    std::vector<double> kept, fresh;
+    std::atomic<bool> failed = false;
+    const auto ask = [&](httplib::SSLClient& client, std::vector<double>& into) {
+        const auto start = Clock::now();
+        const auto reply = client.Post("/js/api/ping", ping, "application/x-www-form-urlencoded");
+        if (!reply || !reply->body.starts_with(R"({"c":0,)")) failed = true;
+        into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    const auto client = [&] {
+        auto made = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+        made->enable_server_certificate_verification(false);
+        made->set_tcp_nodelay(true);
+        made->set_keep_alive(true);
+        return made;
+    };
+    double made = 0, refused = 0;
+    for (auto _ : state) {
+        const HandshakeFlood flood(port);
+        const auto end = Clock::now() + ROUND_LENGTH;
+        std::jthread keeper([&] {
+            const auto keptClient = client();
+            while (Clock::now() < end) ask(*keptClient, kept);
+        });
+        while (Clock::now() < end) {
+            const auto newcomer = client();
+            ask(*newcomer, fresh);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        keeper.join();
+        made = flood.made;
+        refused = flood.refused;
+    }
+    if (failed) return state.SkipWithError("A request failed");
+    Report(state, "kept", kept);
+    Report(state, "new", fresh);
+    state.counters["flood_handshakes"] = benchmark::Counter(made, benchmark::Counter::kIsRate);
+    state.counters["flood_refused"] = benchmark::Counter(refused, benchmark::Counter::kIsRate);
+}
+
 /// Each case is one round of `ROUND_LENGTH`, timed by the clock on the wall.
 void OneRoundOfEightConnections(benchmark::internal::Benchmark* round) {
     round->ArgName("connections")->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -154,3 +273,11 @@ BENCHMARK_CAPTURE(ServerRequests, ranking_shared, GameService::API_EP_RANKS, Sco
     ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, ranking_distinct, GameService::API_EP_RANKS, Scores::distinct)
     ->Apply(OneRoundOfEightConnections);
+BENCHMARK_CAPTURE(RequestsBesideAHandshakeFlood, rsa, std::string("rsa:2048"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RequestsBesideAHandshakeFlood, p256, std::string("ec -pkeyopt ec_paramgen_curve:P-256"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
