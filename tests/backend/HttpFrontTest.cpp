@@ -314,6 +314,7 @@ TEST_F(SlowClients, ThousandsWithLargeBodiesHoldOnlyTheirShareOfMemoryAndDelayNo
     struct Sender {
         int socket;
         size_t sent = 0;
+        bool cut = false;
     };
     std::vector<Sender> senders;
     for (int i = 0; i < SLOW; ++i) {
@@ -328,18 +329,24 @@ TEST_F(SlowClients, ThousandsWithLargeBodiesHoldOnlyTheirShareOfMemoryAndDelayNo
     honest.set_keep_alive(true);
     Clock::duration slowest{};
     size_t mostResident = before;
+    // Until each has sent all it would or was cut off, however slow the machine, and a second more.
     const Clock::time_point start = Clock::now();
-    for (Clock::time_point trickle = start; Clock::now() - start < seconds(4);) {
+    Clock::time_point end = start + seconds(60);
+    for (Clock::time_point trickle = start; Clock::now() < end;) {
         const bool trickling = Clock::now() >= trickle;
+        bool sending = false;
         for (Sender& sender : senders) {
             // What is left of the body but its last byte, a piece at a time; then that byte.
             const size_t most = sender.sent + 1 < length ? std::min<size_t>(64 << 10, length - 1 - sender.sent) : 0;
-            if (most == 0 && (!trickling || sender.sent == length)) continue;
+            sending |= most > 0 && !sender.cut;
+            if (sender.cut || (most == 0 && (!trickling || sender.sent == length))) continue;
             const ssize_t count =
                 send(sender.socket, &body[sender.sent], most == 0 ? 1 : most, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (count > 0) sender.sent += size_t(count);
+            sender.cut = count < 0 && errno != EAGAIN;
         }
-        if (trickling) trickle = Clock::now() + seconds(2);
+        if (trickling) trickle = Clock::now() + milliseconds(500);
+        if (!sending) end = std::min(end, Clock::now() + seconds(1));
         mostResident = std::max(mostResident, Resident());
         httplib::Client newcomer("127.0.0.1", port);
         slowest = std::max({slowest, Ping(honest), Ping(newcomer)});
@@ -351,7 +358,10 @@ TEST_F(SlowClients, ThousandsWithLargeBodiesHoldOnlyTheirShareOfMemoryAndDelayNo
     EXPECT_LT(slowest, seconds(1));
     EXPECT_GE(held, ADDRESSES) << "each address may hold a body";
     EXPECT_LT(held, SLOW / 2) << "bodies beyond the share were held";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The sanitizers' own memory grows with what the server holds.
     EXPECT_LT(mostResident - before, BUDGET);
+#endif
     std::cout << "Beside " << SLOW << " clients sending large bodies, " << held << " of which were held, "
               << (mostResident - before) / MEGABYTE << " MB more were in memory at most; the slowest reply took "
               << duration_cast<milliseconds>(slowest).count() << " ms\n";

@@ -12,11 +12,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "backend/HttpFront.h"
 #include "backend/Server.h"
 #include "backend/Staging.h"
+#include "backend/wire/Wire.h"
 #include "game/server/GameService.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Paths.h"
@@ -28,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int RANKED_ACCOUNTS = 100'000;
 constexpr int SIGNED_IN_PLAYERS = 1000;
 constexpr auto ROUND_LENGTH = std::chrono::seconds(3);
+constexpr size_t MEGABYTE = 1 << 20;
 
 enum class Scores {
     /// Most are low and shared by many, as in a real season.
@@ -79,18 +82,32 @@ int ConnectFrom(const std::string& from, int port) {
     return -1;
 }
 
+/// Files for that many more connections, which take one on both ends.
+void RoomForConnections(int count) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, files.rlim_cur + 2 * rlim_t(count)));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int PortOf(const std::string& origin) {
     return std::stoi(origin.substr(origin.rfind(':') + 1));
+}
+
+/// The p50 and p99 of `milliseconds`, and the slowest, as counters whose names begin with `what`.
+void Report(benchmark::State& state, const std::string& what, std::vector<double> milliseconds) {
+    if (milliseconds.empty()) return state.SkipWithError("Nothing was answered");
+    std::ranges::sort(milliseconds);
+    state.counters[what + "p50_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters[what + "p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters[what + "max_ms"] = milliseconds.back();
 }
 
 /// Connections from many loopback addresses that each send a byte of a request head every second, until destroyed.
 class SlowClients {
 public:
     SlowClients(int port, int count) {
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * rlim_t(count) + 256));
-        setrlimit(RLIMIT_NOFILE, &files);
+        RoomForConnections(count);
         for (int i = 0; i < count; ++i) {
             if (const int socket = ConnectFrom("127.0.1." + std::to_string(1 + i / 40), port); socket >= 0)
                 sockets.push_back(socket);
@@ -113,23 +130,82 @@ private:
     std::jthread trickler;
 };
 
-/// The p50 and p99 of `milliseconds`, and the slowest, as counters named after `what`.
-void Report(benchmark::State& state, const std::string& what, std::vector<double> milliseconds) {
-    if (milliseconds.empty()) return state.SkipWithError("Nothing was answered");
-    std::ranges::sort(milliseconds);
-    state.counters[what + "_p50_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters[what + "_p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters[what + "_max_ms"] = milliseconds.back();
+/// The bytes of this process that are in memory.
+size_t Resident() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
 }
 
-/// That many connections each send one request after another over loopback HTTP, beside that many slow clients.
-void ServerRequests(benchmark::State& state, const std::string& path, Scores scores, int slowClients = 0) {
+/// Connections from 50 loopback addresses that each send all but the last byte of a body just under the largest form,
+/// as fast as the server takes it, and then that byte slowly, until destroyed; meanwhile the most memory that the
+/// process took is noted.
+class LargeBodies {
+public:
+    LargeBodies(int port, int count) : body(Backend::Wire::LARGEST_FORM - 1, 'a') {
+        RoomForConnections(count);
+        const std::string head =
+            "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\n\r\n";
+        for (int i = 0; i < count; ++i)
+            if (const int socket = ConnectFrom("127.0.3." + std::to_string(1 + i % ADDRESSES), port); socket >= 0) {
+                send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+                senders.push_back({socket});
+            }
+        sender = std::jthread([this](const std::stop_token& stop) {
+            for (auto trickle = Clock::now(); !stop.stop_requested();) {
+                const bool trickling = Clock::now() >= trickle;
+                for (Sender& each : senders) {
+                    const size_t left = body.size() - each.sent;
+                    const size_t most = left > 1 ? std::min<size_t>(64 << 10, left - 1) : trickling ? left : 0;
+                    const ssize_t count =
+                        most ? send(each.socket, &body[each.sent], most, MSG_NOSIGNAL | MSG_DONTWAIT) : 0;
+                    if (count > 0) each.sent += size_t(count);
+                }
+                if (trickling) trickle = Clock::now() + std::chrono::seconds(1);
+                most = std::max(most.load(), Resident());
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~LargeBodies() {
+        sender = {};
+        for (const Sender& each : senders) close(each.socket);
+    }
+
+    size_t mostResident() const { return most; }
+
+private:
+    static constexpr int ADDRESSES = 50;
+    struct Sender {
+        int socket;
+        size_t sent = 0;
+    };
+
+    const std::string body;
+    std::vector<Sender> senders;
+    std::atomic<size_t> most = 0;
+    std::jthread sender;
+};
+
+/// Clients that take their time on purpose, beside those that ask.
+struct Crowd {
+    /// Each sends a byte of a head every second.
+    int slowHeads = 0;
+    /// Each sends a large body, all but its last byte at once.
+    int largeBodies = 0;
+};
+
+/// That many connections each send one request after another over loopback HTTP, beside a crowd of slow clients.
+void ServerRequests(benchmark::State& state, const std::string& path, Scores scores, Crowd crowd = {}) {
     static CrowdedServer sharedScores(Scores::shared);
     static CrowdedServer distinctScores(Scores::distinct);
     CrowdedServer& crowded = scores == Scores::shared ? sharedScores : distinctScores;
     const Backend::HttpFront front(crowded.server, {"127.0.0.1:0"});
     const std::string origin = front.address().substr(0, front.address().rfind('/'));
-    const SlowClients slow(PortOf(origin), slowClients);
+    const size_t before = Resident();
+    const SlowClients slow(PortOf(origin), crowd.slowHeads);
+    const LargeBodies large(PortOf(origin), crowd.largeBodies);
 
     std::mutex mutex;
     std::vector<double> milliseconds;
@@ -153,11 +229,9 @@ void ServerRequests(benchmark::State& state, const std::string& path, Scores sco
         for (int i = 0; i < state.range(0); ++i) connections.emplace_back(keepAsking, Clock::now() + ROUND_LENGTH);
     }
     if (refused) return state.SkipWithError("A request failed");
-
-    std::ranges::sort(milliseconds);
     state.counters["requests"] = benchmark::Counter(double(milliseconds.size()), benchmark::Counter::kIsRate);
-    state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    Report(state, "", milliseconds);
+    if (crowd.largeBodies > 0) state.counters["resident_mb_more"] = double(large.mostResident() - before) / MEGABYTE;
 }
 
 /// Clients from 16 addresses, two on each, that each start TLS handshakes one after another as fast as they can until
@@ -250,8 +324,8 @@ void RequestsBesideAHandshakeFlood(benchmark::State& state, const std::string& k
         refused = flood.refused;
     }
     if (failed) return state.SkipWithError("A request failed");
-    Report(state, "kept", kept);
-    Report(state, "new", fresh);
+    Report(state, "kept_", kept);
+    Report(state, "new_", fresh);
     state.counters["flood_handshakes"] = benchmark::Counter(made, benchmark::Counter::kIsRate);
     state.counters["flood_refused"] = benchmark::Counter(refused, benchmark::Counter::kIsRate);
 }
@@ -267,7 +341,11 @@ BENCHMARK_CAPTURE(ServerRequests, status_shared, GameService::API_EP_STATUS, Sco
     ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, status_distinct, GameService::API_EP_STATUS, Scores::distinct)
     ->Apply(OneRoundOfEightConnections);
-BENCHMARK_CAPTURE(ServerRequests, status_beside_1000_slow_clients, GameService::API_EP_STATUS, Scores::shared, 1000)
+BENCHMARK_CAPTURE(ServerRequests, status_beside_1000_slow_clients, GameService::API_EP_STATUS, Scores::shared,
+                  Crowd{.slowHeads = 1000})
+    ->Apply(OneRoundOfEightConnections);
+BENCHMARK_CAPTURE(ServerRequests, status_beside_3000_large_bodies, GameService::API_EP_STATUS, Scores::shared,
+                  Crowd{.largeBodies = 3000})
     ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, ranking_shared, GameService::API_EP_RANKS, Scores::shared)
     ->Apply(OneRoundOfEightConnections);
