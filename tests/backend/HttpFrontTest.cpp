@@ -267,6 +267,8 @@ TEST_F(SlowClients, OneAddressGetsOnlySoManyConnectionsAndTheNextIsClosedAtOnce)
     const int port = PortOf(front);
     std::vector<SlowClient> held;
     for (int i = 0; i < 4; ++i) held.emplace_back(ConnectFrom("127.0.2.1", port), nullptr, "", "");
+    // Connections that come at once may be taken by different threads in either order.
+    std::this_thread::sleep_for(milliseconds(200));
     const SlowClient refused(ConnectFrom("127.0.2.1", port), nullptr, "", "");
     EXPECT_TRUE(ClosedWithin(refused.socket, milliseconds(500)));
     for (const SlowClient& client : held) EXPECT_FALSE(ClosedWithin(client.socket, milliseconds(0)));
@@ -280,20 +282,21 @@ TEST_F(SlowClients, OneAddressGetsOnlySoManyConnectionsAndTheNextIsClosedAtOnce)
 }
 
 TEST_F(SlowClients, OneAddressOpensOnlySoManyEachSecondAndTheNextIsClosedAtOnce) {
-    Limit({{"newConnectionsPerSecond", 4}});
+    Limit({{"newConnectionsPerSecond", 2}});
     const HttpFront front(*server, {"127.0.0.1:0"});
     const int port = PortOf(front);
     std::vector<SlowClient> opened;
-    for (int i = 0; i < 4; ++i) opened.emplace_back(ConnectFrom("127.0.2.2", port), nullptr, "", "");
+    for (int i = 0; i < 2; ++i) opened.emplace_back(ConnectFrom("127.0.2.2", port), nullptr, "", "");
+    std::this_thread::sleep_for(milliseconds(100));
     opened.clear();
     const SlowClient refused(ConnectFrom("127.0.2.2", port), nullptr, "", "");
     EXPECT_TRUE(ClosedWithin(refused.socket, milliseconds(500))) << "closing them gives nothing back";
 
     httplib::Client other("127.0.0.1", port);
     EXPECT_LT(Ping(other), seconds(1)) << "another address was refused";
-    std::this_thread::sleep_for(milliseconds(300));
+    std::this_thread::sleep_for(milliseconds(500));
     const SlowClient later(ConnectFrom("127.0.2.2", port), nullptr, "", "");
-    EXPECT_FALSE(ClosedWithin(later.socket, milliseconds(300))) << "a quarter of a second gives one back";
+    EXPECT_FALSE(ClosedWithin(later.socket, milliseconds(300))) << "each half second gives one back";
 }
 
 TEST_F(SlowClients, ThousandsWithLargeBodiesHoldOnlyTheirShareOfMemoryAndDelayNobodyElse) {
@@ -355,11 +358,11 @@ TEST_F(SlowClients, ThousandsWithLargeBodiesHoldOnlyTheirShareOfMemoryAndDelayNo
         senders, [](const Sender& sender) { return !ClosedWithin(sender.socket, milliseconds(0)); });
     for (const Sender& sender : senders) close(sender.socket);
 
-    EXPECT_LT(slowest, seconds(1));
     EXPECT_GE(held, ADDRESSES) << "each address may hold a body";
     EXPECT_LT(held, SLOW / 2) << "bodies beyond the share were held";
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // The sanitizers' own memory grows with what the server holds.
+    // The sanitizers' own memory grows with what the server holds, and they slow every byte down too much for a bound.
+    EXPECT_LT(slowest, seconds(1));
     EXPECT_LT(mostResident - before, BUDGET);
 #endif
     std::cout << "Beside " << SLOW << " clients sending large bodies, " << held << " of which were held, "
