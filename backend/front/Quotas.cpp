@@ -34,8 +34,13 @@ std::optional<Quotas::Share> Quotas::Admit(std::string peer, Clock::time_point n
 bool Quotas::Change(const std::string& peer, size_t from, size_t to) {
     const std::lock_guard lock(mutex);
     Address& address = addresses.at(peer);
-    if (to > from && (totalBytes + (to - from) > limits.bytes || address.bytes + (to - from) > limits.bytesPerAddress))
-        return false;
+    if (to > from) {
+        const size_t more = to - from, free = limits.bytes - totalBytes;
+        // Nor more than would be left free: however many addresses fill the budget, they leave room for the next, and
+        // a small request, as nearly all are, still fits.
+        if (address.bytes + more > limits.bytesPerAddress || more > free || address.bytes + more > free - more)
+            return false;
+    }
     address.bytes = address.bytes - from + to;
     totalBytes = totalBytes - from + to;
     released += from - std::min(from, to);

@@ -36,7 +36,8 @@ public:
         ~Share();
 
         /// Asks to hold `bytes` in all, more or fewer than before. False, holding what it held, when that would take
-        /// its address or the server beyond its limit; holding less is always granted.
+        /// its address beyond its share, or to more than would be left free of the server's budget; holding less is
+        /// always granted.
         bool Hold(size_t bytes);
         size_t held() const { return bytes; }
         const std::string& peer() const { return address; }

@@ -36,26 +36,28 @@ TEST(Quotas, AnAddressOpensOnlySoManyAtOnceAndEachSecondAndTheServerOnlySoManyIn
     EXPECT_TRUE(quotas.Admit("203.0.113.5", start));
 }
 
-TEST(Quotas, BytesAreHeldWithinTheShareOfTheAddressAndOfTheServerAndGivenBackWithTheConnection) {
+TEST(Quotas, AnAddressHoldsBytesWithinItsShareAndNeverMoreThanIsLeftFreeAndGivesThemBackWithTheConnection) {
     Quotas quotas(LIMITS);
     const Clock::time_point start;
     Quotas::Share first = *quotas.Admit("198.51.100.1", start);
     Quotas::Share second = *quotas.Admit("198.51.100.1", start);
-    EXPECT_TRUE(first.Hold(400));
-    EXPECT_FALSE(second.Hold(201)) << "beyond the address's share";
+    EXPECT_TRUE(first.Hold(300));
+    EXPECT_FALSE(second.Hold(301)) << "beyond the address's share";
     EXPECT_EQ(second.held(), 0u) << "a refusal holds what was held";
     EXPECT_TRUE(second.Hold(200));
     EXPECT_TRUE(first.Hold(100)) << "holding less is always granted";
-    EXPECT_TRUE(second.Hold(500));
 
     {
         Quotas::Share other = *quotas.Admit("198.51.100.2", start);
-        EXPECT_TRUE(other.Hold(400));
-        EXPECT_FALSE(quotas.Admit("198.51.100.3", start)->Hold(1)) << "beyond the server's";
-        EXPECT_EQ(quotas.bytes(), 1000u);
+        EXPECT_FALSE(other.Hold(400)) << "more than would be left free";
+        EXPECT_TRUE(other.Hold(350));
+        Quotas::Share small = *quotas.Admit("198.51.100.3", start);
+        EXPECT_FALSE(small.Hold(200));
+        EXPECT_TRUE(small.Hold(100)) << "a crowd of addresses leaves room for a small one";
+        EXPECT_EQ(quotas.bytes(), 750u);
     }
-    EXPECT_EQ(quotas.bytes(), 600u) << "a closed connection gives back what it held";
+    EXPECT_EQ(quotas.bytes(), 300u) << "a closed connection gives back what it held";
     Quotas::Share moved = std::move(first);
     EXPECT_EQ(quotas.connections(), 2u);
-    EXPECT_TRUE(quotas.Admit("198.51.100.3", start)->Hold(400));
+    EXPECT_TRUE(quotas.Admit("198.51.100.3", start)->Hold(350));
 }
