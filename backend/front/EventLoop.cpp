@@ -9,6 +9,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -29,6 +30,8 @@ constexpr auto STOP_GRACE = 2s;
 constexpr int ACCEPTS_PER_TURN = 64;
 /// A step of a handshake may take a millisecond or more of signing, where a request's bytes take microseconds.
 constexpr int HANDSHAKES_PER_TURN = 2;
+/// Each may read its fill, 256 KB, in a turn.
+constexpr size_t UNFINISHED_PER_TURN = 32;
 constexpr auto WARNING_EVERY = 1min;
 constexpr size_t TRIM_AFTER = 4 << 20;
 
@@ -99,11 +102,14 @@ void EventLoop::Run() {
         const int count = epoll_wait(events, ready.data(), int(ready.size()), unfinished.empty() ? int(TICK / 1ms) : 0);
         const Clock::time_point now = Clock::now();
         handshakesLeft = HANDSHAKES_PER_TURN;
-        // Those left over go first, so that a flood of new ones cannot keep them waiting for ever.
+        // Those left over go first, so that a flood of new ones cannot keep them waiting for ever; but only so many, so
+        // that a crowd of fast senders cannot make a turn long for the connections that have just become ready.
         std::vector<uint64_t> goOn;
         goOn.swap(unfinished);
-        for (const uint64_t id : goOn)
-            if (const auto found = clients.find(id); found != clients.end()) Service(id, *found->second, now);
+        const auto first = goOn.begin() + std::ptrdiff_t(std::min(goOn.size(), UNFINISHED_PER_TURN));
+        for (auto id = goOn.begin(); id != first; ++id)
+            if (const auto found = clients.find(*id); found != clients.end()) Service(*id, *found->second, now);
+        unfinished.insert(unfinished.begin(), first, goOn.end());
         for (int i = 0; i < count; ++i) {
             const uint64_t key = ready[size_t(i)].data.u64;
             if (key == LISTENER) {

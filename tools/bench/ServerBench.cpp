@@ -69,6 +69,13 @@ struct CrowdedServer {
     std::vector<std::string> forms;
 };
 
+/// Each kind made once, on the first case that needs it.
+CrowdedServer& Crowded(Scores scores) {
+    static CrowdedServer sharedScores(Scores::shared);
+    static CrowdedServer distinctScores(Scores::distinct);
+    return scores == Scores::shared ? sharedScores : distinctScores;
+}
+
 /// A socket connected to `port` on loopback from the address `from`; -1 when it cannot be.
 int ConnectFrom(const std::string& from, int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -198,9 +205,7 @@ struct Crowd {
 
 /// That many connections each send one request after another over loopback HTTP, beside a crowd of slow clients.
 void ServerRequests(benchmark::State& state, const std::string& path, Scores scores, Crowd crowd = {}) {
-    static CrowdedServer sharedScores(Scores::shared);
-    static CrowdedServer distinctScores(Scores::distinct);
-    CrowdedServer& crowded = scores == Scores::shared ? sharedScores : distinctScores;
+    CrowdedServer& crowded = Crowded(scores);
     const Backend::HttpFront front(crowded.server, {"127.0.0.1:0"});
     const std::string origin = front.address().substr(0, front.address().rfind('/'));
     const size_t before = Resident();
@@ -286,7 +291,7 @@ Backend::HttpFront::Options Certificate(const std::string& key) {
 /// Over TLS, one client asks again and again on the connection it keeps, and another opens a new connection for each
 /// request, beside a flood of handshakes.
 void RequestsBesideAHandshakeFlood(benchmark::State& state, const std::string& key) {
-    static CrowdedServer crowded(Scores::shared);
+    CrowdedServer& crowded = Crowded(Scores::shared);
     const Backend::HttpFront front(crowded.server, Certificate(key));
     const std::string origin = front.address().substr(0, front.address().rfind('/'));
     const int port = PortOf(origin);
