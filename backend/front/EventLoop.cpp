@@ -32,6 +32,8 @@ constexpr int ACCEPTS_PER_TURN = 64;
 constexpr int HANDSHAKES_PER_TURN = 2;
 /// Each may read its fill, 256 KB, in a turn.
 constexpr size_t UNFINISHED_PER_TURN = 32;
+/// Each may read as much again.
+constexpr size_t EVENTS_PER_TURN = 64;
 constexpr auto WARNING_EVERY = 1min;
 constexpr size_t TRIM_AFTER = 4 << 20;
 
@@ -95,7 +97,7 @@ void EventLoop::Run() {
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
-    std::vector<epoll_event> ready(256);
+    std::vector<epoll_event> ready(EVENTS_PER_TURN);
     Clock::time_point nextSweep = Clock::now(), stopBy;
     bool stopped = false;
     while (!stopped || (!clients.empty() && Clock::now() < stopBy)) {
