@@ -1,14 +1,19 @@
 #include "backend/HttpFront.h"
 
+#include <malloc.h>
 #include <netdb.h>
 #include <openssl/err.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "backend/Server.h"
 #include "backend/front/EventLoop.h"
+#include "backend/front/Workers.h"
 #include "platform/base/text/NumberText.h"
 #include "platform/io/Url.h"
 
@@ -16,10 +21,20 @@ namespace Backend {
 namespace {
 
 constexpr std::string_view BASE_PATH = "/js";
+constexpr int WORKERS = 4;
+constexpr unsigned MOST_LOOPS = 64;
+/// Files kept for the database, its journal and the log, whatever the connections take; and those of each loop.
+constexpr rlim_t RESERVED_FILES = 64;
+constexpr rlim_t FILES_PER_LOOP = 3;
+constexpr rlim_t FEWEST_CONNECTIONS = 16;
+constexpr size_t MEGABYTE = 1 << 20;
+constexpr size_t LARGEST_KEPT_ON_HEAP = 128 << 10;
 
-Front::TlsContext MakeTls(const HttpFront::Options& options) {
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+TlsContext MakeTls(const HttpFront::Options& options) {
     if (options.certificate.empty()) return {nullptr, SSL_CTX_free};
-    Front::TlsContext tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    TlsContext tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     SSL_CTX* context = tls.get();
     const bool usable = context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) == 1 &&
                         SSL_CTX_use_certificate_chain_file(context, options.certificate.c_str()) == 1 &&
@@ -59,7 +74,66 @@ std::pair<int, int> Listen(const std::string& host, int port) {
     return {listener, ntohs(number)};
 }
 
+/// As many connections as the limits allow and the process has files for.
+size_t LargestCount(const ServerLimits& limits, unsigned loops) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t reserved = RESERVED_FILES + FILES_PER_LOOP * loops;
+    const rlim_t room = files.rlim_cur > reserved + FEWEST_CONNECTIONS ? files.rlim_cur - reserved : FEWEST_CONNECTIONS;
+    return size_t(std::min<rlim_t>(room, rlim_t(limits.connections)));
+}
+
+Front::Quotas::Limits QuotasOf(const ServerLimits& limits, unsigned loops) {
+    return {.connections = LargestCount(limits, loops),
+            .connectionsPerAddress = size_t(limits.connectionsPerAddress),
+            .newConnectionsPerSecond = limits.newConnectionsPerSecond,
+            .bytes = size_t(limits.bufferedMegabytes) * MEGABYTE,
+            .bytesPerAddress = size_t(limits.bufferedMegabytesPerAddress) * MEGABYTE};
+}
+
+Front::Deadlines DeadlinesOf(const ServerLimits& limits) {
+    return {.handshake = std::chrono::seconds(limits.handshakeSeconds),
+            .request = std::chrono::seconds(limits.requestSeconds),
+            .idle = std::chrono::seconds(limits.idleSeconds)};
+}
+
 } // namespace
+
+struct HttpFront::Running {
+    Running(Server& server, int listener, TlsContext tls, unsigned loopCount)
+        : listener(listener),
+          tls(std::move(tls)),
+          quotas(QuotasOf(server.limits(), loopCount)),
+          workers(std::make_unique<Front::Workers>(server, WORKERS)) {
+        const Front::EventLoop::Shared shared{.listener = listener,
+                                              .tls = this->tls.get(),
+                                              .deadlines = DeadlinesOf(server.limits()),
+                                              .quotas = quotas,
+                                              .workers = *workers};
+        try {
+            for (unsigned i = 0; i < loopCount; ++i) loops.push_back(std::make_unique<Front::EventLoop>(shared));
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+    ~Running() { Stop(); }
+
+    /// All loops at once, so that none waits for another's grace; the workers only once no loop can ask any more.
+    void Stop() {
+        for (const auto& loop : loops) loop->Stop();
+        for (const auto& loop : loops) loop->Join();
+        workers.reset();
+        loops.clear();
+        if (listener >= 0) close(std::exchange(listener, -1));
+    }
+
+    int listener;
+    TlsContext tls;
+    Front::Quotas quotas;
+    std::unique_ptr<Front::Workers> workers;
+    std::vector<std::unique_ptr<Front::EventLoop>> loops;
+};
 
 HttpFront::HttpFront(Server& server, const Options& options) {
     const size_t colon = options.listen.rfind(':');
@@ -70,7 +144,7 @@ HttpFront::HttpFront(Server& server, const Options& options) {
     if (options.certificate.empty() && !url->isLoopback())
         throw std::runtime_error("Listening on " + url->host + " needs a certificate: give --cert and --key");
 
-    Front::TlsContext tls = MakeTls(options);
+    TlsContext tls = MakeTls(options);
     const std::string host = url->host.starts_with('[') ? url->host.substr(1, url->host.size() - 2) : url->host;
     int listener = -1;
     std::tie(listener, port) = Listen(host, port);
@@ -78,7 +152,12 @@ HttpFront::HttpFront(Server& server, const Options& options) {
 
     baseAddress = (options.certificate.empty() ? "http://" : "https://") + url->host + ":" + std::to_string(port) +
                   std::string(BASE_PATH);
-    loop = std::make_unique<Front::EventLoop>(server, listener, std::move(tls));
+    // Bodies go back to the system as soon as they are freed, whichever thread freed them. Left to itself, the
+    // allocator would take the largest block freed as the size from which to map blocks of their own, and keep the
+    // bodies of each loop thread in memory apart, beyond what the budget counts.
+    mallopt(M_MMAP_THRESHOLD, int(LARGEST_KEPT_ON_HEAP));
+    const unsigned loops = std::clamp(std::thread::hardware_concurrency(), 1u, MOST_LOOPS);
+    running = std::make_unique<Running>(server, listener, std::move(tls), loops);
 }
 
 HttpFront::~HttpFront() = default;

@@ -7,17 +7,15 @@
 namespace Backend {
 
 class Server;
-namespace Front {
-class EventLoop;
-}
 
 /// Serves a `Server` over HTTP or HTTPS, on threads of its own, for as long as it lives. The operations are under
 /// "/js", as in "/js/api/status".
 ///
-/// One thread waits on every connection at once and a few others run the requests, so thousands of idle or slow
-/// clients cost only their memory. Each handshake, request and reply has a deadline, and each address a number of
-/// connections (the server's `limits()`); a connection beyond that, or beyond the files the process may open, is
-/// closed at once, and the rest go on.
+/// A thread for each core waits on its share of the connections, each thread on many at once, and a few others run the
+/// requests, so thousands of idle or slow clients cost only their memory, and TLS handshakes take every core. Each
+/// handshake, request and reply has a deadline, and each address a number of connections, of new connections each
+/// second and a share of the memory for requests and replies (the server's `limits()`). A connection beyond that, or
+/// beyond the files the process may open, is closed at once; a request beyond the memory is refused; the rest go on.
 class HttpFront {
 public:
     struct Options {
@@ -37,7 +35,10 @@ public:
     const std::string& address() const { return baseAddress; }
 
 private:
-    std::unique_ptr<Front::EventLoop> loop;
+    /// The listener, its loops and what they share.
+    struct Running;
+
+    std::unique_ptr<Running> running;
     std::string baseAddress;
 };
 

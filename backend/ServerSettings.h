@@ -19,6 +19,11 @@ struct ServerLimits {
     /// below the number of files that the process may open.
     int connectionsPerAddress = 0;
     int connections = 0;
+    /// New connections from one address: this many at once, and as many again over each second.
+    int newConnectionsPerSecond = 0;
+    /// Megabytes of requests and replies held in memory at once, in all and for one address.
+    int bufferedMegabytes = 0;
+    int bufferedMegabytesPerAddress = 0;
     /// Seconds for a TLS handshake; for a whole request, from its first byte to its last, and for its reply to be
     /// taken; and for a connection that waits for its next request.
     int handshakeSeconds = 0;
@@ -32,8 +37,9 @@ struct ServerLimits {
     /// 0.
     static ServerLimits Load(const Json& changes);
 
-    BACKEND_FIELDS(connectionsPerAddress, connections, handshakeSeconds, requestSeconds, idleSeconds,
-                   newAccountsPerHour, errorReportsPerHour)
+    BACKEND_FIELDS(connectionsPerAddress, connections, newConnectionsPerSecond, bufferedMegabytes,
+                   bufferedMegabytesPerAddress, handshakeSeconds, requestSeconds, idleSeconds, newAccountsPerHour,
+                   errorReportsPerHour)
 };
 
 struct ServerSettings {

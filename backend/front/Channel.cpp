@@ -45,6 +45,13 @@ Channel::Status Channel::Failed(int result) {
 Channel::Status Channel::Handshake() {
     if (broken) return Status::CLOSED;
     if (!tls) return Status::READY;
+    // OpenSSL makes room for a whole record as soon as it reads, so it waits until the client has said something.
+    if (!greeted) {
+        char first = 0;
+        const ssize_t result = ::recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (result <= 0) return result == 0 ? Status::CLOSED : FromErrno();
+        greeted = true;
+    }
     ERR_clear_error();
     const int result = SSL_do_handshake(tls);
     return result == 1 ? Status::READY : Failed(result);

@@ -43,6 +43,8 @@ private:
     int socket;
     SSL* tls = nullptr;
     bool broken = false;
+    /// Whether the client's first bytes have come.
+    bool greeted = false;
 };
 
 } // namespace Backend::Front

@@ -28,6 +28,7 @@ const char* ReasonOf(int status) {
     switch (status) {
         case 200: return "OK";
         case 404: return "Not Found";
+        case 503: return "Service Unavailable";
         default: return "Bad Request";
     }
 }
@@ -42,8 +43,9 @@ std::string HttpDate(std::time_t time) {
 
 } // namespace
 
-Connection::Connection(std::unique_ptr<Channel> channel, const Deadlines& deadlines, Clock::time_point now)
-    : channel(std::move(channel)), deadlines(deadlines), reader(Wire::LARGEST_FORM) {
+Connection::Connection(std::unique_ptr<Channel> channel, Quotas::Share share, const Deadlines& deadlines,
+                       Clock::time_point now)
+    : channel(std::move(channel)), share(std::move(share)), deadlines(deadlines), reader(Wire::LARGEST_FORM) {
     Enter(Phase::HANDSHAKE, now);
 }
 
@@ -91,8 +93,9 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                     if (status == Channel::Status::WAIT) return std::nullopt;
                     break;
                 }
-                reply.clear();
+                reply = std::string();
                 replySent = 0;
+                Settle();
                 if (reader.oversized() && !finishing) {
                     channel->Close();
                     Enter(Phase::DRAINING, now);
@@ -105,6 +108,7 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                 // The next request may have come with this one.
                 const RequestReader::Step step = reader.Next();
                 Enter(reader.hasNext() ? Phase::READING : Phase::IDLE, now);
+                if (OverShare(now)) break;
                 if (step == RequestReader::Step::DONE || step == RequestReader::Step::TOO_LARGE) {
                     // Unless it is answered here, and that answer is sent on the next turn of the loop.
                     if (std::optional<Request> request = Take(now)) return request;
@@ -132,6 +136,7 @@ std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
         if (!bytes.empty() && current != Phase::DRAINING) {
             if (current == Phase::IDLE) Enter(Phase::READING, now);
             const RequestReader::Step step = reader.Add(bytes);
+            if (OverShare(now)) return std::nullopt;
             if (step == RequestReader::Step::BAD || (reader.hasHead() && !IsForTheServer(reader.head()))) {
                 closeAfterReply = true;
                 Respond(step == RequestReader::Step::BAD ? 400 : 404, "", now);
@@ -157,15 +162,20 @@ std::optional<Connection::Request> Connection::Take(Clock::time_point now) {
     // A body too large is refused before it is read, and so the rest of it cannot be told from a next request.
     closeAfterReply = !head.keepAlive || reader.oversized() || ++answered >= REQUESTS_PER_CONNECTION;
     if (head.multipart || reader.oversized()) {
+        reader.body() = std::string();
         Respond(200, Wire::Refuse({reader.oversized() ? Code::TOO_LARGE : Code::MALFORMED, "unreadable form"}), now);
         return std::nullopt;
     }
     Enter(Phase::WORKING, now);
+    // The form is held until the server has answered.
+    working = reader.body().size();
     return Request{head.path.substr(BASE_PATH.size()), std::move(reader.body())};
 }
 
 void Connection::Answer(std::string envelope, Clock::time_point now) {
-    if (current == Phase::WORKING) Respond(200, envelope, now);
+    if (current != Phase::WORKING) return;
+    working = 0;
+    Respond(200, envelope, now);
 }
 
 void Connection::Respond(int status, const std::string& body, Clock::time_point now) {
@@ -178,6 +188,25 @@ void Connection::Respond(int status, const std::string& body, Clock::time_point 
     reply += body;
     replySent = 0;
     Enter(Phase::WRITING, now);
+    if (!Settle()) {
+        // The client takes this as a reply that was lost, and may ask again.
+        reply = std::string();
+        Settle();
+        Close();
+    }
+}
+
+bool Connection::Settle() {
+    return share.Hold(reader.held() + working + reply.capacity());
+}
+
+bool Connection::OverShare(Clock::time_point now) {
+    if (Settle()) return false;
+    // What the body holds goes at once, whether or not the refusal can be sent.
+    reader.body() = std::string();
+    closeAfterReply = true;
+    Respond(503, "", now);
+    return true;
 }
 
 void Connection::Finish() {

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "backend/front/Channel.h"
+#include "backend/front/Quotas.h"
 #include "backend/front/RequestReader.h"
 
 namespace Backend::Front {
-
-using Clock = std::chrono::steady_clock;
 
 /// How long a connection may take over each thing.
 struct Deadlines {
@@ -23,7 +22,9 @@ struct Deadlines {
 
 /// One client's connection, from its handshake to its close, moved on by the event loop whenever its socket may be
 /// ready. It hands out each request that the server must answer, and answers the malformed ones itself. Every phase
-/// but waiting for the server has a deadline, so a client that is slow on purpose holds nothing for long.
+/// but waiting for the server has a deadline, so a client that is slow on purpose holds nothing for long. What it holds
+/// of a request, in the server's hands or of a reply counts against its share; a request that would take it beyond is
+/// answered 503 and the connection closed, and a reply beyond it is not sent.
 class Connection {
 public:
     /// DRAINING follows the answer to a body too large to read: what is left of it is dropped unread for a moment,
@@ -37,7 +38,8 @@ public:
         std::string form;
     };
 
-    Connection(std::unique_ptr<Channel> channel, const Deadlines& deadlines, Clock::time_point now);
+    Connection(std::unique_ptr<Channel> channel, Quotas::Share share, const Deadlines& deadlines,
+               Clock::time_point now);
 
     /// Does all that needs no waiting, and answers a request for the server once it is whole.
     std::optional<Request> Pump(Clock::time_point now);
@@ -49,6 +51,7 @@ public:
     void Close();
 
     Phase phase() const { return current; }
+    const std::string& peer() const { return share.peer(); }
     /// Whether the last `Pump` stopped with bytes still to read, so that no fast client keeps the others waiting.
     bool hasMore() const { return more; }
     /// Whether it has outlived the deadline of its phase. The server's own time never counts.
@@ -60,16 +63,23 @@ private:
     /// What a whole request asks of the server, or its own answer.
     std::optional<Request> Take(Clock::time_point now);
     void Respond(int status, const std::string& body, Clock::time_point now);
+    /// Holds in the share what the connection holds now; false when that is more than the share may take.
+    bool Settle();
+    /// Refuses the request under way, and frees its body, when what the connection holds is more than its share.
+    bool OverShare(Clock::time_point now);
     void Enter(Phase phase, Clock::time_point now);
     /// Ends a connection that is broken, without a word.
     void Drop() { current = Phase::CLOSED; }
 
     std::unique_ptr<Channel> channel;
+    Quotas::Share share;
     Deadlines deadlines;
     RequestReader reader;
     Phase current;
     Clock::time_point deadline;
     std::string reply;
+    /// The room taken by the form that the server is answering.
+    size_t working = 0;
     size_t replySent = 0;
     bool closeAfterReply = false;
     bool finishing = false;

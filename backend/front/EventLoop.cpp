@@ -1,20 +1,20 @@
 #include "backend/front/EventLoop.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
-#include "backend/Server.h"
 #include "backend/front/PeerAddress.h"
+#include "backend/front/Workers.h"
 #include "platform/base/Log.h"
 
 namespace Backend::Front {
@@ -24,67 +24,70 @@ using namespace std::chrono_literals;
 
 constexpr uint64_t LISTENER = 0;
 constexpr uint64_t WAKE = 1;
-constexpr int WORKERS = 4;
-/// Files kept for the database, its journal and the log, whatever the connections take.
-constexpr rlim_t RESERVED_FILES = 64;
-constexpr size_t FEWEST_CONNECTIONS = 16;
 constexpr auto TICK = 100ms;
 constexpr auto STOP_GRACE = 2s;
-constexpr int ACCEPTS_PER_TURN = 256;
+/// Few enough that the other loops take their share of a crowd of new connections.
+constexpr int ACCEPTS_PER_TURN = 64;
+/// A step of a handshake may take a millisecond or more of signing, where a request's bytes take microseconds.
+constexpr int HANDSHAKES_PER_TURN = 2;
+/// Each may read its fill, 256 KB, in a turn.
+constexpr size_t UNFINISHED_PER_TURN = 32;
+/// Each may read as much again.
+constexpr size_t EVENTS_PER_TURN = 64;
 constexpr auto WARNING_EVERY = 1min;
+constexpr size_t TRIM_AFTER = 4 << 20;
 
-Deadlines DeadlinesOf(const ServerLimits& limits) {
-    return {.handshake = std::chrono::seconds(limits.handshakeSeconds),
-            .request = std::chrono::seconds(limits.requestSeconds),
-            .idle = std::chrono::seconds(limits.idleSeconds)};
-}
-
-/// As many connections as the limits allow and the process has files for.
-size_t LargestCount(const ServerLimits& limits) {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t room =
-        files.rlim_cur > RESERVED_FILES + FEWEST_CONNECTIONS ? files.rlim_cur - RESERVED_FILES : FEWEST_CONNECTIONS;
-    return size_t(std::min<rlim_t>(room, rlim_t(limits.connections)));
-}
-
-void Watch(int events, int socket, uint64_t key, uint32_t kinds) {
+bool Watch(int events, int socket, uint64_t key, uint32_t kinds) {
     epoll_event event{.events = kinds, .data = {.u64 = key}};
-    if (epoll_ctl(events, EPOLL_CTL_ADD, socket, &event) != 0)
-        throw std::runtime_error("Cannot wait on a socket: " + std::to_string(errno));
+    return epoll_ctl(events, EPOLL_CTL_ADD, socket, &event) == 0;
+}
+
+/// Closes with a reset rather than a goodbye, so that a flood of turned-away connections leaves nothing waiting in the
+/// system either.
+void Reset(int socket) {
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    close(socket);
 }
 
 } // namespace
 
-EventLoop::EventLoop(Server& server, int listener, TlsContext tls)
-    : server(server),
-      deadlines(DeadlinesOf(server.limits())),
-      connectionsPerAddress(size_t(server.limits().connectionsPerAddress)),
-      largestCount(LargestCount(server.limits())),
-      listener(listener),
-      tls(std::move(tls)),
-      nextId(WAKE + 1) {
+EventLoop::EventLoop(const Shared& shared) : shared(shared), nextId(WAKE + 1) {
     events = epoll_create1(EPOLL_CLOEXEC);
     wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (events < 0 || wake < 0) {
-        for (int file : {events, wake, spare, listener})
+    // Of the loops that wait on the listener, a new connection wakes only one.
+    if (events < 0 || wake < 0 || !Watch(events, shared.listener, LISTENER, EPOLLIN | EPOLLEXCLUSIVE) ||
+        !Watch(events, wake, WAKE, EPOLLIN)) {
+        for (int file : {events, wake, spare})
             if (file >= 0) close(file);
         throw std::runtime_error("Cannot wait on sockets");
     }
-    Watch(events, listener, LISTENER, EPOLLIN);
-    Watch(events, wake, WAKE, EPOLLIN);
-    for (int i = 0; i < WORKERS; ++i) workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-    thread = std::jthread([this] { Run(); });
+    thread = std::thread([this] { Run(); });
 }
 
 EventLoop::~EventLoop() {
+    Stop();
+    Join();
+    for (int file : {events, wake, spare})
+        if (file >= 0) close(file);
+}
+
+void EventLoop::Stop() {
     stopping = true;
     eventfd_write(wake, 1);
-    thread.join();
-    workers.clear();
-    for (int file : {events, wake, spare, listener})
-        if (file >= 0) close(file);
+}
+
+void EventLoop::Join() {
+    if (thread.joinable()) thread.join();
+}
+
+void EventLoop::Answer(uint64_t client, std::string envelope) {
+    {
+        const std::lock_guard lock(mutex);
+        answers.emplace_back(client, std::move(envelope));
+    }
+    eventfd_write(wake, 1);
 }
 
 void EventLoop::Run() {
@@ -94,32 +97,37 @@ void EventLoop::Run() {
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
-    std::vector<epoll_event> ready(256);
+    std::vector<epoll_event> ready(EVENTS_PER_TURN);
     Clock::time_point nextSweep = Clock::now(), stopBy;
     bool stopped = false;
     while (!stopped || (!clients.empty() && Clock::now() < stopBy)) {
         const int count = epoll_wait(events, ready.data(), int(ready.size()), unfinished.empty() ? int(TICK / 1ms) : 0);
         const Clock::time_point now = Clock::now();
+        handshakesLeft = HANDSHAKES_PER_TURN;
+        // Those left over go first, so that a flood of new ones cannot keep them waiting for ever; but only so many, so
+        // that a crowd of fast senders cannot make a turn long for the connections that have just become ready.
+        std::vector<uint64_t> goOn;
+        goOn.swap(unfinished);
+        const auto first = goOn.begin() + std::ptrdiff_t(std::min(goOn.size(), UNFINISHED_PER_TURN));
+        for (auto id = goOn.begin(); id != first; ++id)
+            if (const auto found = clients.find(*id); found != clients.end()) Service(*id, *found->second, now);
+        unfinished.insert(unfinished.begin(), first, goOn.end());
         for (int i = 0; i < count; ++i) {
             const uint64_t key = ready[size_t(i)].data.u64;
             if (key == LISTENER) {
-                Accept(now);
+                if (!stopped) Accept(now);
             } else if (key == WAKE) {
                 Deliver(now);
             } else if (const auto found = clients.find(key); found != clients.end()) {
                 Service(key, *found->second, now);
             }
         }
-        std::vector<uint64_t> goOn;
-        goOn.swap(unfinished);
-        for (const uint64_t id : goOn)
-            if (const auto found = clients.find(id); found != clients.end()) Service(id, *found->second, now);
         if (now >= nextSweep) {
             Sweep(now);
             nextSweep = now + TICK;
         }
         if (stopping && !stopped) {
-            Stop(now);
+            Finish(now);
             stopped = true;
             stopBy = now + STOP_GRACE;
         }
@@ -132,27 +140,24 @@ void EventLoop::Accept(Clock::time_point now) {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
         const int socket =
-            accept4(listener, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            accept4(shared.listener, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) TurnAway();
             return;
         }
-        std::string peer = PeerAddress(address);
-        if (clients.size() >= largestCount || perAddress[peer] >= connectionsPerAddress) {
-            if (perAddress[peer] == 0) perAddress.erase(peer);
-            close(socket);
+        std::optional<Quotas::Share> share = shared.quotas.Admit(PeerAddress(address), now);
+        if (!share) {
+            Reset(socket);
             continue;
         }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const uint64_t id = nextId++;
-        auto client = std::make_unique<Client>(Connection(std::make_unique<Channel>(socket, tls.get()), deadlines, now),
-                                               std::move(peer));
-        epoll_event event{.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET, .data = {.u64 = id}};
-        if (epoll_ctl(events, EPOLL_CTL_ADD, socket, &event) != 0) continue;
-        ++perAddress[client->peer];
-        Client& added = *clients.emplace(id, std::move(client)).first->second;
+        auto connection = std::make_unique<Connection>(std::make_unique<Channel>(socket, shared.tls), std::move(*share),
+                                                       shared.deadlines, now);
+        if (!Watch(events, socket, id, EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET)) continue;
+        Connection& added = *clients.emplace(id, std::move(connection)).first->second;
         Service(id, added, now);
     }
 }
@@ -164,15 +169,12 @@ void EventLoop::TurnAway() {
     }
     if (spare >= 0) {
         close(spare);
-        const int socket = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (socket >= 0) close(socket);
+        const int socket = accept4(shared.listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket >= 0) Reset(socket);
         spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
     }
     // With not even the spare to give up, the listener would wake this thread at once, again and again.
-    if (spare < 0 && !acceptPaused) {
-        epoll_event event{.events = 0, .data = {.u64 = LISTENER}};
-        acceptPaused = epoll_ctl(events, EPOLL_CTL_MOD, listener, &event) == 0;
-    }
+    if (spare < 0 && !acceptPaused) acceptPaused = epoll_ctl(events, EPOLL_CTL_DEL, shared.listener, nullptr) == 0;
 }
 
 void EventLoop::Deliver(Clock::time_point now) {
@@ -185,75 +187,48 @@ void EventLoop::Deliver(Clock::time_point now) {
     }
     for (auto& [id, envelope] : delivered)
         if (const auto found = clients.find(id); found != clients.end()) {
-            found->second->connection.Answer(std::move(envelope), now);
+            found->second->Answer(std::move(envelope), now);
             Service(id, *found->second, now);
         }
 }
 
-void EventLoop::Service(uint64_t id, Client& client, Clock::time_point now) {
-    if (std::optional<Connection::Request> request = client.connection.Pump(now)) {
-        {
-            const std::lock_guard lock(mutex);
-            jobs.push_back({id, std::move(*request), client.peer});
-        }
-        jobsWaiting.notify_one();
+void EventLoop::Service(uint64_t id, Connection& connection, Clock::time_point now) {
+    // Only a few handshakes each turn, so that the connections past theirs are never kept waiting for long.
+    if (connection.phase() == Connection::Phase::HANDSHAKE && handshakesLeft-- <= 0) {
+        unfinished.push_back(id);
+        return;
     }
-    if (client.connection.phase() == Connection::Phase::CLOSED)
-        Remove(id);
-    else if (client.connection.hasMore())
+    if (std::optional<Connection::Request> request = connection.Pump(now))
+        shared.workers.Add(*this, id, std::move(*request), connection.peer());
+    if (connection.phase() == Connection::Phase::CLOSED)
+        clients.erase(id);
+    else if (connection.hasMore())
         unfinished.push_back(id);
 }
 
-void EventLoop::Remove(uint64_t id) {
-    const auto found = clients.find(id);
-    if (found == clients.end()) return;
-    if (const auto count = perAddress.find(found->second->peer); count != perAddress.end() && --count->second == 0)
-        perAddress.erase(count);
-    clients.erase(found);
-}
-
 void EventLoop::Sweep(Clock::time_point now) {
-    std::vector<uint64_t> overdue;
-    for (const auto& [id, client] : clients)
-        if (client->connection.Overdue(now)) overdue.push_back(id);
-    for (const uint64_t id : overdue) {
-        clients.at(id)->connection.Close();
-        Remove(id);
-    }
+    // The allocator keeps what was freed in the middle of its heaps, beyond what the budget counts, until asked.
+    if (shared.quotas.Released(TRIM_AFTER)) malloc_trim(0);
+    std::erase_if(clients, [&](const auto& client) {
+        if (!client.second->Overdue(now)) return false;
+        client.second->Close();
+        return true;
+    });
     if (acceptPaused && !stopping) {
         spare = spare >= 0 ? spare : open("/dev/null", O_RDONLY | O_CLOEXEC);
-        epoll_event event{.events = EPOLLIN, .data = {.u64 = LISTENER}};
-        acceptPaused = epoll_ctl(events, EPOLL_CTL_MOD, listener, &event) != 0;
+        acceptPaused = !Watch(events, shared.listener, LISTENER, EPOLLIN | EPOLLEXCLUSIVE);
     }
 }
 
-void EventLoop::Stop(Clock::time_point now) {
-    epoll_ctl(events, EPOLL_CTL_DEL, listener, nullptr);
-    close(std::exchange(listener, -1));
+void EventLoop::Finish(Clock::time_point now) {
+    if (!acceptPaused) epoll_ctl(events, EPOLL_CTL_DEL, shared.listener, nullptr);
+    acceptPaused = true;
     std::vector<uint64_t> ids;
     for (const auto& [id, client] : clients) ids.push_back(id);
     for (const uint64_t id : ids) {
-        Client& client = *clients.at(id);
-        client.connection.Finish();
-        Service(id, client, now);
-    }
-}
-
-void EventLoop::Work(const std::stop_token& stop) {
-    while (true) {
-        Job job;
-        {
-            std::unique_lock lock(mutex);
-            if (!jobsWaiting.wait(lock, stop, [&] { return !jobs.empty(); })) return;
-            job = std::move(jobs.front());
-            jobs.pop_front();
-        }
-        std::string envelope = server.Handle(job.request.path, job.request.form, job.peer);
-        {
-            const std::lock_guard lock(mutex);
-            answers.emplace_back(job.client, std::move(envelope));
-        }
-        eventfd_write(wake, 1);
+        Connection& connection = *clients.at(id);
+        connection.Finish();
+        Service(id, connection, now);
     }
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <openssl/ssl.h>
-
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,57 +8,53 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backend/ServerSettings.h"
 #include "backend/front/Connection.h"
-
-namespace Backend {
-class Server;
-}
+#include "backend/front/Quotas.h"
 
 namespace Backend::Front {
 
-using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+class Workers;
 
-/// Waits on a listening socket and all its connections on one thread, and has the server answer their requests on a
-/// few others, until it is destroyed.
+/// Waits on a share of the connections of one listening socket, on a thread of its own, until it is stopped. Several
+/// loops may wait on the same socket, and each owns the connections that it accepted; what they hold together is
+/// counted in `quotas`, and their requests are answered by `workers`.
 class EventLoop {
 public:
-    /// Takes over `listener`, which already listens. With `tls` null the connections are in the clear.
-    EventLoop(Server& server, int listener, TlsContext tls);
+    struct Shared {
+        /// Already listening, and open for as long as the loop runs.
+        int listener;
+        /// With none the connections are in the clear.
+        SSL_CTX* tls;
+        Deadlines deadlines;
+        Quotas& quotas;
+        Workers& workers;
+    };
+
+    explicit EventLoop(const Shared& shared);
     EventLoop(const EventLoop&) = delete;
     EventLoop& operator=(const EventLoop&) = delete;
-    /// Answers the requests that are under way first, for a moment at most.
+    /// Joins it.
     ~EventLoop();
 
-private:
-    struct Client {
-        Client(Connection&& connection, std::string peer) : connection(std::move(connection)), peer(std::move(peer)) {}
-        Connection connection;
-        std::string peer;
-    };
-    struct Job {
-        uint64_t client;
-        Connection::Request request;
-        std::string peer;
-    };
+    /// Takes no more connections, and answers the requests that are under way, for a moment at most.
+    void Stop();
+    /// Waits for the loop to have stopped.
+    void Join();
+    /// The server's envelope for a request of the connection `client`, from any thread.
+    void Answer(uint64_t client, std::string envelope);
 
+private:
     void Run();
     void Accept(Clock::time_point now);
     /// Turns a connection away when no file is left for it, so that its client is not kept waiting.
     void TurnAway();
+    void WatchListener();
     void Deliver(Clock::time_point now);
-    void Service(uint64_t id, Client& client, Clock::time_point now);
-    void Remove(uint64_t id);
+    void Service(uint64_t id, Connection& connection, Clock::time_point now);
     void Sweep(Clock::time_point now);
-    void Stop(Clock::time_point now);
-    void Work(const std::stop_token& stop);
+    void Finish(Clock::time_point now);
 
-    Server& server;
-    const Deadlines deadlines;
-    const size_t connectionsPerAddress;
-    size_t largestCount;
-    int listener;
-    TlsContext tls;
+    const Shared shared;
     int events = -1;
     int wake = -1;
     /// Held open for `TurnAway`.
@@ -70,21 +62,19 @@ private:
     bool acceptPaused = false;
     Clock::time_point nextWarning;
 
-    std::unordered_map<uint64_t, std::unique_ptr<Client>> clients;
-    std::unordered_map<std::string, size_t> perAddress;
-    /// Connections that stopped with bytes still to read, to go on with before waiting again.
+    std::unordered_map<uint64_t, std::unique_ptr<Connection>> clients;
+    /// Connections that stopped with bytes still to read, or whose handshake must wait for the next turn, to go on with
+    /// before waiting again.
     std::vector<uint64_t> unfinished;
+    int handshakesLeft = 0;
     uint64_t nextId;
 
     std::atomic<bool> stopping = false;
-    /// Guards the two below.
+    /// Guards the one below.
     std::mutex mutex;
-    std::condition_variable_any jobsWaiting;
-    std::deque<Job> jobs;
     std::vector<std::pair<uint64_t, std::string>> answers;
 
-    std::vector<std::jthread> workers;
-    std::jthread thread;
+    std::thread thread;
 };
 
 } // namespace Backend::Front

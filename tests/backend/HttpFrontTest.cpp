@@ -15,10 +15,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "backend/HttpFront.h"
+#include "backend/wire/Wire.h"
 #include "platform/base/WallClock.h"
 #include "tests/backend/ServerTest.h"
 #include "tests/support/TempFolder.h"
@@ -60,15 +62,23 @@ int ConnectFrom(const std::string& from, int port) {
 bool ClosedWithin(int socket, milliseconds wait) {
     const Clock::time_point end = Clock::now() + wait;
     pollfd watched{.fd = socket, .events = POLLIN};
-    for (char bytes[4096]; poll(&watched, 1, int(duration_cast<milliseconds>(end - Clock::now()).count())) > 0;) {
+    for (char bytes[4096];;) {
         const ssize_t count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
         if (count == 0 || (count < 0 && errno != EAGAIN)) return true;
-        if (Clock::now() >= end) break;
+        if (count > 0) continue;
+        const auto left = duration_cast<milliseconds>(end - Clock::now()).count();
+        if (left <= 0 || poll(&watched, 1, int(left)) <= 0) return false;
     }
-    return false;
 }
 
-std::string Head(int contentLength) {
+/// The bytes of this process that are in memory.
+size_t Resident() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+std::string Head(size_t contentLength) {
     return "POST /js/api/ping HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
            "Content-Length: " +
            std::to_string(contentLength) + "\r\n\r\n";
@@ -170,8 +180,9 @@ TEST_F(SlowClients, AThousandOfThemDelayNobodyElseAndTheServerStillStopsAtOnce) 
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     if (files.rlim_cur < 4096) GTEST_SKIP() << "the process may not open enough files";
-    // Long enough that none is cut off while the others are still connecting.
-    Limit({{"handshakeSeconds", 60}, {"idleSeconds", 60}});
+    // Long enough that none is cut off while the others are still connecting; and the newcomer below comes far more
+    // often than any player.
+    Limit({{"handshakeSeconds", 60}, {"idleSeconds", 60}, {"newConnectionsPerSecond", 100'000}});
     auto front = std::make_unique<HttpFront>(*server, Secure());
     const int port = PortOf(*front);
 
@@ -259,6 +270,8 @@ TEST_F(SlowClients, OneAddressGetsOnlySoManyConnectionsAndTheNextIsClosedAtOnce)
     const int port = PortOf(front);
     std::vector<SlowClient> held;
     for (int i = 0; i < 4; ++i) held.emplace_back(ConnectFrom("127.0.2.1", port), nullptr, "", "");
+    // Connections that come at once may be taken by different threads in either order.
+    std::this_thread::sleep_for(milliseconds(200));
     const SlowClient refused(ConnectFrom("127.0.2.1", port), nullptr, "", "");
     EXPECT_TRUE(ClosedWithin(refused.socket, milliseconds(500)));
     for (const SlowClient& client : held) EXPECT_FALSE(ClosedWithin(client.socket, milliseconds(0)));
@@ -269,6 +282,96 @@ TEST_F(SlowClients, OneAddressGetsOnlySoManyConnectionsAndTheNextIsClosedAtOnce)
     std::this_thread::sleep_for(milliseconds(200));
     const SlowClient taken(ConnectFrom("127.0.2.1", port), nullptr, "", "");
     EXPECT_FALSE(ClosedWithin(taken.socket, milliseconds(300))) << "a closed connection still counts";
+}
+
+TEST_F(SlowClients, OneAddressOpensOnlySoManyEachSecondAndTheNextIsClosedAtOnce) {
+    Limit({{"newConnectionsPerSecond", 2}});
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const int port = PortOf(front);
+    std::vector<SlowClient> opened;
+    for (int i = 0; i < 2; ++i) opened.emplace_back(ConnectFrom("127.0.2.2", port), nullptr, "", "");
+    std::this_thread::sleep_for(milliseconds(100));
+    opened.clear();
+    const SlowClient refused(ConnectFrom("127.0.2.2", port), nullptr, "", "");
+    EXPECT_TRUE(ClosedWithin(refused.socket, milliseconds(500))) << "closing them gives nothing back";
+
+    httplib::Client other("127.0.0.1", port);
+    EXPECT_LT(Ping(other), seconds(1)) << "another address was refused";
+    std::this_thread::sleep_for(milliseconds(500));
+    const SlowClient later(ConnectFrom("127.0.2.2", port), nullptr, "", "");
+    EXPECT_FALSE(ClosedWithin(later.socket, milliseconds(300))) << "each half second gives one back";
+}
+
+TEST_F(SlowClients, ThousandsWithLargeBodiesHoldOnlyTheirShareOfMemoryAndDelayNobodyElse) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < 7000) GTEST_SKIP() << "the process may not open enough files";
+    constexpr size_t MEGABYTE = 1 << 20, BUDGET = 256 * MEGABYTE;
+    Limit({{"bufferedMegabytes", BUDGET / MEGABYTE}, {"bufferedMegabytesPerAddress", 3}, {"requestSeconds", 60}});
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const int port = PortOf(front);
+    const size_t before = Resident();
+
+    // Sixty from each of fifty addresses send all but the last byte of a body just under the largest, and then that
+    // byte slowly; each address may hold no more than one such body.
+    constexpr int SLOW = 3000, ADDRESSES = 50;
+    const size_t length = Backend::Wire::LARGEST_FORM - 1;
+    const std::string body(length, 'a');
+    struct Sender {
+        int socket;
+        size_t sent = 0;
+        bool cut = false;
+    };
+    std::vector<Sender> senders;
+    for (int i = 0; i < SLOW; ++i) {
+        const int socket = ConnectFrom("127.0.3." + std::to_string(1 + i % ADDRESSES), port);
+        ASSERT_GE(socket, 0) << "connection " << i;
+        const std::string head = Head(length);
+        send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+        senders.push_back({socket});
+    }
+
+    httplib::Client honest("127.0.0.1", port);
+    honest.set_keep_alive(true);
+    Clock::duration slowest{};
+    size_t mostResident = before;
+    // Until each has sent all it would or was cut off, however slow the machine, and a second more.
+    const Clock::time_point start = Clock::now();
+    Clock::time_point end = start + seconds(60);
+    for (Clock::time_point trickle = start; Clock::now() < end;) {
+        const bool trickling = Clock::now() >= trickle;
+        bool sending = false;
+        for (Sender& sender : senders) {
+            // What is left of the body but its last byte, a piece at a time; then that byte.
+            const size_t most = sender.sent + 1 < length ? std::min<size_t>(64 << 10, length - 1 - sender.sent) : 0;
+            sending |= most > 0 && !sender.cut;
+            if (sender.cut || (most == 0 && (!trickling || sender.sent == length))) continue;
+            const ssize_t count =
+                send(sender.socket, &body[sender.sent], most == 0 ? 1 : most, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count > 0) sender.sent += size_t(count);
+            sender.cut = count < 0 && errno != EAGAIN;
+        }
+        if (trickling) trickle = Clock::now() + milliseconds(500);
+        if (!sending) end = std::min(end, Clock::now() + seconds(1));
+        mostResident = std::max(mostResident, Resident());
+        httplib::Client newcomer("127.0.0.1", port);
+        slowest = std::max({slowest, Ping(honest), Ping(newcomer)});
+    }
+    const auto held = std::ranges::count_if(
+        senders, [](const Sender& sender) { return !ClosedWithin(sender.socket, milliseconds(0)); });
+    for (const Sender& sender : senders) close(sender.socket);
+
+    // Two that grow at once on different threads may both be refused, and leave their address none.
+    EXPECT_GT(held, ADDRESSES / 2) << "the addresses were refused the bodies that their shares hold";
+    EXPECT_LT(held, SLOW / 2) << "bodies beyond the share were held";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The sanitizers' own memory grows with what the server holds, and they slow every byte down too much for a bound.
+    EXPECT_LT(slowest, seconds(1));
+    EXPECT_LT(mostResident - before, BUDGET);
+#endif
+    std::cout << "Beside " << SLOW << " clients sending large bodies, " << held << " of which were held, "
+              << (mostResident - before) / MEGABYTE << " MB more were in memory at most; the slowest reply took "
+              << duration_cast<milliseconds>(slowest).count() << " ms\n";
 }
 
 TEST_F(SlowClients, OutOfFilesTheServerTurnsConnectionsAwayAndRecovers) {

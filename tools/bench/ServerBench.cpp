@@ -1,18 +1,25 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <httplib.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "backend/HttpFront.h"
 #include "backend/Server.h"
 #include "backend/Staging.h"
 #include "backend/front/RequestReader.h"
+#include "backend/wire/Wire.h"
 #include "game/server/GameService.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Paths.h"
@@ -24,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int RANKED_ACCOUNTS = 100'000;
 constexpr int SIGNED_IN_PLAYERS = 1000;
 constexpr auto ROUND_LENGTH = std::chrono::seconds(3);
+constexpr size_t MEGABYTE = 1 << 20;
 
 enum class Scores {
     /// Most are low and shared by many, as in a real season.
@@ -62,25 +70,55 @@ struct CrowdedServer {
     std::vector<std::string> forms;
 };
 
+/// Each kind made once, on the first case that needs it.
+CrowdedServer& Crowded(Scores scores) {
+    static CrowdedServer sharedScores(Scores::shared);
+    static CrowdedServer distinctScores(Scores::distinct);
+    return scores == Scores::shared ? sharedScores : distinctScores;
+}
+
+/// A socket connected to `port` on loopback from the address `from`; -1 when it cannot be.
+int ConnectFrom(const std::string& from, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+    close(socket);
+    return -1;
+}
+
+/// Files for that many more connections, which take one on both ends.
+void RoomForConnections(int count) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, files.rlim_cur + 2 * rlim_t(count)));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+int PortOf(const std::string& origin) {
+    return std::stoi(origin.substr(origin.rfind(':') + 1));
+}
+
+/// The p50 and p99 of `milliseconds`, and the slowest, as counters whose names begin with `what`.
+void Report(benchmark::State& state, const std::string& what, std::vector<double> milliseconds) {
+    if (milliseconds.empty()) return state.SkipWithError("Nothing was answered");
+    std::ranges::sort(milliseconds);
+    state.counters[what + "p50_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters[what + "p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters[what + "max_ms"] = milliseconds.back();
+}
+
 /// Connections from many loopback addresses that each send a byte of a request head every second, until destroyed.
 class SlowClients {
 public:
     SlowClients(int port, int count) {
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * rlim_t(count) + 256));
-        setrlimit(RLIMIT_NOFILE, &files);
+        RoomForConnections(count);
         for (int i = 0; i < count; ++i) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
-            inet_pton(AF_INET, ("127.0.1." + std::to_string(1 + i / 40)).c_str(), &address.sin_addr);
-            bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            address.sin_port = htons(uint16_t(port));
-            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-            if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            if (const int socket = ConnectFrom("127.0.1." + std::to_string(1 + i / 40), port); socket >= 0)
                 sockets.push_back(socket);
-            else
-                close(socket);
         }
         trickler = std::jthread([this](const std::stop_token& stop) {
             const std::string head = "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
@@ -137,35 +175,100 @@ private:
     std::jthread sender;
 };
 
-/// What else the server has to take during a round.
-enum class Load {
+/// A connection that streams what a server must read and can make nothing of.
+enum class Stream {
     none,
-    /// A thousand connections that each send a byte every second.
-    slowClients,
-    /// One connection that sends empty lines and nothing else.
+    /// Empty lines and nothing else.
     emptyLines,
-    /// One connection that sends a body in chunks of one byte each.
+    /// A body in chunks of one byte each.
     oneByteChunks,
 };
 
-std::unique_ptr<Streamer> StreamerFor(Load load, int port) {
+std::unique_ptr<Streamer> StreamerFor(Stream stream, int port) {
     const std::string head = "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    if (load == Load::emptyLines) return std::make_unique<Streamer>(port, "", "\r\n");
-    if (load == Load::oneByteChunks)
+    if (stream == Stream::emptyLines) return std::make_unique<Streamer>(port, "", "\r\n");
+    if (stream == Stream::oneByteChunks)
         return std::make_unique<Streamer>(port, head + "Transfer-Encoding: chunked\r\n\r\n", "1\r\na\r\n");
     return nullptr;
 }
 
-/// That many connections each send one request after another over loopback HTTP, beside the load.
-void ServerRequests(benchmark::State& state, const std::string& path, Scores scores, Load load = Load::none) {
-    static CrowdedServer sharedScores(Scores::shared);
-    static CrowdedServer distinctScores(Scores::distinct);
-    CrowdedServer& crowded = scores == Scores::shared ? sharedScores : distinctScores;
+/// The bytes of this process that are in memory.
+size_t Resident() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+/// Connections from 50 loopback addresses that each send all but the last byte of a body just under the largest form,
+/// as fast as the server takes it, and then that byte slowly, until destroyed; meanwhile the most memory that the
+/// process took is noted.
+class LargeBodies {
+public:
+    LargeBodies(int port, int count) : body(Backend::Wire::LARGEST_FORM - 1, 'a') {
+        RoomForConnections(count);
+        const std::string head =
+            "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\n\r\n";
+        for (int i = 0; i < count; ++i)
+            if (const int socket = ConnectFrom("127.0.3." + std::to_string(1 + i % ADDRESSES), port); socket >= 0) {
+                send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+                senders.push_back({socket});
+            }
+        sender = std::jthread([this](const std::stop_token& stop) {
+            for (auto trickle = Clock::now(); !stop.stop_requested();) {
+                const bool trickling = Clock::now() >= trickle;
+                for (Sender& each : senders) {
+                    const size_t left = body.size() - each.sent;
+                    const size_t most = left > 1 ? std::min<size_t>(64 << 10, left - 1) : trickling ? left : 0;
+                    const ssize_t count =
+                        most ? send(each.socket, &body[each.sent], most, MSG_NOSIGNAL | MSG_DONTWAIT) : 0;
+                    if (count > 0) each.sent += size_t(count);
+                }
+                if (trickling) trickle = Clock::now() + std::chrono::seconds(1);
+                most = std::max(most.load(), Resident());
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~LargeBodies() {
+        sender = {};
+        for (const Sender& each : senders) close(each.socket);
+    }
+
+    size_t mostResident() const { return most; }
+
+private:
+    static constexpr int ADDRESSES = 50;
+    struct Sender {
+        int socket;
+        size_t sent = 0;
+    };
+
+    const std::string body;
+    std::vector<Sender> senders;
+    std::atomic<size_t> most = 0;
+    std::jthread sender;
+};
+
+/// Clients that take their time on purpose, beside those that ask.
+struct Crowd {
+    /// Each sends a byte of a head every second.
+    int slowHeads = 0;
+    /// Each sends a large body, all but its last byte at once.
+    int largeBodies = 0;
+    Stream stream = Stream::none;
+};
+
+/// That many connections each send one request after another over loopback HTTP, beside a crowd of slow clients or a
+/// stream.
+void ServerRequests(benchmark::State& state, const std::string& path, Scores scores, Crowd crowd = {}) {
+    CrowdedServer& crowded = Crowded(scores);
     const Backend::HttpFront front(crowded.server, {"127.0.0.1:0"});
     const std::string origin = front.address().substr(0, front.address().rfind('/'));
-    const int port = std::stoi(origin.substr(origin.rfind(':') + 1));
-    const SlowClients slow(port, load == Load::slowClients ? 1000 : 0);
-    const std::unique_ptr<Streamer> streamer = StreamerFor(load, port);
+    const size_t before = Resident();
+    const SlowClients slow(PortOf(origin), crowd.slowHeads);
+    const LargeBodies large(PortOf(origin), crowd.largeBodies);
+    const std::unique_ptr<Streamer> streamer = StreamerFor(crowd.stream, PortOf(origin));
 
     std::mutex mutex;
     std::vector<double> milliseconds;
@@ -189,15 +292,109 @@ void ServerRequests(benchmark::State& state, const std::string& path, Scores sco
         for (int i = 0; i < state.range(0); ++i) connections.emplace_back(keepAsking, Clock::now() + ROUND_LENGTH);
     }
     if (refused) return state.SkipWithError("A request failed");
-
-    std::ranges::sort(milliseconds);
     if (streamer) {
         state.counters["streamed_MB/s"] = benchmark::Counter(double(streamer->sent) / 1e6, benchmark::Counter::kIsRate);
         state.counters["streamer_connections"] = double(streamer->connections);
     }
     state.counters["requests"] = benchmark::Counter(double(milliseconds.size()), benchmark::Counter::kIsRate);
-    state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    Report(state, "", milliseconds);
+    if (crowd.largeBodies > 0) state.counters["resident_mb_more"] = double(large.mostResident() - before) / MEGABYTE;
+}
+
+/// Clients from 16 addresses, two on each, that each start TLS handshakes one after another as fast as they can until
+/// destroyed: each sends its greeting, waits for the server's answer, which the server had to sign, and hangs up. So
+/// the server pays for each what a whole handshake costs it, and the flood for each very little.
+class HandshakeFlood {
+public:
+    explicit HandshakeFlood(int port) : tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
+        for (int i = 0; i < 2 * ADDRESSES; ++i)
+            threads.emplace_back([this, port, i](const std::stop_token& stop) {
+                const std::string from = "127.0.4." + std::to_string(1 + i % ADDRESSES);
+                while (!stop.stop_requested()) {
+                    const int socket = ConnectFrom(from, port);
+                    if (socket < 0) continue;
+                    SSL* session = SSL_new(tls.get());
+                    SSL_set_fd(session, socket);
+                    SSL_set_connect_state(session);
+                    fcntl(socket, F_SETFL, O_NONBLOCK);
+                    SSL_do_handshake(session);
+                    ERR_clear_error();
+                    pollfd answer{.fd = socket, .events = POLLIN};
+                    char byte = 0;
+                    const bool answered = poll(&answer, 1, 1000) > 0 && recv(socket, &byte, 1, MSG_PEEK) > 0;
+                    ++(answered ? made : refused);
+                    SSL_free(session);
+                    close(socket);
+                }
+            });
+    }
+
+    static constexpr int ADDRESSES = 16;
+    std::atomic<int> made = 0;
+    std::atomic<int> refused = 0;
+
+private:
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls;
+    std::vector<std::jthread> threads;
+};
+
+/// A certificate for 127.0.0.1 and its key, made with `key` as the `-newkey` of `openssl req`.
+Backend::HttpFront::Options Certificate(const std::string& key) {
+    const std::filesystem::path folder = Engine::Paths::data() / "bench-tls";
+    std::filesystem::create_directories(folder);
+    const std::string in = "'" + folder.string() + "'/";
+    const std::string command = "openssl req -x509 -newkey " + key + " -nodes -subj /CN=bench -addext " +
+                                "subjectAltName=IP:127.0.0.1 -keyout " + in + "key.pem -out " + in +
+                                "cert.pem 2>/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+    return {"127.0.0.1:0", folder / "cert.pem", folder / "key.pem"};
+}
+
+/// Over TLS, one client asks again and again on the connection it keeps, and another opens a new connection for each
+/// request, beside a flood of handshakes.
+void RequestsBesideAHandshakeFlood(benchmark::State& state, const std::string& key) {
+    CrowdedServer& crowded = Crowded(Scores::shared);
+    const Backend::HttpFront front(crowded.server, Certificate(key));
+    const std::string origin = front.address().substr(0, front.address().rfind('/'));
+    const int port = PortOf(origin);
+    const std::string ping = crowded.forms.front();
+    std::vector<double> kept, fresh;
+    std::atomic<bool> failed = false;
+    const auto ask = [&](httplib::SSLClient& client, std::vector<double>& into) {
+        const auto start = Clock::now();
+        const auto reply = client.Post("/js/api/ping", ping, "application/x-www-form-urlencoded");
+        if (!reply || !reply->body.starts_with(R"({"c":0,)")) failed = true;
+        into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    const auto client = [&] {
+        auto made = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+        made->enable_server_certificate_verification(false);
+        made->set_tcp_nodelay(true);
+        made->set_keep_alive(true);
+        return made;
+    };
+    double made = 0, refused = 0;
+    for (auto _ : state) {
+        const HandshakeFlood flood(port);
+        const auto end = Clock::now() + ROUND_LENGTH;
+        std::jthread keeper([&] {
+            const auto keptClient = client();
+            while (Clock::now() < end) ask(*keptClient, kept);
+        });
+        while (Clock::now() < end) {
+            const auto newcomer = client();
+            ask(*newcomer, fresh);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        keeper.join();
+        made = flood.made;
+        refused = flood.refused;
+    }
+    if (failed) return state.SkipWithError("A request failed");
+    Report(state, "kept_", kept);
+    Report(state, "new_", fresh);
+    state.counters["flood_handshakes"] = benchmark::Counter(made, benchmark::Counter::kIsRate);
+    state.counters["flood_refused"] = benchmark::Counter(refused, benchmark::Counter::kIsRate);
 }
 
 /// Each case is one round of `ROUND_LENGTH`, timed by the clock on the wall.
@@ -296,13 +493,16 @@ BENCHMARK_CAPTURE(ServerRequests, status_shared, GameService::API_EP_STATUS, Sco
 BENCHMARK_CAPTURE(ServerRequests, status_distinct, GameService::API_EP_STATUS, Scores::distinct)
     ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, status_beside_1000_slow_clients, GameService::API_EP_STATUS, Scores::shared,
-                  Load::slowClients)
+                  Crowd{.slowHeads = 1000})
+    ->Apply(OneRoundOfEightConnections);
+BENCHMARK_CAPTURE(ServerRequests, status_beside_3000_large_bodies, GameService::API_EP_STATUS, Scores::shared,
+                  Crowd{.largeBodies = 3000})
     ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, ping_beside_a_stream_of_empty_lines, GameService::API_EP_PING, Scores::shared,
-                  Load::emptyLines)
+                  Crowd{.stream = Stream::emptyLines})
     ->Apply(OneRoundOfOneConnection);
 BENCHMARK_CAPTURE(ServerRequests, ping_beside_a_stream_of_one_byte_chunks, GameService::API_EP_PING, Scores::shared,
-                  Load::oneByteChunks)
+                  Crowd{.stream = Stream::oneByteChunks})
     ->Apply(OneRoundOfOneConnection);
 BENCHMARK_CAPTURE(ServerRequests, ranking_shared, GameService::API_EP_RANKS, Scores::shared)
     ->Apply(OneRoundOfEightConnections);
@@ -314,3 +514,11 @@ BENCHMARK_CAPTURE(ReadRequests, empty_lines_before_requests, Shape::emptyLines)
     ->Arg(1)
     ->Arg(16 * 1024);
 BENCHMARK_CAPTURE(ReadRequests, one_byte_chunks, Shape::oneByteChunks)->ArgName("piece")->Arg(1)->Arg(16 * 1024);
+BENCHMARK_CAPTURE(RequestsBesideAHandshakeFlood, rsa, std::string("rsa:2048"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RequestsBesideAHandshakeFlood, p256, std::string("ec -pkeyopt ec_paramgen_curve:P-256"))
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);

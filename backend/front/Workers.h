@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/front/Connection.h"
+
+namespace Backend {
+class Server;
+}
+
+namespace Backend::Front {
+
+class EventLoop;
+
+/// Has the server answer the requests of every event loop's connections on a few threads of its own, and hands each
+/// envelope back to the loop that asked, until it is destroyed.
+class Workers {
+public:
+    Workers(Server& server, int count);
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    /// Finishes the requests that are being answered, and leaves the rest.
+    ~Workers() = default;
+
+    /// Answers `request` of the connection `client` of `loop`, which must outlive these workers.
+    void Add(EventLoop& loop, uint64_t client, Connection::Request request, std::string peer);
+
+private:
+    struct Job {
+        EventLoop* loop;
+        uint64_t client;
+        Connection::Request request;
+        std::string peer;
+    };
+
+    void Work(const std::stop_token& stop);
+
+    Server& server;
+    /// Guards the one below.
+    std::mutex mutex;
+    std::condition_variable_any waiting;
+    std::deque<Job> jobs;
+    std::vector<std::jthread> threads;
+};
+
+} // namespace Backend::Front
