@@ -52,6 +52,15 @@ struct AdView {
     BACKEND_FIELDS(pid, payload, watched)
 };
 
+/// A request for a season's result that named itself, and the season that it was told of.
+struct SeasonAsked {
+    std::string digest;
+    int season = 0;
+
+    bool operator==(const SeasonAsked&) const = default;
+    BACKEND_FIELDS(digest, season)
+};
+
 /// Everything that one player owns and has done, but for season scores. Times are Unix seconds, days are UTC.
 struct Account {
     static constexpr int64_t FOR_GOOD = std::numeric_limits<int64_t>::max();
@@ -92,6 +101,9 @@ struct Account {
     int shoppingDay = 0;
     /// Digests of the latest paid requests that named themselves, oldest first: see `Call::IsRepeat`.
     std::vector<std::string> paidRequests;
+    /// The latest requests for a season's result that named themselves, oldest first: the same again is told of the
+    /// same season.
+    std::vector<SeasonAsked> seasonsAsked;
 
     Run run;
     AdView ad;
@@ -110,7 +122,7 @@ struct Account {
     bool operator==(const Account&) const = default;
     BACKEND_FIELDS(wallet, coins, rubies, lives, tickets, livesSince, ticketsSince, adFreeUntil, snakes, decos,
                    collectionsPaid, decoFood, stageTimes, bestScore, playedStage, playedEndless, daysAttended,
-                   lastAttendedDay, boughtToday, shoppingDay, paidRequests, run, ad)
+                   lastAttendedDay, boughtToday, shoppingDay, paidRequests, seasonsAsked, run, ad)
 
 private:
     int& Balance(Good good);

@@ -10,8 +10,6 @@ namespace {
 
 /// What the client itself takes for "no limit".
 constexpr int UNLIMITED_STOCK = 99999;
-/// A client repeats a request at once, so a few are enough, and they keep an account's record small.
-constexpr size_t REMEMBERED_PAID_REQUESTS = 8;
 
 Json RefillingItem(int amount, int64_t since, const Rules::Refill& rule, int64_t now) {
     return {{"amount", amount}, {"remainTime", since == 0 ? 0 : since + rule.seconds - now}};
@@ -42,14 +40,16 @@ void Call::Buy(const Product& product) {
 }
 
 bool Call::IsRepeat() {
-    if (params.Text("rid").empty()) return false;
-    const std::string digest =
-        Engine::Crypto::Hex(Engine::Crypto::Sha256(std::string(path) + '\n' + params.Joined("token")));
-    std::vector<std::string>& remembered = account.paidRequests;
-    if (std::ranges::count(remembered, digest) > 0) return true;
-    remembered.push_back(digest);
-    if (remembered.size() > REMEMBERED_PAID_REQUESTS) remembered.erase(remembered.begin());
+    std::string digest = NamedDigest();
+    if (digest.empty()) return false;
+    if (std::ranges::count(account.paidRequests, digest) > 0) return true;
+    RememberLatest(account.paidRequests, std::move(digest));
     return false;
+}
+
+std::string Call::NamedDigest() const {
+    if (params.Text("rid").empty()) return "";
+    return Engine::Crypto::Hex(Engine::Crypto::Sha256(std::string(path) + '\n' + params.Joined("token")));
 }
 
 int Call::Stock(const Product& product) const {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/Allowance.h"
 #include "backend/RunSeeds.h"
@@ -12,6 +15,17 @@
 #include "backend/wire/Wire.h"
 
 namespace Backend {
+
+/// How many of its latest requests of one kind that named themselves an account keeps. A client repeats a request at
+/// once, so a few are enough, and they keep an account's record small.
+inline constexpr size_t REMEMBERED_REQUESTS = 8;
+
+/// Adds `entry` to the newest end of `latest`, and drops the oldest beyond `REMEMBERED_REQUESTS`.
+template <class T>
+void RememberLatest(std::vector<T>& latest, T entry) {
+    latest.push_back(std::move(entry));
+    if (latest.size() > REMEMBERED_REQUESTS) latest.erase(latest.begin());
+}
 
 /// One request, inside its transaction. An operation changes `account` freely: it is saved only if nothing throws.
 struct Call {
@@ -45,6 +59,9 @@ struct Call {
     /// path, the same id in "rid" and all else alike. One without an id is never a repeat, and one that is no repeat is
     /// remembered, with its changes. A repeat is to be answered as before, at no charge.
     bool IsRepeat();
+    /// What tells the request from another that names itself with "rid": a digest of the path and of every parameter
+    /// but the token. Empty for a request without an id, which is always one of its own.
+    std::string NamedDigest() const;
     /// How many more times the account may buy it today.
     int Stock(const Product& product) const;
     /// The product as the account sees it now.

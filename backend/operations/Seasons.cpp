@@ -55,6 +55,19 @@ int SeasonToReport(Call& call) {
     return ranking.Latest(call.account.id, call.season()).value_or(call.season() - 1);
 }
 
+/// The season to tell of. Asking settles a season, after which the next one would be told, so the same request sent
+/// again after a lost reply is told of the season that it was told of before, whose result the player has not seen.
+int SeasonToAnswer(Call& call) {
+    const std::string digest = call.NamedDigest();
+    if (digest.empty()) return SeasonToReport(call);
+    std::vector<SeasonAsked>& asked = call.account.seasonsAsked;
+    if (const auto before = std::ranges::find(asked, digest, &SeasonAsked::digest); before != asked.end())
+        return before->season;
+    const int season = SeasonToReport(call);
+    RememberLatest(asked, {digest, season});
+    return season;
+}
+
 } // namespace
 
 Json Ranks(Call& call) {
@@ -76,7 +89,7 @@ Json Ranks(Call& call) {
 }
 
 Json SeasonResult(Call& call) {
-    const int season = SeasonToReport(call);
+    const int season = SeasonToAnswer(call);
     Json result = StandingRecord(call, season);
     const bool isDue = call.store.ranking.Settle(season, call.account.id);
     if (const auto reward = RewardForRank(call.rules, result["rank"].get<int>())) {

@@ -27,7 +27,7 @@ std::map<std::string, std::string> tokenCache;
 /// A ping before this moment sends nothing.
 double lastPingTime = 0;
 
-/// A paid request that went unanswered even when sent again, and the id that it named itself with.
+/// A named request that went unanswered even when sent again, and the id that it named itself with.
 struct Unanswered {
     std::string request;
     std::string id;
@@ -71,10 +71,11 @@ void Send(const char* path, const RequestBody& params, OnSuccess onSuccess, OnEr
     Api(path, cacheKey, CreateForm(params, true), RefreshFirst(onSuccess, onError));
 }
 
-/// Sends what costs the player, named by an id ("rid") by which the server tells a repeat from a second purchase. A
-/// purchase that went unanswered hands its id on to the same purchase when that is the next request, since the player
-/// who asks again after an error still wants the one that was not heard of.
-void SendPaid(const char* path, const RequestBody& params, OnSuccess onSuccess, OnError onError) {
+/// Sends what the player may ask for twice in a row and have it done twice, a purchase or a season's result, named by
+/// an id ("rid") by which the server tells a repeat from a second request. One that went unanswered hands its id on to
+/// the same request when that is the next, since the player who asks again after an error still wants the one that was
+/// not heard of.
+void SendNamed(const char* path, const RequestBody& params, OnSuccess onSuccess, OnError onError) {
     const std::string request = path + ("?" + token) + params.ToString();
     const std::string id = unanswered && unanswered->request == request
                                ? unanswered->id
@@ -204,11 +205,11 @@ void Purchase(int pid, OnSuccess onSuccess, OnError onError) {
 }
 
 void BuyCoin(int pid, OnSuccess onSuccess, OnError onError) {
-    SendPaid(API_EP_BUY_PROD_COIN, Pid(pid), onSuccess, onError);
+    SendNamed(API_EP_BUY_PROD_COIN, Pid(pid), onSuccess, onError);
 }
 
 void BuyItem(int pid, OnSuccess onSuccess, OnError onError) {
-    SendPaid(API_EP_BUY_PROD_ITEM, Pid(pid), onSuccess, onError);
+    SendNamed(API_EP_BUY_PROD_ITEM, Pid(pid), onSuccess, onError);
 }
 
 void BuySnake(int pid, int sid, OnSuccess onSuccess, OnError onError) {
@@ -222,7 +223,7 @@ void BuyDeco(int pid, OnSuccess onSuccess, OnError onError) {
 }
 
 void GameContinue(int pid, OnSuccess onSuccess, OnError onError) {
-    SendPaid(API_EP_GAME_CONTINUE, Pid(pid), onSuccess, onError);
+    SendNamed(API_EP_GAME_CONTINUE, Pid(pid), onSuccess, onError);
 }
 
 void ClaimReward(int pid, OnSuccess onSuccess, OnError onError) {
@@ -230,7 +231,7 @@ void ClaimReward(int pid, OnSuccess onSuccess, OnError onError) {
 }
 
 void UseItem(int pid, OnSuccess onSuccess, OnError onError) {
-    SendPaid(API_EP_USE_ITEM, Pid(pid), onSuccess, onError);
+    SendNamed(API_EP_USE_ITEM, Pid(pid), onSuccess, onError);
 }
 
 void BuyStoreProduct(int pid, OnSuccess onSuccess, OnError onError) {
@@ -295,7 +296,7 @@ void GetRanks(OnSuccess onSuccess, OnError onError) {
 }
 
 void GetSeasonResult(int mode, OnSuccess onSuccess, OnError onError) {
-    Send(API_EP_SEASON_RESULT, RequestBody().Add("mode", mode), onSuccess, onError);
+    SendNamed(API_EP_SEASON_RESULT, RequestBody().Add("mode", mode), onSuccess, onError);
 }
 
 } // namespace GameService

@@ -134,7 +134,8 @@ void EndlessExit(OnSuccess onSuccess, OnError onError);
 
 /// The reply is reused for a minute.
 void GetRanks(OnSuccess onSuccess, OnError onError);
-/// `mode` is 0 for the season that ended during the last run, and 1 for a result that is waiting.
+/// `mode` is 0 for the season that ended during the last run, and 1 for a result that is waiting. Asking is what pays
+/// its reward, and tells the next waiting result the next time, so the request names itself as a purchase does.
 void GetSeasonResult(int mode, OnSuccess onSuccess, OnError onError);
 
 /// Sends the held records, the last requests and the screen history. Answers the report's id, or 0.

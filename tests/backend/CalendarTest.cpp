@@ -91,3 +91,38 @@ TEST_F(Seasons, ARunThatOutlastsItsSeasonEarnsButIsNotRanked) {
     EXPECT_EQ(next["game"]["seasonEnded"], 0);
     EXPECT_EQ(next["result"]["seasonEnded"], 0);
 }
+
+TEST_F(Seasons, AResultAskedForAgainWithItsIdIsTheSameSeasonPaidOnce) {
+    // Two results wait each time. After a run, mode 0 tells of that run's season, once it is over; after a run in the
+    // running season, as mode 1 always does, of the oldest.
+    const std::tuple<const char*, bool, int> cases[] = {
+        {"mode=1", false, 0}, {"mode=0", false, 1}, {"mode=0", true, 0}};
+    for (auto [mode, playsNow, told] : cases) {
+        Restart(Settings());
+        const int older = PlayEndless(50)["season"]["id"];
+        Skip(7 * 24h);
+        const int later = PlayEndless(60)["season"]["id"];
+        Skip(7 * 24h);
+        const int seasons[] = {older, later};
+        if (playsNow) PlayEndless(10);
+
+        const Json first = Ask("game/season", std::string(mode) + "&rid=5e");
+        const std::string stored = Everything();
+        EXPECT_EQ(Ask("game/season", std::string(mode) + "&rid=5e"), first) << mode;
+        EXPECT_EQ(Everything(), stored) << mode;
+        EXPECT_EQ((Json{first["result"]["id"], first["money"]["ruby"], first["hasSeasonResult"]}),
+                  (Json{seasons[told], 30, 1}))
+            << mode;
+
+        // Another id is another request, which is told of the other season.
+        const Json next = Ask("game/season", "mode=1&rid=6e");
+        EXPECT_EQ((Json{next["result"]["id"], next["money"]["ruby"], next["hasSeasonResult"]}),
+                  (Json{seasons[1 - told], 60, 0}))
+            << mode;
+        if (told == 1) continue;
+
+        // Only the latest few are remembered: then the same id is told of the latest season again.
+        for (int ask = 0; ask < 8; ++ask) Ask("game/season", "mode=1&rid=7" + std::to_string(ask));
+        EXPECT_EQ(Ask("game/season", std::string(mode) + "&rid=5e")["result"]["id"], seasons[1]) << mode;
+    }
+}

@@ -115,14 +115,27 @@ TEST_F(OverHttp, ClientsAtOnceEachGetTheirOwnAnswers) {
         for (int i = 0; i < PLAYERS; ++i)
             players.emplace_back([&, i] {
                 httplib::Client client(host);
-                const auto ask = [&](const char* path, const std::string& params) {
+                // What a player's thread throws would end every test at once, so a failure is told as one.
+                const auto ask = [&](const char* path, const std::string& params) -> Json {
                     const httplib::Result result =
                         client.Post(std::string("/js/api/") + path, Form(params), "application/x-www-form-urlencoded");
-                    return result && result->status == 200 ? Open(result->body) : Json{{"code", -1}};
+                    if (!result) return {{"failure", httplib::to_string(result.error())}};
+                    if (result->status != 200) return {{"failure", "HTTP status " + std::to_string(result->status)}};
+                    try {
+                        return Open(result->body);
+                    } catch (const std::exception& unreadable) {
+                        return {{"failure", unreadable.what()}};
+                    }
                 };
-                tokens[i] = ask("token", "playerId=player" + std::to_string(i)).value("token", "");
-                for (int round = 0; round < 5; ++round)
-                    good += ask("ping", "token=" + tokens[i]).value("money", Json{}).value("coin", -1) >= 0;
+                const Json signIn = ask("token", "playerId=player" + std::to_string(i));
+                if (signIn.contains("token") && signIn["token"].is_string()) tokens[i] = signIn["token"];
+                EXPECT_FALSE(tokens[i].empty()) << "player " << i << " signs in: " << signIn.dump();
+                for (int round = 0; round < 5; ++round) {
+                    const Json ping = ask("ping", "token=" + tokens[i]);
+                    const bool isGood = ping.contains(Json::json_pointer("/money/coin"));
+                    EXPECT_TRUE(isGood) << "player " << i << ", ping " << round << ": " << ping.dump();
+                    good += isGood;
+                }
             });
     }
     EXPECT_EQ(good, PLAYERS * 5);
