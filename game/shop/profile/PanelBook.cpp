@@ -1,5 +1,6 @@
 #include "game/shop/profile/PanelBook.h"
 
+#include "framework/core/numbers/NumericExtension.h"
 #include "game/model/GameData.h"
 #include "game/server/AuthService.h"
 #include "game/server/GameService.h"
@@ -28,6 +29,6 @@ void PanelBook::OnAwake() {
     lblNick->SetText(AuthService::playerName());
     if (lblUserId) lblUserId->SetText("");
     if (sprPortrait) sprPortrait->sprite = GameData::GetSnakeThumbnail(true);
-    lblSeasonScore->SetText(std::to_string(season.score));
+    lblSeasonScore->SetText(Tavrin::NumericExtension::FormatNumber(season.score));
     lblSeasonRank->SetText(season.rank > 0 ? std::to_string(season.rank) : "-");
 }
