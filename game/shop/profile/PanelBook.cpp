@@ -26,7 +26,9 @@ void PanelBook::Describe(Engine::Fields& fields) {
 
 void PanelBook::OnAwake() {
     const DSeason& season = GameService::season;
-    lblNick->SetText(AuthService::playerName());
+    // A label would take a name that begins with "@" for a text key.
+    const std::string name = AuthService::playerName();
+    lblNick->SetText(name.starts_with('@') ? " " + name : name);
     if (lblUserId) lblUserId->SetText("");
     if (sprPortrait) sprPortrait->sprite = GameData::GetSnakeThumbnail(true);
     lblSeasonScore->SetText(Tavrin::NumericExtension::FormatNumber(season.score));
