@@ -45,9 +45,10 @@ std::string DiskRoom::CannotSave(const fs::path& file, const std::string& reason
 
 std::string DiskRoom::availableText() const {
     constexpr double KB = 1024;
-    if (available < KB * KB) return FormatInvariant("{0} KB", available / 1024);
-    if (available < KB * KB * KB) return FormatInvariant("{0:0.0} MB", double(available) / (KB * KB));
-    return FormatInvariant("{0:0.0} GB", double(available) / (KB * KB * KB));
+    constexpr std::string_view NO_BREAK = "\u00A0";
+    if (available < KB * KB) return FormatInvariant("{0}{1}KB", available / 1024, NO_BREAK);
+    if (available < KB * KB * KB) return FormatInvariant("{0:0.0}{1}MB", double(available) / (KB * KB), NO_BREAK);
+    return FormatInvariant("{0:0.0}{1}GB", double(available) / (KB * KB * KB), NO_BREAK);
 }
 
 } // namespace Engine

@@ -21,7 +21,7 @@ struct DiskRoom {
     static std::string CannotSave(const std::filesystem::path& file, const std::string& reason);
 
     bool isFull() const { return available < ENOUGH; }
-    /// "12 KB", "3.4 MB".
+    /// "12 KB", "3.4 MB", with a no-break space, so that a wrapped message keeps the number with its unit.
     std::string availableText() const;
 
     /// The folder at which the disk is mounted: `/`, `/home`, `/media/card`.

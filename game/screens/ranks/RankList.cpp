@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/numbers/NumericExtension.h"
 #include "game/shop/widgets/WidgetProduct.h"
-#include "platform/base/text/Format.h"
 #include "platform/widgets/visuals/Label.h"
 
 using namespace Engine;
@@ -24,7 +24,7 @@ int IndexOfMe(const std::vector<DRank>& ranks) {
 } // namespace
 
 std::string RankItem::RankText(int rank) {
-    return rank > 0 ? Format("{0}", rank) : "-";
+    return rank > 0 ? Tavrin::NumericExtension::FormatNumber(rank) : "-";
 }
 
 void RankItem::Describe(Fields& fields) {
@@ -42,7 +42,7 @@ void RankItem::SetData(const DataPtr& value) {
     // A label would take a name that begins with "@" for a text key.
     lblNick->SetText(user.nick.starts_with('@') ? " " + user.nick : user.nick);
     widLevel->SetInfo(user.level);
-    lblScore->SetText(Format("{0}", user.score));
+    lblScore->SetText(Tavrin::NumericExtension::FormatNumber(user.score));
     widReward->object().SetActive(user.reward.has_value());
     if (user.reward) widReward->SetInfo(user.reward->ToChestProduct());
 }

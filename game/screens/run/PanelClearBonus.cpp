@@ -1,5 +1,6 @@
 #include "game/screens/run/PanelClearBonus.h"
 
+#include "framework/core/numbers/NumericExtension.h"
 #include "game/model/Game.h"
 #include "game/model/GameData.h"
 #include "game/shop/buy/WidgetServerProductBuy.h"
@@ -58,7 +59,7 @@ void PanelClearBonus::ShowReward(const std::string& panelType, const ProductInfo
 
 void PanelClearBonus::ShowBalances(ChestProduct withheld) {
     const auto less = [&](int balance, ProductItemType type) {
-        return std::to_string(balance - (withheld.type == type ? withheld.amount : 0));
+        return Tavrin::NumericExtension::FormatNumber(balance - (withheld.type == type ? withheld.amount : 0));
     };
     lblCoinStat->SetText(less(GameData::instance().GetCoin(), ProductItemType::coin));
     lblRubyStat->SetText(less(GameData::instance().GetRuby(), ProductItemType::ruby));

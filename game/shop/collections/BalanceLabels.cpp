@@ -1,7 +1,7 @@
 #include "game/shop/collections/BalanceLabels.h"
 
+#include "framework/core/numbers/NumericExtension.h"
 #include "game/model/GameData.h"
-#include "platform/base/text/Format.h"
 #include "platform/widgets/visuals/Label.h"
 
 void BalanceLabels::Describe(Engine::Fields& fields) {
@@ -9,6 +9,6 @@ void BalanceLabels::Describe(Engine::Fields& fields) {
 }
 
 void BalanceLabels::Refresh() const {
-    if (lblCoinStat) lblCoinStat->SetText(Engine::Format("{0}", GameData::instance().GetCoin()));
-    if (lblRubyStat) lblRubyStat->SetText(Engine::Format("{0}", GameData::instance().GetRuby()));
+    if (lblCoinStat) lblCoinStat->SetText(Tavrin::NumericExtension::FormatNumber(GameData::instance().GetCoin()));
+    if (lblRubyStat) lblRubyStat->SetText(Tavrin::NumericExtension::FormatNumber(GameData::instance().GetRuby()));
 }

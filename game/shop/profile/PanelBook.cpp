@@ -1,5 +1,6 @@
 #include "game/shop/profile/PanelBook.h"
 
+#include "framework/core/numbers/NumericExtension.h"
 #include "game/model/GameData.h"
 #include "game/server/AuthService.h"
 #include "game/server/GameService.h"
@@ -25,9 +26,11 @@ void PanelBook::Describe(Engine::Fields& fields) {
 
 void PanelBook::OnAwake() {
     const DSeason& season = GameService::season;
-    lblNick->SetText(AuthService::playerName());
+    // A label would take a name that begins with "@" for a text key.
+    const std::string name = AuthService::playerName();
+    lblNick->SetText(name.starts_with('@') ? " " + name : name);
     if (lblUserId) lblUserId->SetText("");
     if (sprPortrait) sprPortrait->sprite = GameData::GetSnakeThumbnail(true);
-    lblSeasonScore->SetText(std::to_string(season.score));
+    lblSeasonScore->SetText(Tavrin::NumericExtension::FormatNumber(season.score));
     lblSeasonRank->SetText(season.rank > 0 ? std::to_string(season.rank) : "-");
 }

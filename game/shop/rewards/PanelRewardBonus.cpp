@@ -1,5 +1,6 @@
 #include "game/shop/rewards/PanelRewardBonus.h"
 
+#include "framework/core/numbers/NumericExtension.h"
 #include "framework/ui/animation/AnimationExtension.h"
 #include "framework/ui/animation/TweenUtil.h"
 #include "framework/ui/visual/particles/ParticleBurstControl.h"
@@ -23,7 +24,7 @@ void PanelRewardBonus::Init(int amount) {
     coinBefore = GameData::instance().GetCoin();
     coinEarned = amount;
     GameData::instance().IncrCoin(amount, false);
-    txtCoin->SetText(std::to_string(coinBefore));
+    txtCoin->SetText(Tavrin::NumericExtension::FormatNumber(coinBefore));
     lblAmount->SetText(Engine::Format("x{0}", amount));
 }
 
@@ -40,7 +41,8 @@ void PanelRewardBonus::OnClick_Claim() {
 void PanelRewardBonus::ShowCoinAnims(int amount, Engine::Action next) {
     const auto countUp = [this, amount](float progress) {
         Tavrin::AnimationExtension::NormalPlay(*animCoinShake);
-        txtCoin->SetText(std::to_string(coinBefore + Engine::RoundToInt(float(amount) * progress)));
+        txtCoin->SetText(
+            Tavrin::NumericExtension::FormatNumber(coinBefore + Engine::RoundToInt(float(amount) * progress)));
     };
     coinBurst->SetVacuumTarget(animCoinShake->object());
     coinBurst->Init(amount, true, nullptr, {this, countUp});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/numbers/NumericExtension.h"
 #include "framework/runtime/tasks/Task.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Component.h"
@@ -55,7 +56,7 @@ private:
     std::vector<Engine::Ref<Tavrin::RenderQueueModifier>> rqModifiers;
     Engine::Ref<Engine::Widget> rqTarget;
 
-    Formatter formatter = [](int total) { return std::to_string(total); };
+    Formatter formatter = [](int total) { return Tavrin::NumericExtension::FormatNumber(total); };
     int coinBefore = 0;
     int amount = 0;
     Tavrin::Task delayCall, forceKillTween;
