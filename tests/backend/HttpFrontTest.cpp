@@ -390,10 +390,14 @@ TEST_F(SlowClients, OutOfFilesTheServerTurnsConnectionsAwayAndRecovers) {
 
     for (const SlowClient& client : clients)
         ASSERT_EQ(connect(client.socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    std::this_thread::sleep_for(milliseconds(300));
-    const auto turnedAway = std::ranges::count_if(
-        clients, [](const SlowClient& client) { return ClosedWithin(client.socket, milliseconds(0)); });
-    EXPECT_GT(turnedAway, 50) << "connections that found no file were left waiting";
+    // A loop may be slow to take its turn on a busy machine, so the connections are given a while to be turned away.
+    const auto turnedAway = [&] {
+        return std::ranges::count_if(
+            clients, [](const SlowClient& client) { return ClosedWithin(client.socket, milliseconds(0)); });
+    };
+    for (const Clock::time_point end = Clock::now() + seconds(3); turnedAway() <= 50 && Clock::now() < end;)
+        std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_GT(turnedAway(), 50) << "connections that found no file were left waiting";
 
     clients.clear();
     setrlimit(RLIMIT_NOFILE, &plenty);
