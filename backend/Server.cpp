@@ -9,6 +9,7 @@
 #include "backend/operations/Operations.h"
 #include "platform/base/Log.h"
 #include "platform/base/WallClock.h"
+#include "platform/io/DiskRoom.h"
 
 namespace Backend {
 namespace {
@@ -174,6 +175,14 @@ std::unique_ptr<Store> Server::OpenStore() {
 void Server::CopyStore() {
     if (settings.lastGoodCopy.empty()) return;
     try {
+        // The copy takes the room of a second store until it replaces the last one. On a disk with too little left,
+        // it would take what the game's other files need for their next changes.
+        const uintmax_t needed = uintmax_t(store->db.byteSize()) + settings.copySpareRoom;
+        const auto room = Engine::DiskRoom::Of(std::filesystem::absolute(settings.lastGoodCopy).parent_path());
+        if (room && room->available < needed)
+            throw std::runtime_error("the disk at " + room->mountPoint.string() + " has " + room->availableText() +
+                                     " free, and a copy needs " +
+                                     Engine::DiskRoom{.available = needed}.availableText());
         // Whatever stands in the copy's place and is not one, such as a folder, is not written over.
         if (std::filesystem::exists(settings.lastGoodCopy) && !std::filesystem::is_regular_file(settings.lastGoodCopy))
             Engine::Sqlite::SetAside(settings.lastGoodCopy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,7 +37,8 @@ public:
     const ServerLimits& limits() const { return settings.limits; }
     int currentSeason() const;
 
-    /// Copies the store to `lastGoodCopy`, if there is one and the store is whole. It reads the whole store.
+    /// Copies the store to `lastGoodCopy`, if there is one, the store is whole and its disk has room for a copy and
+    /// `copySpareRoom` more. It reads the whole store. A copy that is not kept is a warning, once until one is.
     void KeepCopy();
 
 private:
@@ -60,7 +62,7 @@ private:
     std::mutex mutex;
     std::unique_ptr<Store> store;
     RunSeeds runSeeds;
-    /// Keeps a full disk from filling the log too.
+    /// Keeps a full disk from filling the log too: the copy's failures are told once, until one succeeds.
     bool copyFailing = false;
 };
 

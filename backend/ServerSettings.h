@@ -52,6 +52,9 @@ struct ServerSettings {
     /// Where the store is copied whenever a request has changed it, and whence it comes back when it is damaged: at
     /// the start or later. Empty, there is no copy, and a damaged store stops the server.
     std::filesystem::path lastGoodCopy;
+    /// What a copy leaves free on its disk at the least, for the game's other files: a few pages of each database's
+    /// next changes. With less room a copy is not made.
+    uintmax_t copySpareRoom = 48 * 1024;
     /// Told, on the thread that found it, when the store was damaged or lost and another took its place.
     std::function<void(StoreRescue::Outcome)> onStoreReplaced;
     std::string cipherKey;

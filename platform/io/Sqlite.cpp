@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 namespace Engine::Sqlite {
@@ -15,6 +17,44 @@ Error LastError(sqlite3* connection) {
 
 void CheckBinding(int code) {
     if (code != SQLITE_OK) throw Error(code, sqlite3_errstr(code));
+}
+
+/// What stands beside a database file while it is in use, or after a crash.
+constexpr const char* SIDE_FILES[] = {"-wal", "-shm", "-journal"};
+
+/// True when a log or a rollback journal with something in it stands beside the file: reading the file alone could
+/// miss what is in it.
+bool HasJournal(const std::filesystem::path& file) {
+    std::error_code error;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::filesystem::path journal = std::filesystem::path(file) += suffix;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(journal, error))) continue;
+        const auto size = std::filesystem::file_size(journal, error);
+        if (error || size > 0) return true;
+    }
+    return false;
+}
+
+/// The path for a "file:" name, with every byte that a URI gives a meaning written as "%XX".
+std::string UriPath(const std::filesystem::path& file) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || std::string_view("/-._~").find(char(c)) != std::string_view::npos) {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        }
+    }
+    return uri;
+}
+
+/// Removes whatever stands beside a database file. A failure is of no matter, since what is left is not read.
+void RemoveSideFiles(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : SIDE_FILES) std::filesystem::remove(std::filesystem::path(file) += suffix, ignored);
 }
 
 /// SQLite would take a null pointer for NULL, and an empty view may hold one.
@@ -87,9 +127,13 @@ void Rows::BindReal(int index, double value) {
 }
 
 Database::Database(const std::filesystem::path& file, Access access) {
-    const int flags = SQLITE_OPEN_NOMUTEX |
+    // A read-only connection to a database in WAL mode would leave a log and a shared-memory file of its own beside
+    // it, and room with them. With no log there is nothing that it could miss by reading the file alone.
+    const bool alone = access == Access::ReadOnly && !HasJournal(file);
+    const int flags = SQLITE_OPEN_NOMUTEX | (alone ? SQLITE_OPEN_URI : 0) |
                       (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (sqlite3_open_v2(file.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
+    const std::string name = alone ? "file:" + UriPath(file) + "?immutable=1" : file.string();
+    if (sqlite3_open_v2(name.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
         const Error error = LastError(connection);
         sqlite3_close(connection);
         throw error;
@@ -119,28 +163,40 @@ bool Database::IsWhole() {
     return Value<std::string>("PRAGMA quick_check(1)") == "ok";
 }
 
+int64_t Database::byteSize() {
+    return Value<int64_t>("PRAGMA page_count").value_or(0) * Value<int64_t>("PRAGMA page_size").value_or(0);
+}
+
 void Database::CopyTo(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     const fs::path temporary = fs::path(file) += ".new";
     // What a crash or a failure left there is of no use, and might not even be a database.
-    const auto removeTemporary = [&] {
+    const auto discard = [&] {
         std::error_code ignored;
-        for (const char* suffix : {"", "-journal"}) fs::remove(fs::path(temporary) += suffix, ignored);
+        fs::remove(temporary, ignored);
+        RemoveSideFiles(temporary);
     };
-    removeTemporary();
+    discard();
     try {
         Database copy(temporary);
-        // Only a crash of the machine loses what has not reached the disk, and the original is there anyway.
-        copy.Execute("PRAGMA synchronous = OFF");
+        // The copy needs no journal: a failure throws it away. Only a crash of the machine loses what has not reached
+        // the disk, and the original is there anyway. The pages bring this database's header along, and with it WAL
+        // mode if it is in it; held exclusively, the copy keeps its log's index in memory and not in a file beside
+        // it, and it goes back to a rollback journal before it is checked, so that neither it nor a read of it later
+        // needs a log or a shared-memory file.
+        copy.Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
         sqlite3_backup* backup = sqlite3_backup_init(copy.connection, "main", connection, "main");
         if (!backup) throw LastError(copy.connection);
         sqlite3_backup_step(backup, -1);
         if (const int code = sqlite3_backup_finish(backup); code != SQLITE_OK) throw Error(code, sqlite3_errstr(code));
+        copy.Execute("PRAGMA journal_mode = DELETE");
         if (!copy.IsWhole()) throw Error(SQLITE_CORRUPT, "the copy is damaged");
     } catch (...) {
-        removeTemporary();
+        discard();
         throw;
     }
+    // A journal left beside the copy that this one replaces would be read as this one's.
+    RemoveSideFiles(file);
     fs::rename(temporary, file);
 }
 
@@ -182,8 +238,6 @@ void Transaction::Commit() {
 
 namespace {
 
-constexpr const char* JOURNALS[] = {"-wal", "-shm", "-journal"};
-
 std::string FreeAsideName(const std::string& file) {
     namespace fs = std::filesystem;
     std::string aside = file + ".damaged";
@@ -197,14 +251,14 @@ std::string SetAside(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     const std::string aside = FreeAsideName(file.string());
     if (fs::exists(file)) fs::rename(file, aside);
-    for (const char* suffix : JOURNALS)
+    for (const char* suffix : SIDE_FILES)
         if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
     return aside;
 }
 
 void SetAsideStrayJournals(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    for (const char* suffix : JOURNALS) {
+    for (const char* suffix : SIDE_FILES) {
         const std::string journal = file.string() + suffix;
         std::error_code error;
         if (fs::exists(fs::symlink_status(journal, error)) && !fs::is_regular_file(journal, error))

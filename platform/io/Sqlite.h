@@ -98,7 +98,9 @@ public:
     enum class Access { ReadWrite, ReadOnly };
 
     /// Creates the file when it is missing; ":memory:" needs none. Waits up to five seconds for another writer.
-    /// Read-only, it leaves the file and its journals as they are, even a journal that it cannot read.
+    /// Read-only, it leaves the file and its journals as they are, even a journal that it cannot read; and where no
+    /// journal with anything in it stands beside the file, it reads the file alone, with no lock and adding no file
+    /// beside it, so the file must not change while it is open.
     explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -136,9 +138,12 @@ public:
 
     /// False when a quick check finds damage anywhere in the file. It reads every page.
     bool IsWhole();
+    /// The size of the database's file, or of what it would be with its log written into it.
+    int64_t byteSize();
     /// Writes a copy of the whole database to `file` and checks it. The copy goes to a temporary name first, so that
-    /// a crash or a failure leaves whatever was at `file` before. Throws a corruption `Error` when the copy is damaged,
-    /// as it is when this database is.
+    /// a crash or a failure leaves whatever was at `file` before, and nothing beside it. The copy is in rollback
+    /// journal mode whatever this database's, so that it needs no room but its own, and neither does reading it.
+    /// Throws a corruption `Error` when the copy is damaged, as it is when this database is.
     void CopyTo(const std::filesystem::path& file);
 
 private:

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <tuple>
 #include <vector>
 
 #include "platform/io/Files.h"
 #include "platform/io/Sqlite.h"
 #include "tests/backend/ServerTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 using Backend::StoreRescue::Outcome;
@@ -23,6 +26,14 @@ void Garble(const fs::path& file, int page) {
     std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
     bytes.seekp(std::streamoff(page - 1) * PAGE_SIZE);
     bytes << std::string(PAGE_SIZE, 'Z');
+}
+
+/// The names in a folder, in order.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace
@@ -123,4 +134,29 @@ TEST_F(StoreRescue, DamageFoundInUseReplacesTheStoreAndTheRequestGoesAgain) {
     EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::FromCopy});
     EXPECT_TRUE(fs::exists(fs::path(file) += ".damaged"));
     EXPECT_EQ(Ask("iap/buy", "storeId=coinpack_01&receipt=r1")["money"]["coin"], 1200);
+}
+
+TEST_F(StoreRescue, ACopyIsNotMadeWhereItWouldLeaveTooLittleRoomAndThatIsToldOnce) {
+    const std::string kept = Engine::Files::Read(copy).value();
+    auto settings = CopiedSettings();
+    settings.copySpareRoom = std::numeric_limits<uintmax_t>::max() / 2;
+    server.reset();
+    {
+        const LogCapture warnings(Engine::LogLevel::Warning);
+        Restart(settings);
+        Ask("iap/buy", "storeId=coinpack_01&receipt=r2");
+        Ask("iap/buy", "storeId=coinpack_01&receipt=r3");
+        EXPECT_THAT(warnings.lines(), testing::ElementsAre(testing::AllOf(
+                                          testing::HasSubstr("No copy of the game's records could be kept"),
+                                          testing::HasSubstr("free, and a copy needs"))));
+    }
+    EXPECT_TRUE(Engine::Files::Read(copy) == kept) << "the copy was written";
+    EXPECT_THAT(NamesIn(folder.path()),
+                testing::ElementsAre("server.db", "server.db-shm", "server.db-wal", "server.db.copy"));
+
+    // With room again, the copy holds what came since.
+    StartOn([] {});
+    Ask("iap/buy", "storeId=coinpack_01&receipt=r4");
+    StartOn([&] { fs::remove(file); });
+    EXPECT_EQ(coins(), 2200);
 }

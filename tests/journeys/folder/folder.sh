@@ -95,19 +95,22 @@ grep -qE "Progress c(annot|ould not) be saved in $data" "$scratch/full.log" ||
 "$drive" --data-dir "$after" "$again" > "$scratch/after-full.log" 2>&1 || fail "$(tail -n 2 "$scratch/after-full.log")"
 [ "$(coins_in "$scratch/after-full.log")" = "$good_coins" ] || fail "the coins are not those before the disk was full"
 
-# The good folder on a file system of its own, of 1 MB, with as little room left as asked for ("all" for what it has
-# left), for one journey. Where none can be mounted, it says so and plays nothing.
+# The good folder on a file system of its own, of 400 KB, with as little room left as asked for ("all" for what it has
+# left), for one journey. It names in LOG.left what the game left beside its files: a copy's temporary name or the
+# side files of a copy or of a check. Where none can be mounted, it says so and plays nothing.
 cat > "$scratch/own-disk.sh" << 'INNER'
 set -u
 drive=$1 good=$2 data=$3 room=$4 steps=$5 log=$6
-mount -t tmpfs -o size=1m tmpfs "$data" 2> /dev/null || { echo "no file system of its own"; exit 0; }
+mount -t tmpfs -o size=400k tmpfs "$data" 2> /dev/null || { echo "no file system of its own"; exit 0; }
 cp -a "$good/." "$data"
 if [ "$room" != all ]; then
     fill=$(($(df -k --output=avail "$data" | tail -n 1) - room))
     [ "$fill" -le 0 ] || dd if=/dev/zero of="$data/filler" bs=1k count="$fill" status=none 2> /dev/null
 fi
 "$drive" --data-dir "$data" "$steps" > "$log" 2>&1
-echo "the journey ended with $?"
+ended=$?
+(cd "$data" && ls -A | grep -E '\.new|\.copy-') > "$log.left"
+echo "the journey ended with $ended"
 umount "$data" || true
 INNER
 on_own_disk() {
@@ -125,6 +128,7 @@ for room in 0 16 32 48 64 80 96 112 128; do
     [ "$how" = "no file system of its own" ] && break
     [ "$how" = "the journey ended with 0" ] || grep -q "Progress cannot be saved in $data" "$scratch/$case.log" ||
         fail "$(tail -n 2 "$scratch/$case.log")"
+    [ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
 done
 echo "starts with little room: ${how/the journey ended with */played}"
 
@@ -134,6 +138,7 @@ data=$scratch/$case
 how=$(on_own_disk all "$here/full_purchase.steps" | tail -n 1)
 echo "a purchase on a full disk: ${how/the journey ended with */played}"
 [ "${how#the journey ended with }" -gt 0 ] 2> /dev/null && fail "$(tail -n 2 "$scratch/$case.log")"
+[ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
 
 # A second copy of the game on the same folder.
 case=second-copy

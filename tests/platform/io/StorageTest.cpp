@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
+#include <set>
 
 #include "platform/base/Paths.h"
 #include "platform/io/Files.h"
@@ -62,6 +66,75 @@ TEST(Sqlite, ACopyIsWholeOrNotThereAndReadingLeavesADamagedLogAsItWas) {
     const fs::path log = folder.Write("a.db-wal", "a log that cannot be read");
     EXPECT_TRUE(Sqlite::Database(file, Sqlite::Database::Access::ReadOnly).IsWhole());
     EXPECT_EQ(Files::Read(log), "a log that cannot be read");
+}
+
+namespace {
+
+/// The names in a folder.
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+/// Lets no file of this process grow beyond `bytes` while it lives, as a nearly full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit old{};
+    void (*oldHandler)(int);
+};
+
+} // namespace
+
+TEST(Sqlite, ACopyOfALoggedDatabaseNeedsNoRoomButItsOwn) {
+    const TempFolder folder;
+    const fs::path file = folder.path() / "a.db", copy = folder.path() / "a.db.copy";
+    Sqlite::Database db(file);
+    db.Execute("PRAGMA journal_mode = WAL; CREATE TABLE t (value); INSERT INTO t VALUES (randomblob(12000))");
+    const std::set<std::string> live = NamesIn(folder.path());
+    {
+        // A shared-memory file takes 32 KB, more than the whole copy.
+        const FileSizeLimit limit(db.byteSize() + 4096);
+        db.CopyTo(copy);
+    }
+    std::set<std::string> expected = live;
+    expected.insert("a.db.copy");
+    EXPECT_EQ(NamesIn(folder.path()), expected);
+    EXPECT_EQ(Files::Read(copy)->substr(18, 2), "\1\1") << "the copy's header asks for a rollback journal";
+
+    // Reading it, or the logged database itself with no log beside it, adds nothing either.
+    EXPECT_TRUE(Sqlite::Database(copy, Sqlite::Database::Access::ReadOnly).IsWhole());
+    const fs::path alone = folder.path() / "alone.db";
+    db.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    fs::copy_file(file, alone);
+    EXPECT_EQ(Files::Read(alone)->substr(18, 2), "\2\2");
+    EXPECT_EQ(Sqlite::Database(alone, Sqlite::Database::Access::ReadOnly).Value<int>("SELECT count(*) FROM t"), 1);
+    expected.insert("alone.db");
+    EXPECT_EQ(NamesIn(folder.path()), expected);
+
+    // A copy that runs out of room leaves nothing behind, and what stood beside the copy it replaces goes.
+    folder.Write("a.db.copy-wal", "");
+    folder.Write("a.db.copy-journal", "a journal of another copy");
+    {
+        const FileSizeLimit limit(8192);
+        EXPECT_THROW(db.CopyTo(copy), Sqlite::Error);
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "a.db.copy.new"));
+    db.CopyTo(copy);
+    EXPECT_EQ(NamesIn(folder.path()), expected);
 }
 
 class PreferencesOnDisk : public testing::Test {
