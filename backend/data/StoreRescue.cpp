@@ -64,6 +64,8 @@ std::unique_ptr<Store> Open(const fs::path& file, const fs::path& copy, Outcome&
         if (!copied) return std::make_unique<Store>(file);
         if (fs::exists(file)) return Replace(file, copy, outcome);
         Engine::Log::Warning("The game's records were missing. Their last good copy took their place");
+        // A log that the lost file left behind would be read into the copy, and undo what the copy holds since.
+        Engine::Sqlite::SetAside(file);
         return BringBack(copy, file, outcome);
     }
     if (fs::is_regular_file(file, error)) {

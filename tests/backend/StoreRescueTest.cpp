@@ -112,6 +112,21 @@ TEST_F(StoreRescue, AStoreThatLostItsLatestChangesGivesWayToTheCopy) {
     EXPECT_TRUE(outcomes.empty());
 }
 
+TEST_F(StoreRescue, TheLogOfALostStoreIsNotReadIntoItsCopy) {
+    // The log as it stood while the store was open, with the first purchase in it.
+    const fs::path log = fs::path(file) += "-wal";
+    ASSERT_GT(fs::file_size(log), 0u);
+    const std::string stale = Engine::Files::Read(log).value();
+    Ask("iap/buy", "storeId=coinpack_01&receipt=r2");
+    StartOn([&] {
+        fs::remove(file);
+        folder.Write("server.db-wal", stale);
+    });
+    EXPECT_EQ(coins(), 1200);
+    EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::FromCopy});
+    EXPECT_TRUE(Engine::Files::Read(fs::path(file) += ".damaged-wal") == stale) << "the log was not kept aside";
+}
+
 TEST_F(StoreRescue, WithNoGoodCopyTheServerStartsAfreshAndSaysSo) {
     StartOn([&] {
         folder.Write("server.db", "not a store");
