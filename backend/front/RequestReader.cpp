@@ -156,6 +156,9 @@ RequestReader::Step RequestReader::Advance() {
                 worked += length;
                 start = lineBegin;
                 if (left > largestBody) return Stop(Phase::TOO_LARGE);
+                // Room for the whole body at once, so that it is never copied as it grows and the connection holds
+                // all it will before it reads any of it.
+                if (phase == Phase::BODY) kept.reserve(size_t(left));
                 break;
             }
             case Phase::BODY:

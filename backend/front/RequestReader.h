@@ -47,8 +47,8 @@ public:
     bool oversized() const { return phase == Phase::TOO_LARGE; }
     /// Whether any byte of the next request is here.
     bool hasNext() const { return start < pending.size(); }
-    /// The bytes of the body kept, and the room made for those still to be read.
-    size_t held() const { return kept.size() + pending.capacity(); }
+    /// The room made for the body, all of it as soon as the head gives its length, and for the bytes that arrived.
+    size_t held() const { return kept.capacity() + pending.capacity(); }
 
     /// Forgets the request that is done, and reads the next one from the bytes that came after it.
     Step Next();
