@@ -167,7 +167,7 @@ std::optional<Connection::Request> Connection::Take(Clock::time_point now) {
     // A body too large is refused before it is read, and so the rest of it cannot be told from a next request.
     closeAfterReply = !head.keepAlive || reader.oversized() || ++answered >= REQUESTS_PER_CONNECTION;
     if (head.multipart || reader.oversized()) {
-        Free(reader.body());
+        reader.DropBody();
         Respond(200, Wire::Refuse({reader.oversized() ? Code::TOO_LARGE : Code::MALFORMED, "unreadable form"}), now);
         return std::nullopt;
     }
@@ -208,7 +208,7 @@ bool Connection::Settle() {
 bool Connection::OverShare(Clock::time_point now) {
     if (Settle()) return false;
     // What the body holds goes at once, whether or not the refusal can be sent.
-    Free(reader.body());
+    reader.DropBody();
     closeAfterReply = true;
     Respond(503, "", now);
     return true;
