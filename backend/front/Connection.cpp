@@ -33,6 +33,11 @@ const char* ReasonOf(int status) {
     }
 }
 
+/// Gives back the room of `text` at once, which assigning an empty string to it would keep.
+void Free(std::string& text) {
+    std::string().swap(text);
+}
+
 /// The time in the form that every reply carries, as in "Tue, 29 Dec 2026 14:07:12 GMT".
 std::string HttpDate(std::time_t time) {
     std::tm parts{};
@@ -93,7 +98,7 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                     if (status == Channel::Status::WAIT) return std::nullopt;
                     break;
                 }
-                reply = std::string();
+                Free(reply);
                 replySent = 0;
                 Settle();
                 if (reader.oversized() && !finishing) {
@@ -162,13 +167,13 @@ std::optional<Connection::Request> Connection::Take(Clock::time_point now) {
     // A body too large is refused before it is read, and so the rest of it cannot be told from a next request.
     closeAfterReply = !head.keepAlive || reader.oversized() || ++answered >= REQUESTS_PER_CONNECTION;
     if (head.multipart || reader.oversized()) {
-        reader.body() = std::string();
+        reader.DropBody();
         Respond(200, Wire::Refuse({reader.oversized() ? Code::TOO_LARGE : Code::MALFORMED, "unreadable form"}), now);
         return std::nullopt;
     }
     Enter(Phase::WORKING, now);
     // The form is held until the server has answered.
-    working = reader.body().size();
+    working = reader.body().capacity();
     return Request{head.path.substr(BASE_PATH.size()), std::move(reader.body())};
 }
 
@@ -190,7 +195,7 @@ void Connection::Respond(int status, const std::string& body, Clock::time_point 
     Enter(Phase::WRITING, now);
     if (!Settle()) {
         // The client takes this as a reply that was lost, and may ask again.
-        reply = std::string();
+        Free(reply);
         Settle();
         Close();
     }
@@ -203,7 +208,7 @@ bool Connection::Settle() {
 bool Connection::OverShare(Clock::time_point now) {
     if (Settle()) return false;
     // What the body holds goes at once, whether or not the refusal can be sent.
-    reader.body() = std::string();
+    reader.DropBody();
     closeAfterReply = true;
     Respond(503, "", now);
     return true;

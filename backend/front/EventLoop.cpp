@@ -109,8 +109,10 @@ void EventLoop::Run() {
         std::vector<uint64_t> goOn;
         goOn.swap(unfinished);
         const auto first = goOn.begin() + std::ptrdiff_t(std::min(goOn.size(), UNFINISHED_PER_TURN));
-        for (auto id = goOn.begin(); id != first; ++id)
+        for (auto id = goOn.begin(); id != first; ++id) {
+            isUnfinished.erase(*id);
             if (const auto found = clients.find(*id); found != clients.end()) Service(*id, *found->second, now);
+        }
         unfinished.insert(unfinished.begin(), first, goOn.end());
         for (int i = 0; i < count; ++i) {
             const uint64_t key = ready[size_t(i)].data.u64;
@@ -195,7 +197,7 @@ void EventLoop::Deliver(Clock::time_point now) {
 void EventLoop::Service(uint64_t id, Connection& connection, Clock::time_point now) {
     // Only a few handshakes each turn, so that the connections past theirs are never kept waiting for long.
     if (connection.phase() == Connection::Phase::HANDSHAKE && handshakesLeft-- <= 0) {
-        unfinished.push_back(id);
+        GoOnLater(id);
         return;
     }
     if (std::optional<Connection::Request> request = connection.Pump(now))
@@ -203,7 +205,12 @@ void EventLoop::Service(uint64_t id, Connection& connection, Clock::time_point n
     if (connection.phase() == Connection::Phase::CLOSED)
         clients.erase(id);
     else if (connection.hasMore())
-        unfinished.push_back(id);
+        GoOnLater(id);
+}
+
+void EventLoop::GoOnLater(uint64_t id) {
+    // One that is ready again before its turn keeps its place.
+    if (isUnfinished.insert(id).second) unfinished.push_back(id);
 }
 
 void EventLoop::Sweep(Clock::time_point now) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "backend/front/Connection.h"
@@ -51,6 +52,7 @@ private:
     void WatchListener();
     void Deliver(Clock::time_point now);
     void Service(uint64_t id, Connection& connection, Clock::time_point now);
+    void GoOnLater(uint64_t id);
     void Sweep(Clock::time_point now);
     void Finish(Clock::time_point now);
 
@@ -64,8 +66,9 @@ private:
 
     std::unordered_map<uint64_t, std::unique_ptr<Connection>> clients;
     /// Connections that stopped with bytes still to read, or whose handshake must wait for the next turn, to go on with
-    /// before waiting again.
+    /// before waiting again; each once, however often it is ready meanwhile.
     std::vector<uint64_t> unfinished;
+    std::unordered_set<uint64_t> isUnfinished;
     int handshakesLeft = 0;
     uint64_t nextId;
 

@@ -74,6 +74,9 @@ std::optional<std::string_view> PathOf(std::string_view target) {
 
 RequestReader::Step RequestReader::Add(std::string_view bytes) {
     if (phase == Phase::TOO_LARGE || phase == Phase::BAD) return Advance();
+    // Room for the whole body at once, so that it is never copied as it grows; made only now that whoever reads has
+    // seen that it may hold it, so that a body refused at its head never takes it.
+    if (phase == Phase::BODY && kept.capacity() < room) kept.reserve(room);
     // Once for each arrival, so that many small reads cost no more than one large one.
     if (start > 0) {
         worked += pending.size() - start;
@@ -93,9 +96,16 @@ RequestReader::Step RequestReader::Next() {
     headRead = false;
     request = {};
     kept.clear();
+    room = 0;
     left = 0;
     blankLines = trailerLines = 0;
     return Advance();
+}
+
+void RequestReader::DropBody() {
+    // Assigning an empty string would keep the room.
+    std::string().swap(kept);
+    room = 0;
 }
 
 RequestReader::Step RequestReader::Stop(Phase end) {
@@ -156,6 +166,7 @@ RequestReader::Step RequestReader::Advance() {
                 worked += length;
                 start = lineBegin;
                 if (left > largestBody) return Stop(Phase::TOO_LARGE);
+                if (phase == Phase::BODY) room = size_t(left);
                 break;
             }
             case Phase::BODY:

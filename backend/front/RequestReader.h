@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,12 +44,16 @@ public:
     bool hasHead() const { return headRead; }
     const Head& head() const { return request; }
     std::string& body() { return kept; }
+    /// Gives back the body and the room held for it at once, as for a request that is refused.
+    void DropBody();
     /// Whether reading stopped at a body longer than the largest kept.
     bool oversized() const { return phase == Phase::TOO_LARGE; }
     /// Whether any byte of the next request is here.
     bool hasNext() const { return start < pending.size(); }
-    /// The bytes of the body kept, and the room made for those still to be read.
-    size_t held() const { return kept.size() + pending.capacity(); }
+    /// The room made for the body, all of it as soon as the head gives its length, and for the bytes that arrived.
+    size_t held() const {
+        return (phase == Phase::BODY ? std::max(kept.capacity(), room) : kept.capacity()) + pending.capacity();
+    }
 
     /// Forgets the request that is done, and reads the next one from the bytes that came after it.
     Step Next();
@@ -76,6 +81,8 @@ private:
     Head request;
     bool headRead = false;
     std::string kept;
+    /// The length of the body that the head gave, which is held from then on.
+    size_t room = 0;
     /// What is left of the body, or of the chunk being read.
     uint64_t left = 0;
     /// The bytes that arrived and have not been dropped: those before `start` are done with.

@@ -1,34 +1,53 @@
 #include "backend/front/Workers.h"
 
+#include <algorithm>
+
 #include "backend/Server.h"
 #include "backend/front/EventLoop.h"
 
 namespace Backend::Front {
+namespace {
 
-Workers::Workers(Server& server, int count) : server(server) {
+/// A form larger than nearly all, which takes the server a millisecond or more to read.
+constexpr size_t LARGE_FORM = 64 << 10;
+
+} // namespace
+
+Workers::Workers(Server& server, int count) : server(server), mostOnLarge(std::max(1, count / 2)) {
     for (int i = 0; i < count; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
 void Workers::Add(EventLoop& loop, uint64_t client, Connection::Request request, std::string peer) {
     {
         const std::lock_guard lock(mutex);
+        std::deque<Job>& jobs = request.form.size() > LARGE_FORM ? largeJobs : smallJobs;
         jobs.push_back({&loop, client, std::move(request), std::move(peer)});
     }
     waiting.notify_one();
 }
 
 void Workers::Work(const std::stop_token& stop) {
-    while (true) {
+    for (bool large = false;;) {
         Job job;
         {
             std::unique_lock lock(mutex);
-            if (!waiting.wait(lock, stop, [&] { return !jobs.empty(); }) || stop.stop_requested()) return;
+            onLarge -= int(large);
+            if (!waiting.wait(lock, stop, [&] { return !smallJobs.empty() || !largeJobs.empty(); }) ||
+                stop.stop_requested())
+                return;
+            // Each kind keeps some of the workers while the other waits, and takes them all when it does not.
+            large = !largeJobs.empty() && (smallJobs.empty() || onLarge < mostOnLarge);
+            std::deque<Job>& jobs = large ? largeJobs : smallJobs;
             job = std::move(jobs.front());
             jobs.pop_front();
+            onLarge += int(large);
         }
-        std::string envelope = server.Handle(job.request.path, job.request.form, job.peer);
-        // The form goes before the loop learns that its memory is free.
-        job.request = {};
+        std::string envelope;
+        {
+            // The form goes before the loop learns that its memory is free.
+            const Connection::Request request = std::move(job.request);
+            envelope = server.Handle(request.path, request.form, job.peer);
+        }
         job.loop->Answer(job.client, std::move(envelope));
     }
 }

@@ -19,7 +19,10 @@ namespace Backend::Front {
 class EventLoop;
 
 /// Has the server answer the requests of every event loop's connections on a few threads of its own, and hands each
-/// envelope back to the loop that asked, until it is destroyed.
+/// envelope back to the loop that asked, until it is destroyed. A large form takes the server far longer to read than
+/// the small ones that nearly all requests are, so while small ones wait, no more than half the workers answer large
+/// ones: however many large forms come at once, a small request waits at most until one of those being answered is
+/// done, and the large ones still get their half.
 class Workers {
 public:
     Workers(Server& server, int count);
@@ -42,10 +45,15 @@ private:
     void Work(const std::stop_token& stop);
 
     Server& server;
-    /// Guards the one below.
+    /// Of the workers, how many may answer large forms while small ones wait.
+    const int mostOnLarge;
+    /// Guards the jobs and `onLarge`.
     std::mutex mutex;
     std::condition_variable_any waiting;
-    std::deque<Job> jobs;
+    std::deque<Job> smallJobs;
+    std::deque<Job> largeJobs;
+    /// The workers answering large forms.
+    int onLarge = 0;
     std::vector<std::jthread> threads;
 };
 

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -58,17 +59,26 @@ int ConnectFrom(const std::string& from, int port) {
     return socket;
 }
 
-/// Whether the server has closed the socket within `wait`, whatever it said first.
-bool ClosedWithin(int socket, milliseconds wait) {
+/// What the server said before it closed the socket, or nothing when it has not closed it within `wait`.
+std::optional<std::string> SaidBeforeClosing(int socket, milliseconds wait) {
     const Clock::time_point end = Clock::now() + wait;
     pollfd watched{.fd = socket, .events = POLLIN};
+    std::string said;
     for (char bytes[4096];;) {
         const ssize_t count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
-        if (count == 0 || (count < 0 && errno != EAGAIN)) return true;
-        if (count > 0) continue;
+        if (count == 0 || (count < 0 && errno != EAGAIN)) return said;
+        if (count > 0) {
+            said.append(bytes, size_t(count));
+            continue;
+        }
         const auto left = duration_cast<milliseconds>(end - Clock::now()).count();
-        if (left <= 0 || poll(&watched, 1, int(left)) <= 0) return false;
+        if (left <= 0 || poll(&watched, 1, int(left)) <= 0) return std::nullopt;
     }
+}
+
+/// Whether the server has closed the socket within `wait`, whatever it said first.
+bool ClosedWithin(int socket, milliseconds wait) {
+    return SaidBeforeClosing(socket, wait).has_value();
 }
 
 /// The bytes of this process that are in memory.
@@ -372,6 +382,23 @@ TEST_F(SlowClients, ThousandsWithLargeBodiesHoldOnlyTheirShareOfMemoryAndDelayNo
     std::cout << "Beside " << SLOW << " clients sending large bodies, " << held << " of which were held, "
               << (mostResident - before) / MEGABYTE << " MB more were in memory at most; the slowest reply took "
               << duration_cast<milliseconds>(slowest).count() << " ms\n";
+}
+
+TEST_F(SlowClients, ABodyThatItsAddressHasNoRoomForIsRefusedAsSoonAsItsHeadSaysHowLongItIs) {
+    Limit({{"bufferedMegabytesPerAddress", 1}});
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const int port = PortOf(front);
+    // Each holds room for its whole body, though none of it has come: so the second of one address finds none left.
+    const SlowClient first(ConnectFrom("127.0.5.1", port), nullptr, Head(600'000), "");
+    std::this_thread::sleep_for(milliseconds(200));
+    const SlowClient second(ConnectFrom("127.0.5.1", port), nullptr, Head(600'000), "");
+    const SlowClient elsewhere(ConnectFrom("127.0.5.2", port), nullptr, Head(600'000), "");
+
+    const std::optional<std::string> refusal = SaidBeforeClosing(second.socket, milliseconds(2000));
+    ASSERT_TRUE(refusal) << "the body was waited for";
+    EXPECT_TRUE(refusal->starts_with("HTTP/1.1 503 ")) << *refusal;
+    EXPECT_FALSE(ClosedWithin(first.socket, milliseconds(0)));
+    EXPECT_FALSE(ClosedWithin(elsewhere.socket, milliseconds(0))) << "another address was refused";
 }
 
 TEST_F(SlowClients, OutOfFilesTheServerTurnsConnectionsAwayAndRecovers) {

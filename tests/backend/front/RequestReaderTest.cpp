@@ -101,6 +101,27 @@ TEST(RequestReader, RefusesABodyTooLargeAsSoonAsItsLengthIsKnown) {
     EXPECT_EQ(reader.Next(), Step::TOO_LARGE);
 }
 
+TEST(RequestReader, HoldsRoomForAWholeBodyFromItsHeadOnAndMakesItAllAtOnce) {
+    constexpr size_t LENGTH = 100'000, PIECE = 1000;
+    RequestReader reader(LENGTH);
+    ASSERT_EQ(reader.Add("POST /js HTTP/1.1\r\nHost: a\r\nContent-Length: 100000\r\n\r\n"), Step::MORE);
+    EXPECT_GE(reader.held(), LENGTH) << "the room is held before any of the body has come";
+    ASSERT_EQ(reader.Add(std::string(PIECE, 'a')), Step::MORE);
+    const char* room = reader.body().data();
+    Step step = Step::MORE;
+    bool copied = false;
+    size_t mostHeld = 0;
+    for (size_t at = PIECE; at < LENGTH; at += PIECE) {
+        step = reader.Add(std::string(PIECE, 'a'));
+        copied |= reader.body().data() != room;
+        mostHeld = std::max(mostHeld, reader.held());
+    }
+    EXPECT_FALSE(copied) << "the body was copied as it grew";
+    EXPECT_LT(mostHeld, LENGTH + 4 * PIECE);
+    EXPECT_EQ(step, Step::DONE);
+    EXPECT_EQ(reader.body(), std::string(LENGTH, 'a'));
+}
+
 TEST(RequestReader, ReadsRequestsThatCameTogetherOneAfterAnother) {
     RequestReader reader(100);
     const std::string request = "POST /js/a HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\n\r\n";
