@@ -62,12 +62,19 @@ struct CrowdedServer {
             });
             const auto params = RequestBody().Add("playerName", "Rival " + std::to_string(n));
             forms.push_back(GameService::CreateForm(params, true).body());
+            // Near the largest that counts as small, as any copy of the game can send.
+            for (size_t pad = BULKY_FORM * 3 / 4; bulkyForm.empty() || bulkyForm.size() > BULKY_FORM; pad -= 256)
+                bulkyForm = GameService::CreateForm(RequestBody(params).Add("pad", std::string(pad, 'p')), true).body();
         }
         GameService::token.clear();
     }
 
+    static constexpr size_t BULKY_FORM = 60 << 10;
+
     Backend::Server server;
     std::vector<std::string> forms;
+    /// A status form of about 60 KB.
+    std::string bulkyForm;
 };
 
 /// Each kind made once, on the first case that needs it.
@@ -102,11 +109,12 @@ int PortOf(const std::string& origin) {
     return std::stoi(origin.substr(origin.rfind(':') + 1));
 }
 
-/// The p50 and p99 of `milliseconds`, and the slowest, as counters whose names begin with `what`.
+/// The p50, p95 and p99 of `milliseconds`, and the slowest, as counters whose names begin with `what`.
 void Report(benchmark::State& state, const std::string& what, std::vector<double> milliseconds) {
     if (milliseconds.empty()) return state.SkipWithError("Nothing was answered");
     std::ranges::sort(milliseconds);
     state.counters[what + "p50_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters[what + "p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
     state.counters[what + "p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters[what + "max_ms"] = milliseconds.back();
 }
@@ -250,12 +258,79 @@ private:
     std::jthread sender;
 };
 
+/// Connections from 16 loopback addresses that each send one well-formed request after another, each as soon as the
+/// last is answered, until destroyed.
+class FormCrowd {
+public:
+    FormCrowd(int port, int count, const std::string& form) {
+        if (count == 0) return;
+        RoomForConnections(count);
+        const std::string request =
+            "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+            "application/x-www-form-urlencoded\r\nContent-Length: " +
+            std::to_string(form.size()) + "\r\n\r\n" + form;
+        for (int i = 0; i < count; ++i)
+            if (const int socket = ConnectFrom("127.0.6." + std::to_string(1 + i % ADDRESSES), port); socket >= 0) {
+                fcntl(socket, F_SETFL, O_NONBLOCK);
+                senders.push_back({socket});
+            }
+        sender = std::jthread([this, request](const std::stop_token& stop) {
+            std::vector<pollfd> watched(senders.size());
+            char bytes[16 << 10];
+            while (!stop.stop_requested()) {
+                for (size_t i = 0; i < senders.size(); ++i) {
+                    Sender& each = senders[i];
+                    // Sends what is left of its request; then reads its answer, which ends with its envelope.
+                    while (each.sent < request.size()) {
+                        const ssize_t count = send(each.socket, &request[each.sent], request.size() - each.sent,
+                                                   MSG_NOSIGNAL | MSG_DONTWAIT);
+                        if (count <= 0) break;
+                        each.sent += size_t(count);
+                    }
+                    for (ssize_t count; (count = recv(each.socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;) {
+                        each.received.append(bytes, size_t(count));
+                        const size_t head = each.received.find("\r\n\r\n");
+                        const size_t length = each.received.find("Content-Length: ");
+                        if (head == std::string::npos || length == std::string::npos) continue;
+                        if (each.received.size() < head + 4 + std::stoul(each.received.substr(length + 16))) continue;
+                        ++answered;
+                        each.received.clear();
+                        each.sent = 0;
+                    }
+                    watched[i] = {.fd = each.socket,
+                                  .events = short(each.sent < request.size() ? POLLOUT | POLLIN : POLLIN)};
+                }
+                poll(watched.data(), watched.size(), 10);
+            }
+        });
+    }
+    ~FormCrowd() {
+        sender = {};
+        for (const Sender& each : senders) close(each.socket);
+    }
+
+    std::atomic<uint64_t> answered = 0;
+
+private:
+    static constexpr int ADDRESSES = 16;
+    struct Sender {
+        int socket;
+        size_t sent = 0;
+        std::string received;
+    };
+
+    std::vector<Sender> senders;
+    std::jthread sender;
+};
+
 /// Clients that take their time on purpose, beside those that ask.
 struct Crowd {
     /// Each sends a byte of a head every second.
     int slowHeads = 0;
     /// Each sends a large body, all but its last byte at once.
     int largeBodies = 0;
+    /// Each sends a status form of about 60 KB after another.
+    int bulkyForms = 0;
     Stream stream = Stream::none;
 };
 
@@ -269,6 +344,7 @@ void ServerRequests(benchmark::State& state, const std::string& path, Scores sco
     const SlowClients slow(PortOf(origin), crowd.slowHeads);
     const LargeBodies large(PortOf(origin), crowd.largeBodies);
     const std::unique_ptr<Streamer> streamer = StreamerFor(crowd.stream, PortOf(origin));
+    const FormCrowd bulky(PortOf(origin), crowd.bulkyForms, crowded.bulkyForm);
 
     std::mutex mutex;
     std::vector<double> milliseconds;
@@ -298,6 +374,10 @@ void ServerRequests(benchmark::State& state, const std::string& path, Scores sco
     }
     state.counters["requests"] = benchmark::Counter(double(milliseconds.size()), benchmark::Counter::kIsRate);
     Report(state, "", milliseconds);
+    if (crowd.bulkyForms > 0) {
+        state.counters["crowd_answers"] = benchmark::Counter(double(bulky.answered), benchmark::Counter::kIsRate);
+        state.counters["crowd_form_kb"] = double(crowded.bulkyForm.size()) / 1024;
+    }
     if (crowd.largeBodies > 0) state.counters["resident_mb_more"] = double(large.mostResident() - before) / MEGABYTE;
 }
 
@@ -395,6 +475,150 @@ void RequestsBesideAHandshakeFlood(benchmark::State& state, const std::string& k
     Report(state, "new_", fresh);
     state.counters["flood_handshakes"] = benchmark::Counter(made, benchmark::Counter::kIsRate);
     state.counters["flood_refused"] = benchmark::Counter(refused, benchmark::Counter::kIsRate);
+}
+
+/// The first flight of a TLS client that offers `groups`, with a key share for the first of them, as a stranger would
+/// record it once to send it again and again.
+std::string RecordedHello(const char* groups) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set1_groups_list(context.get(), groups);
+    SSL* session = SSL_new(context.get());
+    BIO* written = BIO_new(BIO_s_mem());
+    SSL_set_bio(session, BIO_new(BIO_s_mem()), written);
+    SSL_set_connect_state(session);
+    SSL_do_handshake(session);
+    ERR_clear_error();
+    char* bytes = nullptr;
+    const long count = BIO_get_mem_data(written, &bytes);
+    std::string hello(bytes, size_t(count));
+    SSL_free(session);
+    return hello;
+}
+
+/// From 100 loopback addresses, each opening as many new connections a second as an address may, sends the same
+/// recorded greeting on each, waits a second at most for the server to say anything, and hangs up, until destroyed.
+/// Each costs the sender a few system calls, and the server whatever the greeting makes it do.
+class HelloReplay {
+public:
+    HelloReplay(int port, std::string hello, int perSecond) : hello(std::move(hello)) {
+        RoomForConnections(ADDRESSES * perSecond * 2);
+        for (int thread = 0; thread < THREADS; ++thread)
+            threads.emplace_back([this, port, perSecond, thread](const std::stop_token& stop) {
+                Replay(stop, port, perSecond, thread);
+            });
+    }
+
+    static constexpr int ADDRESSES = 100;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> unanswered = 0;
+
+private:
+    static constexpr int THREADS = 4;
+    struct Open {
+        int socket;
+        Clock::time_point since;
+        bool sent = false;
+    };
+
+    void Replay(const std::stop_token& stop, int port, int perSecond, int thread) {
+        std::vector<std::string> from;
+        for (int i = thread; i < ADDRESSES; i += THREADS) from.push_back("127.0.7." + std::to_string(1 + i));
+        const auto every = std::chrono::nanoseconds(std::chrono::seconds(1)) / perSecond;
+        std::vector<Open> open;
+        std::vector<pollfd> watched;
+        for (auto next = Clock::now(); !stop.stop_requested();) {
+            for (const auto now = Clock::now(); next <= now; next += every)
+                for (const std::string& address : from)
+                    if (const int socket = ConnectSoon(address, port); socket >= 0) open.push_back({socket, now});
+            watched.clear();
+            for (const Open& each : open)
+                watched.push_back({.fd = each.socket, .events = short(each.sent ? POLLIN : POLLOUT)});
+            poll(watched.data(), watched.size(), 2);
+            const auto now = Clock::now();
+            for (size_t i = 0; i < open.size(); ++i) {
+                Open& each = open[i];
+                bool done = now - each.since > std::chrono::seconds(1);
+                if (done) {
+                    ++unanswered;
+                } else if (watched[i].revents & (POLLERR | POLLHUP)) {
+                    ++refused;
+                    done = true;
+                } else if (!each.sent && (watched[i].revents & POLLOUT)) {
+                    each.sent = send(each.socket, hello.data(), hello.size(), MSG_NOSIGNAL) > 0;
+                    if (!each.sent) ++refused;
+                    done = !each.sent;
+                } else if (each.sent && (watched[i].revents & POLLIN)) {
+                    char byte = 0;
+                    ++(recv(each.socket, &byte, 1, 0) > 0 ? answered : refused);
+                    done = true;
+                }
+                if (done) close(std::exchange(each.socket, -1));
+            }
+            std::erase_if(open, [](const Open& each) { return each.socket < 0; });
+        }
+        for (const Open& each : open) close(each.socket);
+    }
+
+    /// A socket that connects from `from` without waiting; -1 when it cannot.
+    static int ConnectSoon(const std::string& from, int port) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(uint16_t(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 || errno == EINPROGRESS)
+            return socket;
+        close(socket);
+        return -1;
+    }
+
+    const std::string hello;
+    std::vector<std::jthread> threads;
+};
+
+/// Over TLS, new connections one after another, each with one request, beside a recorded greeting with a P-384 key
+/// share sent again and again from 100 addresses, each at its limit of new connections.
+void NewConnectionsBesideReplayedHellos(benchmark::State& state) {
+    CrowdedServer& crowded = Crowded(Scores::shared);
+    const Backend::HttpFront front(crowded.server, Certificate("ec -pkeyopt ec_paramgen_curve:P-256"));
+    const int port = PortOf(front.address().substr(0, front.address().rfind('/')));
+    const std::string ping = crowded.forms.front();
+    std::vector<double> fresh;
+    int failed = 0;
+    double answered = 0, refused = 0, unanswered = 0;
+    for (auto _ : state) {
+        // A little under the limit, so that none of them is refused for coming early.
+        const HelloReplay replay(port, RecordedHello("P-384:P-256:X25519"),
+                                 crowded.server.limits().newConnectionsPerSecond - 1);
+        // Until what the server has to do for them is as far behind as it gets.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        for (const auto end = Clock::now() + ROUND_LENGTH; Clock::now() < end;) {
+            httplib::SSLClient newcomer("127.0.0.1", port);
+            newcomer.enable_server_certificate_verification(false);
+            newcomer.set_tcp_nodelay(true);
+            newcomer.set_connection_timeout(std::chrono::seconds(10));
+            newcomer.set_read_timeout(std::chrono::seconds(10));
+            const auto start = Clock::now();
+            const auto reply = newcomer.Post("/js/api/ping", ping, "application/x-www-form-urlencoded");
+            if (reply && reply->body.starts_with(R"({"c":0,)"))
+                fresh.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            else
+                ++failed;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        answered = replay.answered;
+        refused = replay.refused;
+        unanswered = replay.unanswered;
+    }
+    Report(state, "new_", fresh);
+    state.counters["new_failed"] = failed;
+    state.counters["replays_answered"] = benchmark::Counter(answered, benchmark::Counter::kIsRate);
+    state.counters["replays_refused"] = benchmark::Counter(refused, benchmark::Counter::kIsRate);
+    state.counters["replays_unanswered"] = benchmark::Counter(unanswered, benchmark::Counter::kIsRate);
 }
 
 /// Each case is one round of `ROUND_LENGTH`, timed by the clock on the wall.
@@ -504,6 +728,9 @@ BENCHMARK_CAPTURE(ServerRequests, ping_beside_a_stream_of_empty_lines, GameServi
 BENCHMARK_CAPTURE(ServerRequests, ping_beside_a_stream_of_one_byte_chunks, GameService::API_EP_PING, Scores::shared,
                   Crowd{.stream = Stream::oneByteChunks})
     ->Apply(OneRoundOfOneConnection);
+BENCHMARK_CAPTURE(ServerRequests, ping_beside_1024_bulky_forms, GameService::API_EP_PING, Scores::shared,
+                  Crowd{.bulkyForms = 16 * 64})
+    ->Apply(OneRoundOfOneConnection);
 BENCHMARK_CAPTURE(ServerRequests, ranking_shared, GameService::API_EP_RANKS, Scores::shared)
     ->Apply(OneRoundOfEightConnections);
 BENCHMARK_CAPTURE(ServerRequests, ranking_distinct, GameService::API_EP_RANKS, Scores::distinct)
@@ -522,3 +749,4 @@ BENCHMARK_CAPTURE(RequestsBesideAHandshakeFlood, p256, std::string("ec -pkeyopt 
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(NewConnectionsBesideReplayedHellos)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
