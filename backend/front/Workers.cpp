@@ -20,8 +20,8 @@ Workers::Workers(Server& server, int count) : server(server), mostOnLarge(std::m
 void Workers::Add(EventLoop& loop, uint64_t client, Connection::Request request, std::string peer) {
     {
         const std::lock_guard lock(mutex);
-        std::deque<Job>& jobs = request.form.size() > LARGE_FORM ? largeJobs : smallJobs;
-        jobs.push_back({&loop, client, std::move(request), std::move(peer)});
+        TakenInTurn<Job>& jobs = request.form.size() > LARGE_FORM ? largeJobs : smallJobs;
+        jobs.Push(peer, {&loop, client, std::move(request), peer});
     }
     waiting.notify_one();
 }
@@ -37,9 +37,7 @@ void Workers::Work(const std::stop_token& stop) {
                 return;
             // Each kind keeps some of the workers while the other waits, and takes them all when it does not.
             large = !largeJobs.empty() && (smallJobs.empty() || onLarge < mostOnLarge);
-            std::deque<Job>& jobs = large ? largeJobs : smallJobs;
-            job = std::move(jobs.front());
-            jobs.pop_front();
+            job = (large ? largeJobs : smallJobs).Pop();
             onLarge += int(large);
         }
         std::string envelope;

@@ -2,13 +2,13 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "backend/front/Connection.h"
+#include "backend/front/TakenInTurn.h"
 
 namespace Backend {
 class Server;
@@ -22,7 +22,8 @@ class EventLoop;
 /// envelope back to the loop that asked, until it is destroyed. A large form takes the server far longer to read than
 /// the small ones that nearly all requests are, so while small ones wait, no more than half the workers answer large
 /// ones: however many large forms come at once, a small request waits at most until one of those being answered is
-/// done, and the large ones still get their half.
+/// done, and the large ones still get their half. Of each kind, the addresses that wait take their turns, one request
+/// at a time: a crowd of connections from a few addresses delays a request of another by about one of each of theirs.
 class Workers {
 public:
     Workers(Server& server, int count);
@@ -50,8 +51,8 @@ private:
     /// Guards the jobs and `onLarge`.
     std::mutex mutex;
     std::condition_variable_any waiting;
-    std::deque<Job> smallJobs;
-    std::deque<Job> largeJobs;
+    TakenInTurn<Job> smallJobs;
+    TakenInTurn<Job> largeJobs;
     /// The workers answering large forms.
     int onLarge = 0;
     std::vector<std::jthread> threads;
