@@ -26,8 +26,10 @@ bool IsForTheServer(const RequestReader::Head& head) {
 
 const char* ReasonOf(int status) {
     switch (status) {
+        case 100: return "Continue";
         case 200: return "OK";
         case 404: return "Not Found";
+        case 414: return "URI Too Long";
         case 503: return "Service Unavailable";
         default: return "Bad Request";
     }
@@ -119,7 +121,9 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                     if (std::optional<Request> request = Take(now)) return request;
                 } else if (step == RequestReader::Step::BAD) {
                     closeAfterReply = true;
-                    Respond(400, "", now);
+                    Respond(reader.refusal(), "", now);
+                } else if (reader.hasHead()) {
+                    GoOnIfAsked();
                 }
                 break;
             }
@@ -130,6 +134,7 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
 }
 
 std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
+    if (!reply.empty() && current != Phase::DRAINING && !SendInterim()) return std::nullopt;
     std::string bytes;
     for (size_t budget = READ_BUDGET;; budget -= std::min(budget, bytes.size())) {
         if (budget == 0) {
@@ -140,14 +145,16 @@ std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
         const Channel::Status status = channel->Read(bytes, READ_SIZE);
         if (!bytes.empty() && current != Phase::DRAINING) {
             if (current == Phase::IDLE) Enter(Phase::READING, now);
+            const bool hadHead = reader.hasHead();
             const RequestReader::Step step = reader.Add(bytes);
             if (OverShare(now)) return std::nullopt;
             if (step == RequestReader::Step::BAD || (reader.hasHead() && !IsForTheServer(reader.head()))) {
                 closeAfterReply = true;
-                Respond(step == RequestReader::Step::BAD ? 400 : 404, "", now);
+                Respond(step == RequestReader::Step::BAD ? reader.refusal() : 404, "", now);
                 return std::nullopt;
             }
             if (step == RequestReader::Step::DONE || step == RequestReader::Step::TOO_LARGE) return Take(now);
+            if (!hadHead && reader.hasHead() && !GoOnIfAsked()) return std::nullopt;
         }
         if (status == Channel::Status::WAIT) return std::nullopt;
         if (status == Channel::Status::CLOSED) {
@@ -183,19 +190,41 @@ void Connection::Answer(std::string envelope, Clock::time_point now) {
     Respond(200, envelope, now);
 }
 
+bool Connection::GoOnIfAsked() {
+    if (!reader.head().expectsContinue) return true;
+    reply = "HTTP/1.1 100 Continue\r\n\r\n";
+    return SendInterim();
+}
+
+bool Connection::SendInterim() {
+    size_t sent = 0;
+    const Channel::Status status = channel->Write(std::string_view(reply).substr(replySent), sent);
+    replySent += sent;
+    if (status == Channel::Status::CLOSED) {
+        Drop();
+        return false;
+    }
+    if (replySent == reply.size()) {
+        Free(reply);
+        replySent = 0;
+    }
+    return true;
+}
+
 void Connection::Respond(int status, const std::string& body, Clock::time_point now) {
     const bool closing = closeAfterReply || finishing;
-    reply = "HTTP/1.1 " + std::to_string(status) + " " + ReasonOf(status) + "\r\n";
+    // After what is left of a 100 (Continue), if anything.
+    reply += "HTTP/1.1 " + std::to_string(status) + " " + ReasonOf(status) + "\r\n";
     reply += "Date: " + HttpDate(Engine::WallClock::UnixSeconds()) + "\r\n";
     if (status == 200) reply += "Content-Type: application/json\r\n";
     reply += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     reply += closing ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     reply += body;
-    replySent = 0;
     Enter(Phase::WRITING, now);
     if (!Settle()) {
         // The client takes this as a reply that was lost, and may ask again.
         Free(reply);
+        replySent = 0;
         Settle();
         Close();
     }

@@ -63,6 +63,12 @@ private:
     /// What a whole request asks of the server, or its own answer.
     std::optional<Request> Take(Clock::time_point now);
     void Respond(int status, const std::string& body, Clock::time_point now);
+    /// Tells a client that waits for it to send its body, as soon as the head is read and the body is wanted. False
+    /// when the client has gone.
+    bool GoOnIfAsked();
+    /// Sends what it can of a 100 (Continue) that is under way, and the rest on a later turn. False when the client has
+    /// gone.
+    bool SendInterim();
     /// Holds in the share what the connection holds now; false when that is more than the share may take.
     bool Settle();
     /// Refuses the request under way, and frees its body, when what the connection holds is more than its share.

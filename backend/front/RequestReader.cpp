@@ -41,6 +41,16 @@ bool IsToken(std::string_view text) {
     });
 }
 
+/// Whether the comma-separated list of a field's value holds `option`, in lower case, in any case.
+bool Lists(std::string_view value, std::string_view option) {
+    for (size_t at = 0; at <= value.size();) {
+        const size_t comma = std::min(value.find(',', at), value.size());
+        if (Lower(Trim(value.substr(at, comma - at))) == option) return true;
+        at = comma + 1;
+    }
+    return false;
+}
+
 /// Whether a `Host` holds a host and perhaps a port, or is empty, as it may be.
 bool IsHost(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) {
@@ -108,8 +118,9 @@ void RequestReader::DropBody() {
     room = 0;
 }
 
-RequestReader::Step RequestReader::Stop(Phase end) {
+RequestReader::Step RequestReader::Stop(Phase end, int status) {
     phase = end;
+    refusedWith = status;
     return end == Phase::TOO_LARGE ? Step::TOO_LARGE : Step::BAD;
 }
 
@@ -156,12 +167,17 @@ RequestReader::Step RequestReader::Advance() {
         switch (phase) {
             case Phase::HEAD: {
                 if (!ReadHeadLines()) {
-                    if (pending.size() - start > LONGEST_HEAD) return Stop(Phase::BAD);
+                    // No line of the head has ended yet since its first byte.
+                    if (pending.size() - start > LONGEST_HEAD) return Stop(Phase::BAD, lineBegin == start ? 414 : 400);
                     return Step::MORE;
                 }
                 const size_t length = lineBegin - start;
-                if (blankLines > BLANK_LINES || length > LONGEST_HEAD ||
-                    !ReadHead(std::string_view(pending).substr(start, length)))
+                if (length > LONGEST_HEAD) {
+                    const size_t requestLine = pending.find('\n', start) - start;
+                    worked += std::min(requestLine, length);
+                    return Stop(Phase::BAD, requestLine > LONGEST_HEAD ? 414 : 400);
+                }
+                if (blankLines > BLANK_LINES || !ReadHead(std::string_view(pending).substr(start, length)))
                     return Stop(Phase::BAD);
                 worked += length;
                 start = lineBegin;
@@ -236,13 +252,15 @@ bool RequestReader::ReadHead(std::string_view text) {
     const std::string_view target = first.substr(space + 1, second - space - 1);
     const std::string_view version = first.substr(second + 1);
     const std::optional<std::string_view> path = PathOf(target);
-    if (!IsToken(request.method) || !path || (version != "HTTP/1.1" && version != "HTTP/1.0")) return false;
+    // A later minor version of HTTP/1 is read as the latest that this server speaks.
+    const bool known = version.size() == 8 && version.starts_with("HTTP/1.") && std::isdigit(version[7]);
+    if (!IsToken(request.method) || !path || !known) return false;
     if (std::ranges::any_of(target, [](unsigned char c) { return c <= 0x20 || c == 0x7F; })) return false;
     request.path = *path;
-    const bool current = version == "HTTP/1.1";
+    const bool current = version != "HTTP/1.0";
 
     std::optional<uint64_t> length;
-    bool chunked = false, close = false, keepAlive = false;
+    bool chunked = false, close = false, keepAlive = false, expects = false;
     int hosts = 0;
     for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
         const size_t colon = line->find(':');
@@ -260,15 +278,12 @@ bool RequestReader::ReadHead(std::string_view text) {
         } else if (name == "host") {
             if (++hosts > 1 || !IsHost(value)) return false;
         } else if (name == "connection") {
-            for (size_t at = 0; at <= value.size();) {
-                const size_t comma = std::min(value.find(',', at), value.size());
-                const std::string option = Lower(Trim(value.substr(at, comma - at)));
-                close |= option == "close";
-                keepAlive |= option == "keep-alive";
-                at = comma + 1;
-            }
+            close |= Lists(value, "close");
+            keepAlive |= Lists(value, "keep-alive");
         } else if (name == "content-type") {
             request.multipart = Lower(value).starts_with("multipart/form-data");
+        } else if (name == "expect") {
+            expects |= Lists(value, "100-continue");
         }
     }
     // Both at once would let a proxy in front and this server disagree on where the request ends; and a client of
@@ -276,6 +291,8 @@ bool RequestReader::ReadHead(std::string_view text) {
     if (chunked && (length || !current)) return false;
     if (current && hosts == 0) return false;
     request.keepAlive = !close && (current || keepAlive);
+    // HTTP/1.0 knows no such expectation, and its clients do not wait.
+    request.expectsContinue = expects && current;
     left = length.value_or(0);
     headRead = true;
     phase = chunked ? Phase::CHUNK_SIZE : Phase::BODY;

@@ -34,6 +34,8 @@ public:
         std::string path;
         bool keepAlive = true;
         bool multipart = false;
+        /// Whether the client waits to be told to go on before it sends the body.
+        bool expectsContinue = false;
     };
 
     explicit RequestReader(size_t largestBody) : largestBody(largestBody) {}
@@ -48,6 +50,8 @@ public:
     void DropBody();
     /// Whether reading stopped at a body longer than the largest kept.
     bool oversized() const { return phase == Phase::TOO_LARGE; }
+    /// The status that answers bytes read as BAD: 414 for a request line too long to read, 400 for anything else.
+    int refusal() const { return refusedWith; }
     /// Whether any byte of the next request is here.
     bool hasNext() const { return start < pending.size(); }
     /// The room made for the body, all of it as soon as the head gives its length, and for the bytes that arrived.
@@ -74,7 +78,7 @@ private:
     bool TakeLine(std::string_view& line);
     /// Where the next line ends, searching on from where the last search stopped; npos when it has not come yet.
     size_t FindLineEnd();
-    Step Stop(Phase end);
+    Step Stop(Phase end, int status = 400);
 
     const size_t largestBody;
     Phase phase = Phase::HEAD;
@@ -94,6 +98,7 @@ private:
     /// Of the request being read.
     int blankLines = 0;
     int trailerLines = 0;
+    int refusedWith = 400;
     uint64_t worked = 0;
 };
 

@@ -480,6 +480,9 @@ TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBe
     const std::string absolute = exchange("POST http://127.0.0.1/js/api/ping HTTP/1.1\r\n" +
                                           sized.substr(sized.find('\n') + 1) + "Connection: close\r\n\r\n" + ping);
     EXPECT_EQ(count(absolute, R"({"c":0,)"), 1u) << absolute;
+    const std::string later = exchange("POST /js/api/ping HTTP/1.2\r\n" + sized.substr(sized.find('\n') + 1) +
+                                       "Connection: close\r\n\r\n" + ping);
+    EXPECT_EQ(count(later, R"({"c":0,)"), 1u) << "a later HTTP/1 is read as the latest known: " << later;
 
     // Refused before the body is sent, rather than when the time for the request runs out.
     const std::string tooLarge = exchange(head + "Content-Length: 3000000\r\n\r\n" + ping);
@@ -503,11 +506,52 @@ TEST_F(PlainHttp, AnswersRequestsThatComeTogetherOrInChunksAndTurnsAwayTheRestBe
         {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
         {"POST /js/api/ping HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
         {"\r\n\r\n\r\n" + head + "Content-Length: 0\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
-        {"POST /js/api/ping HTTP/3\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"}};
+        {"POST /js/api/ping HTTP/3\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+        {"POST /js/" + std::string(20'000, 'a') + " HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 414 URI Too Long\r\n"}};
     for (const auto& [bytes, reply] : refused) EXPECT_TRUE(exchange(bytes).starts_with(reply)) << bytes;
 
     // Turned away after another request on the same connection.
     const std::string second = exchange(sized + "\r\n" + ping + "GET /js/api/ping HTTP/1.1\r\nHost: a\r\n\r\n");
     EXPECT_EQ(count(second, "HTTP/1.1 200 OK\r\n"), 1u) << second;
     EXPECT_EQ(count(second, "HTTP/1.1 404 Not Found\r\n"), 1u) << second;
+}
+
+TEST_F(PlainHttp, TellsAClientThatWaitsBeforeItsBodyToGoOnOrRefusesItAtOnce) {
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const std::string ping = Form("token=" + token);
+    const auto head = [](size_t length) {
+        return "POST /js/api/ping HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nConnection: close\r\n"
+               "Content-Length: " +
+               std::to_string(length) + "\r\n\r\n";
+    };
+    // What came within a second, up to the end of a head.
+    const auto firstHead = [](int socket) {
+        std::string said;
+        pollfd watched{.fd = socket, .events = POLLIN};
+        for (char byte = 0;
+             !said.ends_with("\r\n\r\n") && poll(&watched, 1, 1000) > 0 && recv(socket, &byte, 1, 0) > 0;)
+            said += byte;
+        return said;
+    };
+
+    const int waiting = ConnectFrom("127.0.0.1", PortOf(front));
+    const std::string asked = head(ping.size());
+    send(waiting, asked.data(), asked.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(firstHead(waiting), "HTTP/1.1 100 Continue\r\n\r\n");
+    send(waiting, ping.data(), ping.size(), MSG_NOSIGNAL);
+    const std::optional<std::string> answer = SaidBeforeClosing(waiting, milliseconds(2000));
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->starts_with("HTTP/1.1 200 OK\r\n")) << *answer;
+    EXPECT_NE(answer->find(R"({"c":0,)"), std::string::npos) << *answer;
+    close(waiting);
+
+    // A body that would not be taken is refused without being asked for.
+    const int refused = ConnectFrom("127.0.0.1", PortOf(front));
+    const std::string tooLarge = head(3'000'000);
+    send(refused, tooLarge.data(), tooLarge.size(), MSG_NOSIGNAL);
+    const std::optional<std::string> refusal = SaidBeforeClosing(refused, milliseconds(2000));
+    ASSERT_TRUE(refusal) << "the body was waited for";
+    EXPECT_TRUE(refusal->starts_with("HTTP/1.1 200 OK\r\n")) << *refusal;
+    EXPECT_NE(refusal->find(R"({"c":413,)"), std::string::npos) << *refusal;
+    close(refused);
 }

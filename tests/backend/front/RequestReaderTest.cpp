@@ -22,12 +22,17 @@ struct Read {
     std::string path;
     std::string body;
     bool keepAlive;
+    /// Whether a head that was read asks to be told to go on before its body.
+    bool expectsContinue = false;
+    /// What answers a request refused as bad.
+    int status = 0;
 
     bool operator==(const Read&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Read& read) {
-    return out << int(read.step) << ' ' << read.path << " [" << read.body.substr(0, 40) << "] " << read.keepAlive;
+    return out << int(read.step) << ' ' << read.path << " [" << read.body.substr(0, 40) << "] " << read.keepAlive
+               << " continue " << read.expectsContinue << " status " << read.status;
 }
 
 /// All at once, or byte by byte, as a slow client or a cut network would send it.
@@ -39,8 +44,10 @@ Read ReadAll(const std::string& bytes, bool byteByByte, size_t largestBody) {
     } else {
         step = reader.Add(bytes);
     }
-    if (step != Step::DONE) return {step, "", "", false};
-    return {step, reader.head().path, reader.body(), reader.head().keepAlive};
+    const bool expectsContinue = reader.hasHead() && reader.head().expectsContinue;
+    if (step == Step::BAD) return {step, "", "", false, false, reader.refusal()};
+    if (step != Step::DONE) return {step, "", "", false, expectsContinue};
+    return {step, reader.head().path, reader.body(), reader.head().keepAlive, expectsContinue};
 }
 
 /// Texts, and texts with how many times they repeat.
@@ -83,8 +90,11 @@ TEST(RequestReader, ReadsRequestsHoweverTheyAreCutAndRefusesWhatTheProtocolForbi
         const std::string bytes = Joined(test["bytes"]);
         const Step step =
             std::ranges::find(steps, test["read"].get<std::string>(), &std::pair<std::string, Step>::first)->second;
-        const Read expected = step == Step::DONE ? Read{step, test["path"], Joined(test["body"]), test["keepAlive"]}
-                                                 : Read{step, "", "", false};
+        const bool expectsContinue = test.value("continue", false);
+        const Read expected = step == Step::DONE
+                                  ? Read{step, test["path"], Joined(test["body"]), test["keepAlive"], expectsContinue}
+                              : step == Step::BAD ? Read{step, "", "", false, false, test.value("status", 400)}
+                                                  : Read{step, "", "", false, expectsContinue};
         EXPECT_EQ(ReadAll(bytes, false, largestBody), expected) << test["why"];
         EXPECT_EQ(ReadAll(bytes, true, largestBody), expected) << test["why"] << ", byte by byte";
     }

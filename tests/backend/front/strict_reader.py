@@ -17,7 +17,7 @@ def read(data, largest_body, byte_by_byte):
     the reader of the table would give."""
     connection = h11.Connection(h11.SERVER, max_incomplete_event_size=16 * 1024)
     pieces = [data[at:at + 1] for at in range(len(data))] if byte_by_byte else [data]
-    target, body = None, b""
+    target, body, waiting = None, b"", False
     try:
         for piece in pieces + [None]:
             if piece is not None:
@@ -28,6 +28,7 @@ def read(data, largest_body, byte_by_byte):
                     break
                 if isinstance(event, h11.Request):
                     target = event.target
+                    waiting = connection.they_are_waiting_for_100_continue
                     length = dict(event.headers).get(b"content-length")
                     if length is not None and int(length) > largest_body:
                         return {"read": "too large"}
@@ -41,11 +42,26 @@ def read(data, largest_body, byte_by_byte):
                     connection.send(h11.EndOfMessage())
                     path = urllib.parse.urlsplit(target.decode("latin-1")).path or "/"
                     return {"read": "done", "path": path, "body": joined([body.decode("latin-1")]),
-                            "keepAlive": connection.our_state is h11.DONE}
+                            "keepAlive": connection.our_state is h11.DONE, "continue": waiting}
             if piece is None:
-                return {"read": "more"}
-    except h11.RemoteProtocolError:
-        return {"read": "bad"}
+                return {"read": "more", "continue": waiting}
+    except h11.RemoteProtocolError as error:
+        return {"read": "bad", "status": error.error_status_hint}
+
+
+def verdict_of(said):
+    """What a verdict holds that the two readers must agree on: the request read whole, whether a head that was read
+    asks for a 100 (Continue), and the status that refuses bytes that are bad."""
+    if said["read"] == "done":
+        keys = ("read", "path", "body", "keepAlive", "continue")
+    elif said["read"] == "more":
+        keys = ("read", "continue")
+    elif said["read"] == "bad":
+        keys = ("read", "status")
+    else:
+        keys = ("read",)
+    defaults = {"continue": False, "status": 400}
+    return {key: said.get(key, defaults.get(key)) for key in keys if key in said or key in defaults}
 
 
 def main(table_file):
@@ -54,16 +70,17 @@ def main(table_file):
     failures = 0
     for case in table["cases"]:
         data = joined(case["bytes"]).encode("latin-1")
-        expected = {key: case[key] for key in ("read", "path", "body", "keepAlive") if key in case}
+        expected = {key: case[key] for key in ("read", "path", "body", "keepAlive", "continue", "status") if key in case}
         if "body" in expected:
             expected["body"] = joined(expected["body"] if isinstance(expected["body"], list) else [expected["body"]])
         expected.update(case.get("strict", {}))
+        expected = verdict_of(expected)
         for byte_by_byte in (False, True):
-            verdict = read(data, table["largestBody"], byte_by_byte)
-            # What a request that is not read whole holds is no verdict.
-            if "path" not in expected or verdict["read"] != "done" or expected["read"] != "done":
-                verdict = {"read": verdict["read"]}
-            if verdict != (expected if "path" in verdict else {"read": expected["read"]}):
+            verdict = verdict_of(read(data, table["largestBody"], byte_by_byte))
+            # What a request that the table does not read whole holds is no verdict.
+            if verdict["read"] == "done" and "path" not in expected:
+                verdict = {"read": "done", "continue": verdict["continue"]}
+            if verdict != expected:
                 failures += 1
                 cut = " byte by byte" if byte_by_byte else ""
                 print(f"{case['why']}{cut}: the strict reader says {verdict}, the table {expected}")
