@@ -84,15 +84,12 @@ struct Sighting {
     double time = 0;
 };
 
-/// A tap moves the snake onto the circle that touches its own where the head is, and the turn is logged at the new
-/// circle's centre: the head lies on both circles, halfway between the centres. Centres too far apart for that are
-/// refused; ones too close, which no snake logs, leave the head anywhere on the lens that the two circles share.
-Sighting HeadAtTurn(Point before, Point centre, float turnRadius, double time) {
-    const float apart = Distance(before, centre);
-    Require(apart <= 2 * (turnRadius + POSITION_MARGIN), Code::MALFORMED, "the play log turns off the snake's circle");
-    return {{(before.x + centre.x) / 2, (before.y + centre.y) / 2},
-            std::sqrt(std::max(0.f, turnRadius * turnRadius - apart * apart / 4)),
-            time};
+/// A tap moves the snake onto the circle that touches its own where the head is, two turn radii on, and the turn is
+/// logged at the new circle's centre: the head is where the two circles meet, halfway between the centres. None when
+/// the centres lie any other distance apart, which no snake logs.
+std::optional<Sighting> HeadAtTurn(Point before, Point centre, float turnRadius, double time) {
+    if (std::abs(Distance(before, centre) - 2 * turnRadius) > 2 * FINE_MARGIN) return std::nullopt;
+    return Sighting{{(before.x + centre.x) / 2, (before.y + centre.y) / 2}, 0, time};
 }
 
 /// The least ground that the head covers from one sighting to the other, by way of `through` if there is one: a place
@@ -122,8 +119,9 @@ void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed,
     Sighting last{{}, turnRadius, 0};
     std::vector<Point> respawns{{}};
     std::vector<bool> touched(checkpoints.size());
-    // That of the circle that the head runs on, unless a death has left it open which.
-    std::optional<Point> centre = Point{};
+    // Of the circles that the head may be running on: the last turn's, or after a death those where it may have come
+    // back, until it turns.
+    std::vector<Point> centres{{}};
     bool died = false;
     // The ground covered from event to event since the start or the last continue, less what top speed covers in the
     // time: now, and at its least at any sighting before. The difference is the most that the head has gained on its
@@ -131,29 +129,37 @@ void CheckSpeed(const PlayEvidence& evidence, float turnRadius, float topSpeed,
     double ahead = 0, leastAhead = 0;
     for (const Event& event : evidence.events) {
         if (!IsTurn(event) && !IsAtHead(event)) continue;
-        const Sighting now = !IsTurn(event) ? Sighting{PlaceOf(event), 0, Seconds(event)}
-                             : centre       ? HeadAtTurn(*centre, PlaceOf(event), turnRadius, Seconds(event))
-                                            : Sighting{PlaceOf(event), turnRadius, Seconds(event)};
-        std::optional<Sighting> from;
-        if (!died) from = last;
-        for (size_t i = 0; died && !from && i < respawns.size(); ++i)
-            if (const Sighting respawn{respawns[i], turnRadius, last.time}; Reachable(respawn, now, topSpeed))
-                from = respawn;
+        // Each way that the head may have come by, from where it was last seen or came back to, to where it is.
+        std::optional<Sighting> from, now;
+        bool onACircle = false;
+        for (const Point centre : centres) {
+            const std::optional<Sighting> there = IsTurn(event)
+                                                      ? HeadAtTurn(centre, PlaceOf(event), turnRadius, Seconds(event))
+                                                      : Sighting{PlaceOf(event), 0, Seconds(event)};
+            if (!there) continue;
+            onACircle = true;
+            const Sighting start = died ? Sighting{centre, turnRadius, last.time} : last;
+            if (!Reachable(start, *there, topSpeed)) continue;
+            from = start;
+            now = there;
+            break;
+        }
+        Require(onACircle, Code::MALFORMED, "the play log turns off the snake's circle");
         Require(from.has_value(), Code::MALFORMED, "the play log moves faster than the snake");
         if (died) ahead = leastAhead = 0;
-        ahead += Ground(*from, now) - topSpeed * (now.time - from->time);
+        ahead += Ground(*from, *now) - topSpeed * (now->time - from->time);
         Require(ahead - leastAhead <= Slack(topSpeed), Code::MALFORMED, "the play log moves faster than the snake");
         leastAhead = std::min(leastAhead, ahead);
         for (size_t i = 0; i < checkpoints.size(); ++i) {
             const Point place{checkpoints[i].at[0], checkpoints[i].at[1]};
-            if (touched[i] || !Reachable(*from, now, topSpeed, place, checkpoints[i].reach)) continue;
+            if (touched[i] || !Reachable(*from, *now, topSpeed, place, checkpoints[i].reach)) continue;
             touched[i] = true;
             respawns.push_back(place);
         }
-        last = now;
+        last = *now;
         died = event.type == PlayEvidence::DEAD;
-        if (IsTurn(event)) centre = PlaceOf(event);
-        if (died) centre.reset();
+        if (IsTurn(event)) centres = {PlaceOf(event)};
+        if (died) centres = respawns;
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 using namespace Engine;
 
 constexpr char32_t ZWNJ = 0x200C, ZWJ = 0x200D, MONGOLIAN_VOWEL_SEPARATOR = 0x180E;
-constexpr char32_t TEXT_STYLE = 0xFE0E, EMOJI_STYLE = 0xFE0F, WAVING_BLACK_FLAG = 0x1F3F4, CANCEL_TAG = 0xE007F;
+constexpr char32_t TEXT_STYLE = 0xFE0E, EMOJI_STYLE = 0xFE0F, CANCEL_TAG = 0xE007F;
 
 /// Graphic characters that draw as nothing, although Unicode does not call them ignorable.
 constexpr std::array<char32_t, 3> BLANKS = {
@@ -72,6 +72,16 @@ public:
     char32_t before() const { return at > 0 ? name[at - 1] : 0; }
     char32_t after() const { return at + 1 < name.size() ? name[at + 1] : 0; }
 
+    /// The flag that the tag letter or cancel tag here belongs to: the character before its first tag letter, the
+    /// letters and the cancel tag. Empty when the run of tags has no cancel tag to end it or no character to start it.
+    std::u32string TagSequence() const {
+        size_t first = at, end = at;
+        while (first > 0 && IsTagLetter(name[first - 1])) --first;
+        while (end < name.size() && IsTagLetter(name[end])) ++end;
+        if (first == 0 || end == name.size() || name[end] != CANCEL_TAG) return {};
+        return name.substr(first - 1, end - first + 2);
+    }
+
     /// The nearest character before that `skipped` does not pass over, or 0.
     template <class Skipped>
     char32_t BeforeSkipping(Skipped skipped) const {
@@ -114,6 +124,14 @@ bool IsShapingJoiner(char32_t c, const Around& around) {
            (joinedFrom == U_JT_DUAL_JOINING || joinedFrom == U_JT_RIGHT_JOINING);
 }
 
+/// Tags draw only where they spell a flag that fonts have, such as Scotland's; after any other flag or character, or
+/// spelling a region that has none, they are hidden letters behind what shows.
+bool IsKnownFlag(const std::u32string& sequence) {
+    if (sequence.empty()) return false;
+    const std::u16string utf16 = Text::ToUtf16(Text::FromCodePoints(sequence));
+    return u_stringHasBinaryProperty(utf16.data(), int32_t(utf16.size()), UCHAR_RGI_EMOJI_TAG_SEQUENCE);
+}
+
 /// Some hidden characters choose how the one before them looks, and have a place where that one can take it.
 bool ShapesItsNeighbour(char32_t c, const Around& around) {
     const char32_t before = around.before();
@@ -123,10 +141,7 @@ bool ShapesItsNeighbour(char32_t c, const Around& around) {
     if (IsMongolianVariationSelector(c)) return IsScript(before, USCRIPT_MONGOLIAN) && Is(before, U_GC_L_MASK);
     if (c == MONGOLIAN_VOWEL_SEPARATOR)
         return IsScript(before, USCRIPT_MONGOLIAN) && IsScript(around.after(), USCRIPT_MONGOLIAN);
-    if (IsTagLetter(c))
-        return (before == WAVING_BLACK_FLAG || IsTagLetter(before)) &&
-               (IsTagLetter(around.after()) || around.after() == CANCEL_TAG);
-    if (c == CANCEL_TAG) return IsTagLetter(before);
+    if (IsTagLetter(c) || c == CANCEL_TAG) return IsKnownFlag(around.TagSequence());
     return false;
 }
 
@@ -184,6 +199,10 @@ PlayerName::PlayerName(std::string_view sent, std::string_view playerId) {
     shown = Text::TrimEnd(name.substr(0, ends.size() > LONGEST ? ends[LONGEST - 1] : name.size()));
     // A joiner at the end of the cut has nothing left to join.
     while (shown.ends_with("\u200C") || shown.ends_with("\u200D")) shown.resize(shown.size() - 3);
+    if (Text::ToCodePoints(shown).size() > LONGEST_IN_CHARACTERS) {
+        refusal = "the name holds too many characters for its length";
+        shown.clear();
+    }
 }
 
 } // namespace Backend

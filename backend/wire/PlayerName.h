@@ -17,6 +17,11 @@ struct PlayerName {
     /// In characters. The longest emoji sequence, a kiss between two people of given skin tones, has ten; more would
     /// let a name of 20 graphemes run to any length.
     static constexpr size_t LONGEST_GRAPHEME = 10;
+    /// In characters, of what is shown: twenty of the longest sequences in common use, a family of four or a flag such
+    /// as Scotland's, which have 7 each. Letters in any script need far fewer, 4 at most for a Tibetan stack. More
+    /// would let twenty graphemes draw as a hundred emoji one by one where no font knows their sequence, or as a pile
+    /// of jamo.
+    static constexpr size_t LONGEST_IN_CHARACTERS = 140;
 
     /// Judges `sent` for the player whose id is `playerId`.
     PlayerName(std::string_view sent, std::string_view playerId);

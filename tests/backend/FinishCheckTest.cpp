@@ -124,13 +124,20 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
              log.Add(32, 20);
          }},
         {"a head that circles the start for 10 s, then jumps 337 px in 0.01 s", "moves faster than the snake", 4, 60s,
-         0, 0, [](PlayLogWriter& log) { log.Add(1, 10, 0, 0).Add(31, 10.01, 133 + 337, 0); }},
+         0, 0, [](PlayLogWriter& log) { log.Add(2, 10, 0, -266.4f).Add(31, 10.01, 337, -133.2f); }},
         {"turns two circles apart, all at once, that carry the head to the farthest food",
          "moves faster than the snake", 4, 60s, 0, 1,
          [](PlayLogWriter& log) {
              for (int k = 1; k <= 11; ++k) log.Add(k % 2 ? 1 : 2, 1, 0, 266.4f * k);
              log.Add(11, 1, 0, 3'100).Add(31, 2, 0, 3'100);
          }},
+        {"turns whose circles overlap, that carry the head through all of stage 1's food at once, and its clear at "
+         "the bound",
+         "turns off the snake's circle", 1, 60s, 12'460, 8,
+         [](PlayLogWriter& log) { log.TurnThroughAll(*limits.StageOf(1), 170, 0.01).End(32, 12.46); }},
+        {"after a continue, a turn onto a circle that touches neither the start's nor a checkpoint's",
+         "turns off the snake's circle", 4, 60s, 0, 0,
+         [](PlayLogWriter& log) { log.Add(31, 1, 0, -133.2f).Add(2, 2, 500, 0).Add(31, 3, 500, -133.2f); }, nullptr, 1},
         {"a hundred shields taken at once, each a step from the one before", "moves faster than the snake", 4, 60s, 0,
          0,
          [](PlayLogWriter& log) {

@@ -52,11 +52,18 @@ TEST(PlayerName, RefusesWhatDrawsAsNothingOrAsSomethingElse) {
         {"Bea\U000E0067\U000E0062\U000E007F", hidden},
         {"\U0001F3F4\U000E0067\U000E0062", hidden},
         {"\U0001F3F4\U000E007F", hidden},
+        // Tags that spell no flag that exists draw as the plain black flag, with letters behind it.
+        {"\U0001F3F4" + Repeat("\U000E007A", 7) + "\U000E007F", hidden},
+        {"\U0001F3F4\U000E0075\U000E0073\U000E0074\U000E0078\U000E007F", hidden},
+        {"\U0001F3F3\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", hidden},
         {"A\u180BB", hidden},
         {"A\u180EB", hidden},
         // Twenty graphemes of any length would make a name of any length.
         {"Z" + Repeat("\u0336", 10), "the name piles too much onto one letter"},
         {Repeat("\U0001F40D\u200D", 5) + "\U0001F40D", "the name piles too much onto one letter"},
+        // Twenty chains of five emoji that no font joins draw as a hundred; so would piles of jamo, a grapheme each.
+        {Repeat(Repeat("\U0001F40D\u200D", 4) + "\U0001F40D", 20), "the name holds too many characters for its length"},
+        {Repeat(Repeat("\u1100", 9) + "\u1161", 20), "the name holds too many characters for its length"},
     };
     for (const auto& [sent, refusal] : cases) {
         const PlayerName name(sent, "");
@@ -94,6 +101,10 @@ TEST(PlayerName, TakesHonestNamesOfAnyScriptAndCutsBetweenGraphemes) {
         {"🇩🇪🇯🇵", "🇩🇪🇯🇵"},
         {"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
          "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"},
+        {"Bea 🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F "
+         "🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F",
+         "Bea 🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F "
+         "🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F"},
         // A variant of a kanji, chosen with an ideographic selector.
         {"葛\U000E0100城", "葛\U000E0100城"},
         {"ᠮᠣᠩᠭᠣᠯ", "ᠮᠣᠩᠭᠣᠯ"},
@@ -105,6 +116,9 @@ TEST(PlayerName, TakesHonestNamesOfAnyScriptAndCutsBetweenGraphemes) {
         {Repeat("a", 19) + "👩🏽‍💻xyz", Repeat("a", 19) + "👩🏽‍💻"},
         {Repeat("👨‍👩‍👧‍👦", 21), Repeat("👨‍👩‍👧‍👦", 20)},
         {Repeat("🇯🇵", 21), Repeat("🇯🇵", 20)},
+        {Repeat("🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", 20),
+         Repeat("🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", 20)},
+        {Repeat("སྒྲུ", 21), Repeat("སྒྲུ", 20)},
         {Repeat("김", 25), Repeat("김", 20)},
         {Repeat("a", 19) + " bc", Repeat("a", 19)},
         {Repeat("a", 19) + "ی\u200Cر", Repeat("a", 19) + "ی"},

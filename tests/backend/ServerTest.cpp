@@ -76,11 +76,15 @@ std::string ServerTest::Log(int food, int clearTime, int turns) {
     using namespace Tavrin::PLOG;
     flatbuffers::FlatBufferBuilder builder;
     std::vector<flatbuffers::Offset<Tavrin::PLOG::Log>> events;
-    for (int i = 0; i < turns; ++i) events.push_back(CreateLog(builder, 1, 1, i % 100, -(i % 100)));
+    // Taps in quick succession, each onto the circle that touches the last where the head is: the one below the start
+    // and the start's again, their centres two turn radii apart, in hundredths of a pixel. The head is then a turn's
+    // radius below the middle, and the food waits until it can be there.
+    for (int i = 0; i < turns; ++i) events.push_back(CreateLog(builder, i % 2 ? 1 : 2, 1, 0, i % 2 ? 0 : -26'640));
+    const int firstFood = turns > 0 ? 60 : 0;
     // Each food is placed in the middle half a second after the one before, and eaten a quarter of a second later.
     int time = 0;
     for (int i = 0; i < food; ++i) {
-        events.push_back(CreateLog(builder, 21, time = 50 * i + 1));
+        events.push_back(CreateLog(builder, 21, time = firstFood + 50 * i + 1));
         events.push_back(CreateLog(builder, 11, time += 25));
     }
     time = std::max(time, clearTime / 10);

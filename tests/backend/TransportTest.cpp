@@ -95,7 +95,7 @@ TEST_F(OverHttp, AMegabyteFormIsAcceptedAndWorseOnesGetACode) {
     };
     Ask("game/start", "stage=1");
     const std::string large =
-        Form("token=" + token + "&clear=1&stage=1&score=9000&food=8&logd=" + Log(8, 9000, 26'000));
+        Form("token=" + token + "&clear=1&stage=1&score=9000&food=8&logd=" + Log(8, 9000, 34'000));
     ASSERT_GT(large.size(), 1u << 20);
     EXPECT_EQ(post(large), 0);
     EXPECT_EQ(post(std::string(3 << 20, 'a')), 413);

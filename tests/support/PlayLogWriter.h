@@ -37,6 +37,21 @@ public:
         }
         return time;
     }
+    /// Turns on the way from the middle through each of the stage's foods in the order listed, all at `seconds`: their
+    /// circles' centres lie at most `apart` from one another, and each food at one, where it is eaten. The game's
+    /// centres lie two turn radii apart; nearer ones would leave the head anywhere that their circles share.
+    PlayLogWriter& TurnThroughAll(const Backend::PlayLimits::Stage& stage, float apart, double seconds) {
+        x = y = 0;
+        int turns = 0;
+        for (const Backend::PlayLimits::Pickup& food : stage.foods) {
+            const float dx = food.at[0] - x, dy = food.at[1] - y;
+            const int legs = int(std::ceil(std::hypot(dx, dy) / apart));
+            for (int leg = 1; leg <= legs; ++leg)
+                Add(++turns % 2 ? 2 : 1, seconds, x + dx * float(leg) / float(legs), y + dy * float(leg) / float(legs));
+            Add(11, seconds, x = food.at[0], y = food.at[1]);
+        }
+        return *this;
+    }
     /// An event where the last food was eaten.
     PlayLogWriter& End(int type, double seconds) { return Add(type, seconds, x, y); }
     /// The same table at every one of `count` entries.

@@ -173,10 +173,15 @@ TEST_F(RealTime, ForgedFinishesAreRefusedOverTheWireAndCreditNothing) {
              log.Add(32, 0);
          }},
         {"a head that circles the start, then jumps 337 px in 0.01 s", "moves faster than the snake", 4, 0, 0,
-         [](PlayLogWriter& log) { log.Add(1, 1, 0, 0).Add(31, 1.01, 133 + 337, 0); }},
+         [](PlayLogWriter& log) { log.Add(2, 1, 0, -266.4f).Add(31, 1.01, 337, -133.2f); }},
         {"a death continued where the farthest food lies", "moves faster than the snake", 4, 0, 1,
          [](PlayLogWriter& log) { log.Add(31, 0.5, 0, -133).Add(11, 0.51, 0, 3'100).Add(31, 1, 0, 3'100); }, nullptr,
          1},
+        {"turns whose circles overlap, that carry the head through all of stage 1's food at once",
+         "turns off the snake's circle", 1, 0, 8,
+         [](PlayLogWriter& log) {
+             log.TurnThroughAll(*Backend::PlayLimits::Load().StageOf(1), 170, 0.5).End(31, 0.51);
+         }},
         {"three deaths in a run without a continue", "goes on after a death", 4, 0, 0,
          [](PlayLogWriter& log) { log.Add(31, 0.2, 0, -133).Add(31, 0.4, 0, -133).Add(31, 0.6, 0, -133); }},
         {"ten meals of a stage at one point", "eats food where the stage has none", 4, 0, 10,
