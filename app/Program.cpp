@@ -16,6 +16,7 @@
 #include "framework/ui/sound/SoundPlayUI.h"
 #include "framework/ui/sound/SoundUtil.h"
 #include "game/screens/title/DataNotices.h"
+#include "game/server/AuthService.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
@@ -113,6 +114,12 @@ void Program::ConnectServer() {
         const bool restored = outcome == Backend::StoreRescue::Outcome::FromCopy;
         DataNotices::Add(restored ? DataNotices::RECORDS_RESTORED : DataNotices::RECORDS_LOST);
     };
+    // The server gave a token to the last player, so it had their account: one that it no longer has was lost with
+    // its records, even where nothing else tells of that, as when the records and their copy went missing together.
+    if (GameService::HasStoredToken())
+        settings.hadAccount = [known = AuthService::storedPlayerId()](std::string_view playerId) {
+            return !known.empty() && playerId == known;
+        };
     try {
         embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
     } catch (const Sqlite::Error& error) {

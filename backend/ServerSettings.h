@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "backend/data/JsonFields.h"
 #include "backend/data/Rules.h"
@@ -57,6 +58,9 @@ struct ServerSettings {
     uintmax_t copySpareRoom = 48 * 1024;
     /// Told, on the thread that found it, when the store was damaged or lost and another took its place.
     std::function<void(StoreRescue::Outcome)> onStoreReplaced;
+    /// Asked, on the request's thread, about a player id that the store has no account for: true when the player had
+    /// one here before, so that the store lost it, and `onStoreReplaced` is told `Afresh` as the new one is made.
+    std::function<bool(std::string_view playerId)> hadAccount;
     std::string cipherKey;
     Rules rules;
     bool acceptTestReceipts = false;

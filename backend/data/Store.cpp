@@ -1,5 +1,7 @@
 #include "backend/data/Store.h"
 
+#include <sqlite3.h>
+
 #include "platform/io/Crypto.h"
 
 namespace Backend {
@@ -38,6 +40,8 @@ std::optional<Account> ReadAccount(Engine::Sqlite::Rows row) {
 } // namespace
 
 Store::Store(const std::filesystem::path& file) : db(file) {
+    // Now, and not at the first purchase.
+    if (db.isReadOnly()) throw Engine::Sqlite::Error(SQLITE_READONLY, "attempt to write a readonly database");
     db.Execute(STORE_SCHEMA);
     ranking.CreateTables();
 }

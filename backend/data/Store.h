@@ -16,6 +16,7 @@ namespace Backend {
 /// digests. It serves one thread at a time, inside that thread's transaction.
 class Store {
 public:
+    /// Throws `Engine::Sqlite::Error` when the file cannot be opened, or only for reading.
     explicit Store(const std::filesystem::path& file);
 
     std::optional<Account> FindByPlayerId(std::string_view playerId);

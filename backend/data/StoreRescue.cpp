@@ -38,6 +38,19 @@ std::optional<int64_t> GoodCopy(const fs::path& copy) {
     }
 }
 
+/// A copy that is there but cannot be read is set aside, as any damaged file is, before another is written in its
+/// place. Answers whether one was there: a store lost beside it was not new.
+bool SetAsideDamagedCopy(const fs::path& copy) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(copy, error))) return false;
+    if (fs::is_regular_file(copy, error) && !IsEmptyFile(copy)) {
+        const std::string aside = Engine::Sqlite::SetAside(copy);
+        Engine::Log::Warning("The last good copy of the game's records could not be read. It was set aside as " +
+                             aside);
+    }
+    return true;
+}
+
 std::unique_ptr<Store> OpenChecked(const fs::path& file) {
     CheckedGeneration(file);
     return std::make_unique<Store>(file);
@@ -60,7 +73,15 @@ std::unique_ptr<Store> Open(const fs::path& file, const fs::path& copy, Outcome&
     // A store that was lost, or emptied, with a copy left means damage; with no copy, a first launch.
     Engine::Sqlite::SetAsideStrayJournals(file);
     const std::optional<int64_t> copied = GoodCopy(copy);
+    const bool copyLost = !copied && SetAsideDamagedCopy(copy);
     if (!fs::exists(fs::symlink_status(file, error)) || IsEmptyFile(file)) {
+        if (copyLost) {
+            Engine::Log::Warning("The game's records and their last good copy were both lost, so they start afresh");
+            // What is left of them, such as a log, cannot be read without them.
+            Engine::Sqlite::SetAside(file);
+            outcome = Outcome::Afresh;
+            return std::make_unique<Store>(file);
+        }
         if (!copied) return std::make_unique<Store>(file);
         if (fs::exists(file)) return Replace(file, copy, outcome);
         Engine::Log::Warning("The game's records were missing. Their last good copy took their place");

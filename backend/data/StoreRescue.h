@@ -15,12 +15,13 @@ enum class Outcome {
     Whole,
     /// It was damaged, not a file, or missing or empty while its copy was good: the copy took its place.
     FromCopy,
-    /// It was damaged and no good copy was left, so it starts empty.
+    /// It was lost or damaged and no good copy was left, so it starts empty; or it no longer holds the account of a
+    /// player who had one.
     Afresh,
 };
 
-/// Opens the store at `file`, checking every page, for a server that keeps a copy of it at `copy`. Throws
-/// `Engine::Sqlite::Error` when the folder does not let it be opened.
+/// Opens the store at `file`, checking every page, for a server that keeps a copy of it at `copy`. A copy that cannot
+/// be read is set aside. Throws `Engine::Sqlite::Error` when the folder does not let the store be opened for writing.
 std::unique_ptr<Store> Open(const std::filesystem::path& file, const std::filesystem::path& copy, Outcome& outcome);
 /// Sets the store at `file`, which no connection holds, aside as damaged, and opens its copy, or else a new store,
 /// in its place.

@@ -4,6 +4,7 @@
 
 #include "backend/operations/Operations.h"
 #include "backend/wire/PlayerName.h"
+#include "platform/base/Log.h"
 #include "platform/base/text/Text.h"
 #include "platform/io/Crypto.h"
 
@@ -63,6 +64,10 @@ Json IssueToken(Call& call) {
     std::optional<Account> account = call.store.FindByPlayerId(playerId);
     if (!account) {
         Charge(call, &Allowances::newAccounts, "too many new accounts from this address; try again later");
+        if (const ServerSettings& settings = call.settings; settings.hadAccount && settings.hadAccount(playerId)) {
+            Engine::Log::Warning("A player who had an account is no longer in the game's records, and starts afresh");
+            if (settings.onStoreReplaced) settings.onStoreReplaced(StoreRescue::Outcome::Afresh);
+        }
         account = call.store.Create(playerId, call.rules.newAccount);
     }
     Json body = UpdateProfile(call, *account, playerId);

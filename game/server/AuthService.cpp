@@ -100,6 +100,11 @@ std::string lastPlayerId() {
     return stored.empty() ? playerId() : stored;
 }
 
+std::string storedPlayerId() {
+    return Tavrin::EncryptedPlayerPrefs::HasKey(LAST_USER_KEY) ? Tavrin::EncryptedPlayerPrefs::GetString(LAST_USER_KEY)
+                                                               : "";
+}
+
 Routine Init() {
     while (!Tavrin::AppPlatformImpl::isFinishedCheckAndFixDependenciesAsync()) co_await NextFrame();
     isInitialized = true;

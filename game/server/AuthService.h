@@ -33,6 +33,8 @@ std::string playerId();
 std::string playerName();
 /// The id of the last sign-in on this device, in whichever launch.
 std::string lastPlayerId();
+/// The id of the last sign-in of an earlier launch, as saved; empty when none was, and nothing is written.
+std::string storedPlayerId();
 
 Engine::Routine Init();
 /// Takes the service's current account, or else makes a guest's.

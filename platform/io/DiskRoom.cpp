@@ -40,7 +40,7 @@ std::string DiskRoom::CannotSave(const fs::path& file, const std::string& reason
     if (room && room->isFull())
         return message + "The disk at " + room->mountPoint.string() + " is full (" + room->availableText() +
                " free): free some space on it, then start the game again.";
-    return message + "Check that the folder can be written and that the disk has room.";
+    return message + "Check that the folder and the files in it can be written, and that the disk has room.";
 }
 
 std::string DiskRoom::availableText() const {

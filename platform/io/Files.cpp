@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Paths.h"
+#include "platform/io/AsideNames.h"
 #include "platform/io/Crypto.h"
 
 namespace Engine::Files {
@@ -92,9 +93,9 @@ bool Delete(const fs::path& path) {
 
 fs::path SetAside(const fs::path& path) {
     const fs::path file = InDataFolder(path);
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) aside = file.string() + ".damaged-" + std::to_string(number);
+    const fs::path aside = AsideNames::Next(file);
     fs::rename(file, aside);
+    AsideNames::Prune(file);
     return aside;
 }
 

@@ -23,8 +23,8 @@ void Write(const std::filesystem::path& path, std::string_view content);
 void Append(const std::filesystem::path& path, std::string_view content);
 /// Answers whether there was such a file.
 bool Delete(const std::filesystem::path& path);
-/// Renames a file that cannot be read to "<name>.damaged", or "<name>.damaged-2" and on when that is taken, so that
-/// nothing overwrites it. Answers the new path.
+/// Renames a file that cannot be read to "<name>.damaged", or "<name>.damaged-2" and on, so that nothing overwrites
+/// it, and keeps only the newest few of those (`AsideNames`). Answers the new path.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 /// Deletes the files directly inside a folder, which must exist.
 void DeleteFilesIn(const std::filesystem::path& path);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/io/DiskRoom.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,7 @@ void PreferenceFile::Batch::Add(Batch later) {
 PreferenceFile::PreferenceFile(fs::path path, Values& values) : file(std::move(path)) {
     try {
         fs::create_directories(fs::absolute(file).parent_path());
+        Sqlite::SetAsideStrayJournals(file);
         try {
             values = Load();
         } catch (const Sqlite::Error& error) {
@@ -44,8 +46,7 @@ PreferenceFile::PreferenceFile(fs::path path, Values& values) : file(std::move(p
             values = Load();
         }
     } catch (const std::exception& error) {
-        throw std::runtime_error("Progress cannot be saved in " + file.string() + " (" + error.what() +
-                                 "). Check that the folder can be written and that the disk has room.");
+        throw std::runtime_error(DiskRoom::CannotSave(file, error.what()));
     }
     writer = std::jthread([this](std::stop_token stop) { WriteWhenAsked(stop); });
 }

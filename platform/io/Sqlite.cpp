@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/io/AsideNames.h"
+
 namespace Engine::Sqlite {
 namespace {
 
@@ -151,6 +153,10 @@ void Database::Execute(const std::string& script) {
     if (sqlite3_exec(connection, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) throw LastError(connection);
 }
 
+bool Database::isReadOnly() const {
+    return sqlite3_db_readonly(connection, "main") == 1;
+}
+
 int64_t Database::lastInsertId() const {
     return sqlite3_last_insert_rowid(connection);
 }
@@ -236,23 +242,13 @@ void Transaction::Commit() {
     committed = true;
 }
 
-namespace {
-
-std::string FreeAsideName(const std::string& file) {
-    namespace fs = std::filesystem;
-    std::string aside = file + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) aside = file + ".damaged-" + std::to_string(number);
-    return aside;
-}
-
-} // namespace
-
 std::string SetAside(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    const std::string aside = FreeAsideName(file.string());
+    const std::string aside = AsideNames::Next(file, SIDE_FILES).string();
     if (fs::exists(file)) fs::rename(file, aside);
     for (const char* suffix : SIDE_FILES)
         if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    AsideNames::Prune(file, SIDE_FILES);
     return aside;
 }
 
@@ -261,8 +257,10 @@ void SetAsideStrayJournals(const std::filesystem::path& file) {
     for (const char* suffix : SIDE_FILES) {
         const std::string journal = file.string() + suffix;
         std::error_code error;
-        if (fs::exists(fs::symlink_status(journal, error)) && !fs::is_regular_file(journal, error))
-            fs::rename(journal, FreeAsideName(journal));
+        if (fs::exists(fs::symlink_status(journal, error)) && !fs::is_regular_file(journal, error)) {
+            fs::rename(journal, AsideNames::Next(journal));
+            AsideNames::Prune(journal);
+        }
     }
 }
 

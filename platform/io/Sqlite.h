@@ -133,6 +133,8 @@ public:
     }
 
     int64_t lastInsertId() const;
+    /// True when the file could only be opened for reading, as a file that may not be written is.
+    bool isReadOnly() const;
     /// Rows changed since the connection opened.
     int64_t totalChanges() const;
 
@@ -170,7 +172,8 @@ private:
     bool committed = false;
 };
 
-/// Renames a closed database that cannot be read, with its journals, to a name that is free. Answers that name.
+/// Renames a closed database that cannot be read, with its journals, to a name that is free, and keeps only the newest
+/// few set aside from that file (`AsideNames`). Answers that name.
 std::string SetAside(const std::filesystem::path& file);
 /// Renames whatever stands where a database's journal would and is not a file, as a folder might, since it keeps the
 /// database from opening and can hold nothing of it.

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/io/Files.h"
 #include "platform/io/Sqlite.h"
 #include "tests/backend/ServerTest.h"
@@ -75,10 +77,10 @@ TEST_F(StoreRescue, ADamagedOrLostStoreComesBackFromItsCopy) {
     const std::string junk(8192, 'x');
     const std::vector<Outcome> replaced{Outcome::FromCopy};
     const std::tuple<const char*, std::function<void()>, std::vector<Outcome>> cases[] = {
-        {"garbled", [&] { folder.Write("server.db", junk); }, replaced},
         // Nothing but a purchase reads the receipts, and every purchase would fail.
         {"its receipts garbled", [&] { Garble(file, ReceiptsPage()); }, replaced},
         {"emptied", [&] { folder.Write("server.db", ""); }, replaced},
+        {"garbled", [&] { folder.Write("server.db", junk); }, replaced},
         {"missing", [&] { fs::remove(file); }, replaced},
         {"a folder", [&] { fs::remove(file), fs::create_directory(file); }, replaced},
         // A folder can hold nothing of the store, so it alone is set aside.
@@ -90,8 +92,10 @@ TEST_F(StoreRescue, ADamagedOrLostStoreComesBackFromItsCopy) {
         EXPECT_EQ(coins(), 700) << damage;
         EXPECT_EQ(outcomes, expected) << damage;
     }
-    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged"), junk);
-    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged-3"), "");
+    // Only the newest few of those set aside are kept.
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged"));
+    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged-2"), "");
+    EXPECT_TRUE(Engine::Files::Read(fs::path(file) += ".damaged-3") == junk) << "the garbled store was not kept";
     EXPECT_TRUE(fs::is_directory(fs::path(file) += ".damaged-4"));
     EXPECT_TRUE(fs::is_directory(fs::path(file) += "-wal.damaged"));
 }
@@ -135,6 +139,50 @@ TEST_F(StoreRescue, WithNoGoodCopyTheServerStartsAfreshAndSaysSo) {
     EXPECT_EQ(coins(), 200);
     EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Afresh});
     EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged"), "not a store");
+}
+
+TEST_F(StoreRescue, ADamagedCopyIsSetAsideAndAStoreLostBesideItStartsAfreshAndSaysSo) {
+    const std::string header = Engine::Files::Read(copy).value().substr(0, 100);
+    const std::string spoilt = std::string(100, 'Z') + Engine::Files::Read(copy).value().substr(100);
+    StartOn([&] { folder.Write("server.db.copy", spoilt); });
+    EXPECT_EQ(coins(), 700);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(Engine::Files::Read(fs::path(copy) += ".damaged") == spoilt) << "the copy was not kept as it was";
+    EXPECT_EQ(Engine::Files::Read(copy).value().substr(0, 100), header) << "no new copy was taken";
+
+    const std::tuple<const char*, std::function<void()>> cases[] = {
+        {"emptied", [&] { folder.Write("server.db", ""), folder.Write("server.db.copy", ""); }},
+        {"missing, with a garbled copy", [&] { fs::remove(file), folder.Write("server.db.copy", spoilt); }},
+    };
+    for (const auto& [damage, spoil] : cases) {
+        outcomes.clear();
+        StartOn(spoil);
+        EXPECT_EQ(coins(), 200) << damage;
+        EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Afresh}) << damage;
+    }
+}
+
+TEST_F(StoreRescue, AStoreThatHasLostAPlayerWhoHadAnAccountSaysSo) {
+    // Both files gone look like a first start to the store alone; the game knows better.
+    auto settings = CopiedSettings();
+    settings.hadAccount = [](std::string_view playerId) { return playerId == PLAYER_ID; };
+    server.reset();
+    fs::remove(file);
+    fs::remove(copy);
+    Restart(settings);
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Afresh});
+    SignIn("a7e0c1d7e9a2b4c6d8e0f1a3b5c7d9e1", "Newcomer");
+    SignIn(PLAYER_ID);
+    EXPECT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(StoreRescue, AStoreThatMayOnlyBeReadDoesNotOpen) {
+    server.reset();
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    EXPECT_THROW(Restart(CopiedSettings()), Engine::Sqlite::Error);
 }
 
 TEST_F(StoreRescue, DamageFoundInUseReplacesTheStoreAndTheRequestGoesAgain) {

@@ -108,6 +108,10 @@ HttpForm CreateForm(const RequestBody& body, bool withToken) {
     return form.AddField("_p", EncryptData(params));
 }
 
+bool HasStoredToken() {
+    return EncryptedPlayerPrefs::HasKey(LAST_TOKEN_KEY) && !EncryptedPlayerPrefs::GetString(LAST_TOKEN_KEY).empty();
+}
+
 void StoreToken(const std::string& value) {
     token = value;
     EncryptedPlayerPrefs::SetString(LAST_TOKEN_KEY, ConvertUtil::EncryptData(value));

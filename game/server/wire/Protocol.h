@@ -24,6 +24,8 @@ Engine::HttpForm CreateForm(const RequestBody& body, bool withToken);
 
 /// Makes `value` the session's token, and saves it in enciphered form.
 void StoreToken(const std::string& value);
+/// Whether a token from an earlier launch is saved: then the server gave the last player an account.
+bool HasStoredToken();
 
 /// Checks a reply's text, and answers its envelope with the deciphered "body" in place of "b". Throws `ApiException`
 /// for a refusal, and something else for a text that is no envelope. The text and the verdict go to `dump`.

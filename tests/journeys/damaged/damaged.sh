@@ -71,7 +71,8 @@ start() { # <log> [notice that must show]
     [ -z "${2:-}" ] || [ -f "$scratch/shots/$2.png" ] || fail "no $2 was shown"
 }
 
-for file in preferences.db preferences.db-wal services.db services.db-wal server.db server.db-wal server.db.copy; do
+for file in preferences.db preferences.db-wal preferences.db-shm services.db services.db-wal services.db-shm server.db \
+    server.db-wal server.db-shm server.db.copy; do
     for shape in empty cut garbled missing directory; do
         case=$file-$shape
         data=$scratch/$case
@@ -102,15 +103,23 @@ for file in preferences.db preferences.db-wal services.db services.db-wal server
     done
 done
 
-# Both copies of the server's records are gone: the player is told, and starts afresh.
-case=records-lost
-data=$scratch/$case
-cp -a "$good" "$data"
-rm "$data/server.db-wal"
-for file in server.db server.db.copy; do garble "$data/$file"; done
-start "$scratch/$case.log" notice_records_lost
-grep -q "^HOLDINGS .* cleared 0 " "$scratch/$case.log" || fail "$(holdings_in "$scratch/$case.log") after a fresh start"
-echo "$case: $(holdings_in "$scratch/$case.log"), told of it"
+# Two files lost at once. Where both copies of the server's records are gone, the player starts afresh and is told so,
+# however they went; the logs count as gone where the killed game had not yet written them into their databases. (A
+# garbled store whose log still holds every page it needs reads whole.)
+for pair in "server.db server.db.copy:empty missing" "server.db-wal server.db.copy:empty garbled missing"; do
+    files=${pair%%:*}
+    for shape in ${pair#*:}; do
+        case=${files// /+}-$shape
+        data=$scratch/$case
+        cp -a "$good" "$data"
+        for file in $files; do spoil "$file" "$shape"; done
+        start "$scratch/$case.log" notice_records_lost
+        grep -q "^HOLDINGS .* cleared 0 " "$scratch/$case.log" ||
+            fail "$(holdings_in "$scratch/$case.log") after a fresh start"
+        echo "$case: $(holdings_in "$scratch/$case.log"), told of it"
+        rm -rf "$data"
+    done
+done
 
 # The notices in each language.
 if [ -n "$shots" ]; then

@@ -63,6 +63,32 @@ grep -q "Progress cannot be saved in $data" "$scratch/$case.log" || fail "no cle
 (cd "$data" && md5sum --quiet -c "$scratch/$case.md5") || fail "files were changed"
 chmod -R u+w "$data"
 
+# Only the server's records may not be written: the start stops, and says so as it does for the preferences.
+case=read-only-records
+data=$scratch/$case
+cp -a "$scratch/good" "$data"
+[ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$data"
+chmod a-w "$data/server.db"
+if "${as_other[@]}" "$drive" --data-dir "$data" "$again" > "$scratch/$case.log" 2>&1; then
+    fail "the game started with records that it cannot write"
+fi
+grep -q "Progress cannot be saved in $data/server.db (attempt to write a readonly database)" "$scratch/$case.log" ||
+    fail "no clear message: $(tail -n 2 "$scratch/$case.log")"
+rm -rf "$data"
+
+# Round after round of damage: only the newest few of what is set aside are kept.
+case=rounds
+data=$scratch/$case
+cp -a "$scratch/good" "$data"
+for round in 1 2 3 4 5; do
+    head -c 3000 /dev/urandom > "$data/preferences.db"
+    "$drive" --data-dir "$data" "$again" > "$scratch/$case-$round.log" 2>&1 ||
+        fail "round $round: $(tail -n 2 "$scratch/$case-$round.log")"
+done
+kept=$(cd "$data" && echo preferences.db.damaged*)
+[ "$kept" = "preferences.db.damaged-3 preferences.db.damaged-4 preferences.db.damaged-5" ] || fail "kept $kept"
+rm -rf "$data"
+
 # A full disk: a tiny file system of its own where one can be mounted, or else a limit on the size of files.
 case=full
 data=$scratch/$case
@@ -126,7 +152,7 @@ for room in 0 16 32 48 64 80 96 112 128; do
     data=$scratch/$case
     how=$(on_own_disk "$room" "$here/full_launch.steps" | tail -n 1)
     [ "$how" = "no file system of its own" ] && break
-    [ "$how" = "the journey ended with 0" ] || grep -q "Progress cannot be saved in $data" "$scratch/$case.log" ||
+    [ "$how" = "the journey ended with 0" ] || grep -q "Progress cannot be saved in $data.* is full" "$scratch/$case.log" ||
         fail "$(tail -n 2 "$scratch/$case.log")"
     [ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
 done

@@ -216,14 +216,24 @@ TEST_F(PreferencesOnDisk, AFailedSaveWritesNothingAndIsTriedAgain) {
 }
 
 TEST_F(PreferencesOnDisk, DamagedFilesAreSetAsideAndAnUnusableFolderIsExplained) {
-    for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
-        folder.Write("preferences.db", "not a database, but "s + aside);
+    const std::string asides[] = {"preferences.db.damaged", "preferences.db.damaged-2", "preferences.db.damaged-3",
+                                  "preferences.db.damaged-4", "preferences.db.damaged-5"};
+    for (const std::string& aside : asides) {
+        folder.Write("preferences.db", "not a database, but " + aside);
+        // A folder where the shared memory would go can hold nothing, and is only in the way.
+        std::error_code taken;
+        fs::create_directory(folder.path() / "preferences.db-shm", taken);
         Preferences::Open(file);
         Preferences::SetInt("fresh", 1);
         Preferences::Close();
         EXPECT_EQ(SavedCount(), 1);
-        EXPECT_EQ(Files::Read(folder.path() / aside), "not a database, but "s + aside);
+        EXPECT_EQ(Files::Read(folder.path() / aside), "not a database, but " + aside);
     }
+    // Only the newest few are kept, so a failing disk does not fill with them.
+    for (const std::string& gone :
+         {asides[0], asides[1], "preferences.db-shm.damaged"s, "preferences.db-shm.damaged-2"s})
+        EXPECT_FALSE(fs::exists(folder.path() / gone)) << gone;
+    EXPECT_TRUE(fs::is_directory(folder.path() / "preferences.db-shm.damaged-5"));
     EXPECT_THAT([&] { Preferences::Open(file / "below-a-file.db"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot be saved in " + file.string())));
 }
