@@ -20,7 +20,7 @@ namespace {
 constexpr const char* FILE_NAME = "finish.record";
 /// A stage's run takes 2 to 5 KB, an endless one about 3 KB for each hundred points. A larger one grows the file,
 /// which takes room on the disk when it ends.
-constexpr size_t ROOM = 16 * 1024;
+constexpr size_t ROOM = 8 * 1024;
 /// Where earlier versions kept one run, for whoever was signed in.
 constexpr const char* FORMER_KEY = "_KEPT_FINISH";
 
