@@ -48,7 +48,8 @@ std::string Check(std::string_view numberAndLength, std::string_view content) {
 
 } // namespace
 
-ReservedFile::ReservedFile(fs::path path, size_t room) : file(std::move(path)), capacity(room) {
+ReservedFile::ReservedFile(fs::path path, size_t room, Outlasts lasting)
+    : file(std::move(path)), capacity(room), outlasts(lasting) {
     if (!fs::exists(file)) Make();
     Open();
     if (Load()) return;
@@ -56,11 +57,11 @@ ReservedFile::ReservedFile(fs::path path, size_t room) : file(std::move(path)), 
     close(std::exchange(descriptor, -1));
     const fs::path aside = Files::SetAside(file);
     Log::Warning("The record " + file.string() + " could not be read. It was set aside as " + aside.string());
-    const std::string whole = std::exchange(saved, {});
-    number = 0;
-    Make();
+    // What was whole in it lay within the room asked for, since a file of another size was not read as a larger one.
+    capacity = room;
+    number = saved.empty() ? 0 : 1;
+    Make(saved);
     Open();
-    if (!whole.empty()) Save(whole);
 }
 
 size_t ReservedFile::FileSize() const {
@@ -72,16 +73,20 @@ ReservedFile::~ReservedFile() {
 }
 
 /// Takes all the room beside the file and renames it into place only then, so that no half-made file is ever found.
-void ReservedFile::Make() const {
+void ReservedFile::Make(std::string_view content) const {
     const fs::path making = fs::path(file).concat(".new");
     const int made = open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (made < 0) Refuse(making, "Cannot make");
     const off_t size = off_t(FileSize());
     // The zeros are written as well, since a copy of the file keeps only blocks that were written.
-    const std::string zeros(size_t(size), '\0');
+    std::string bytes(size_t(size), '\0');
+    if (!content.empty()) {
+        const std::string copy = Copy(number, content);
+        std::ranges::copy(copy, bytes.begin() + Slot(number));
+    }
     const int allocated = posix_fallocate(made, 0, size);
     if (allocated == ENOSPC) errno = ENOSPC;
-    const bool reserved = allocated != ENOSPC && pwrite(made, zeros.data(), zeros.size(), 0) == size;
+    const bool reserved = allocated != ENOSPC && pwrite(made, bytes.data(), bytes.size(), 0) == size;
     if (!reserved || fsync(made) != 0) {
         const int error = errno;
         close(made);
@@ -93,12 +98,25 @@ void ReservedFile::Make() const {
     if (rename(making.c_str(), file.c_str()) != 0) Refuse(file, "Cannot make");
 }
 
+std::string ReservedFile::Copy(uint64_t copyNumber, std::string_view content) {
+    const std::string numberAndLength = Bytes(copyNumber, NUMBER_SIZE) + Bytes(content.size(), LENGTH_SIZE);
+    return std::string(MAGIC) + numberAndLength + Check(numberAndLength, content) + std::string(content);
+}
+
+off_t ReservedFile::Slot(uint64_t copyNumber) const {
+    return off_t(copyNumber % 2) * off_t(HEADER_SIZE + capacity);
+}
+
 void ReservedFile::Open() {
     descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0) Refuse(file, "Cannot open");
 }
 
 bool ReservedFile::Load() {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(file, error);
+    // A file that was grown: its copies lie half its size apart.
+    if (!error && size > FileSize() && size % 2 == 0) capacity = size_t(size / 2) - HEADER_SIZE;
     std::string copy(HEADER_SIZE + capacity, '\0');
     bool isBlank = true;
     for (off_t slot = 0; slot < 2; ++slot) {
@@ -117,8 +135,7 @@ bool ReservedFile::Load() {
         saved = content;
     }
     // A new file holds nothing yet; a file of another size, or with nothing whole in it, is not what we made.
-    std::error_code error;
-    return fs::file_size(file, error) == FileSize() && (number > 0 || isBlank);
+    return !error && size == FileSize() && (number > 0 || isBlank);
 }
 
 void ReservedFile::Save(std::string_view content) {
@@ -126,14 +143,25 @@ void ReservedFile::Save(std::string_view content) {
         throw std::runtime_error("The record " + file.string() + " has no room for " + std::to_string(content.size()) +
                                  " bytes");
     const uint64_t next = number + 1;
-    const std::string numberAndLength = Bytes(next, NUMBER_SIZE) + Bytes(content.size(), LENGTH_SIZE);
-    const std::string copy =
-        std::string(MAGIC) + numberAndLength + Check(numberAndLength, content) + std::string(content);
-    const off_t at = off_t(next % 2) * off_t(HEADER_SIZE + capacity);
-    if (pwrite(descriptor, copy.data(), copy.size(), at) != ssize_t(copy.size()) || fdatasync(descriptor) != 0)
+    const std::string copy = Copy(next, content);
+    if (pwrite(descriptor, copy.data(), copy.size(), Slot(next)) != ssize_t(copy.size()) ||
+        (outlasts == Outlasts::PowerCut && fdatasync(descriptor) != 0))
         Refuse(file, "Cannot save");
     number = next;
     saved = content;
+}
+
+void ReservedFile::Grow(size_t room) {
+    if (room <= capacity) return;
+    const size_t before = std::exchange(capacity, room);
+    try {
+        Make(saved);
+    } catch (const std::runtime_error&) {
+        capacity = before;
+        throw;
+    }
+    close(std::exchange(descriptor, -1));
+    Open();
 }
 
 } // namespace Engine

@@ -16,7 +16,9 @@ using namespace Engine;
 namespace Drive {
 namespace {
 
-constexpr const char* CLOCK_FILE = "journey-clock.txt";
+constexpr const char* CALENDAR_FILE = "journey-calendar";
+/// A number of seconds.
+constexpr size_t CALENDAR_ROOM = 32;
 
 } // namespace
 
@@ -36,7 +38,14 @@ Driver::~Driver() {
 }
 
 void Driver::Launch(const std::string& scene) {
-    options.calendarStart = TryParse<int64_t>(Files::Read(options.dataDir / CLOCK_FILE).value_or(""));
+    try {
+        std::filesystem::create_directories(options.dataDir);
+        calendar = std::make_unique<ReservedFile>(options.dataDir / CALENDAR_FILE, CALENDAR_ROOM,
+                                                  ReservedFile::Outlasts::Kill);
+        options.calendarStart = TryParse<int64_t>(calendar->contents());
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The calendar will not be kept: ") + error.what());
+    }
     running = std::make_unique<Program>(options);
     running->Start(scene);
     RunFrames();
@@ -49,11 +58,12 @@ void Driver::Quit() {
     FailOnLoggedError();
 }
 
-void Driver::KeepCalendar() const {
-    if (!running) return;
-    // A full disk takes the calendar with it, and the next launch goes on from the one kept before.
+void Driver::KeepCalendar() {
+    if (!running || !calendar) return;
+    // The next launch starts no earlier than this one was when it ended, within the second that it had begun.
+    keptSecond = WallClock::UnixSeconds();
     try {
-        Files::Write(CLOCK_FILE, std::to_string(WallClock::UnixSeconds() + 1));
+        calendar->Save(std::to_string(keptSecond + 1));
     } catch (const std::runtime_error& error) {
         Log::Warning(std::string("The calendar could not be kept: ") + error.what());
     }
@@ -63,6 +73,7 @@ void Driver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         WallClock::Advance(std::chrono::duration<double>(FRAME));
         FrameLoop::Step(FRAME);
+        if (WallClock::UnixSeconds() != keptSecond) KeepCalendar();
         FailOnLoggedError();
     }
 }

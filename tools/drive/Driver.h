@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "platform/io/ReservedFile.h"
 
 namespace Drive {
 
@@ -33,10 +34,11 @@ public:
     bool isLaunched() const { return bool(running); }
     /// Starts the game and runs its first frame.
     void Launch(const std::string& scene = Program::FIRST_SCENE);
-    /// Quits as a player would. The calendar is kept in the data folder, so that the next launch goes on from there.
+    /// Quits as a player would.
     void Quit();
-    /// The calendar goes on whatever happens to the game, a kill included.
-    void KeepCalendar() const;
+    /// The calendar is kept in the data folder as it goes, so that the next launch goes on from there whatever happens
+    /// to this one: a kill from outside, or a full disk.
+    void KeepCalendar();
     Program& program() { return *running; }
 
     void RunFrames(int count = 1);
@@ -57,6 +59,9 @@ private:
 
     const std::filesystem::path shotFolder;
     std::unique_ptr<Program> running;
+    std::unique_ptr<Engine::ReservedFile> calendar;
+    /// The second of the calendar that was kept last.
+    int64_t keptSecond = 0;
     int logHook;
     /// Guards the two below: any thread may log.
     std::mutex mutex;

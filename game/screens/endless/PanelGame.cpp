@@ -5,6 +5,7 @@
 #include "game/play/endless/GameMain.h"
 #include "game/screens/endless/PanelResult.h"
 #include "game/screens/run/KeptFinish.h"
+#include "game/server/AuthService.h"
 #include "platform/widgets/visuals/Label.h"
 #include "platform/widgets/visuals/TextureImage.h"
 
@@ -51,7 +52,7 @@ void PanelGame::GameOver() {
     AnalyticHelper::ReportGameEnd(Game::mode, data.GetEatedFood());
     SetRunning(false);
     const DReqGameResult finished = MakeResult(false, 0, data.GetScore());
-    KeptFinish::Keep(finished);
+    KeptFinish::instance().Keep(finished, AuthService::playerId());
     PushPanel<PanelResult>("result")->gameResult = finished;
 }
 

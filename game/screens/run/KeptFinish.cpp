@@ -1,23 +1,35 @@
 #include "game/screens/run/KeptFinish.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "game/model/GameData.h"
+#include "game/server/AuthService.h"
 #include "game/server/GameService.h"
 #include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "platform/io/Preferences.h"
+#include "platform/io/ReservedFile.h"
 #include "platform/scene/Future.h"
+
+using namespace Engine;
 
 namespace {
 
-constexpr const char* KEPT_FINISH_KEY = "_KEPT_FINISH";
+constexpr const char* FILE_NAME = "finish.record";
+/// A stage's run takes 2 to 5 KB, an endless one about 3 KB for each hundred points. A larger one grows the file,
+/// which takes room on the disk when it ends.
+constexpr size_t ROOM = 8 * 1024;
+/// Where earlier versions kept one run, for whoever was signed in.
+constexpr const char* FORMER_KEY = "_KEPT_FINISH";
 
-Engine::Json ToJson(const DReqGameResult& play) {
+Json ToJson(const DReqGameResult& play) {
     return {{"clear", play.clear}, {"stage", play.stage}, {"score", play.score}, {"food", play.food},
             {"logd", play.logd},   {"loge", play.loge},   {"logi", play.logi}};
 }
 
-std::optional<DReqGameResult> FromJson(const Engine::Json& kept) {
+std::optional<DReqGameResult> FromJson(const Json& kept) {
     try {
         return DReqGameResult{.clear = kept.at("clear").get<bool>(),
                               .stage = kept.at("stage").get<int>(),
@@ -26,46 +38,110 @@ std::optional<DReqGameResult> FromJson(const Engine::Json& kept) {
                               .logd = kept.at("logd").get<std::string>(),
                               .loge = kept.at("loge").get<std::string>(),
                               .logi = kept.at("logi").get<std::string>()};
-    } catch (const Engine::Json::exception&) {
+    } catch (const Json::exception&) {
         return std::nullopt;
     }
 }
 
-bool IsKept(const DReqGameResult& play) {
-    const std::optional<DReqGameResult> kept = KeptFinish::Kept();
-    return kept && ToJson(*kept) == ToJson(play);
-}
-
 } // namespace
 
-void KeptFinish::Keep(const DReqGameResult& play) {
-    Engine::Preferences::SetString(KEPT_FINISH_KEY, ToJson(play).dump());
-    // What the next frame would save must already be there should the game die in it.
-    Engine::Preferences::Flush();
+KeptFinish& KeptFinish::instance() {
+    static KeptFinish kept(Paths::hasData() ? std::optional(Paths::data() / FILE_NAME) : std::nullopt);
+    static const bool tookOverFormer = [] {
+        if (!Preferences::HasKey(FORMER_KEY)) return false;
+        const Json former = Json::parse(Preferences::GetString(FORMER_KEY), nullptr, false);
+        const std::string account = AuthService::lastPlayerId();
+        if (FromJson(former) && !kept.record.contains(account)) {
+            Json changed = kept.record;
+            changed[account] = former;
+            kept.Save(std::move(changed));
+            kept.leftBehind.insert(account);
+        }
+        Preferences::DeleteKey(FORMER_KEY);
+        return true;
+    }();
+    (void)tookOverFormer;
+    return kept;
 }
 
-std::optional<DReqGameResult> KeptFinish::Kept() {
-    const std::string text = Engine::Preferences::GetString(KEPT_FINISH_KEY);
-    if (text.empty()) return std::nullopt;
-    return FromJson(Engine::Json::parse(text, nullptr, false));
+KeptFinish::KeptFinish(std::optional<std::filesystem::path> where) : path(std::move(where)) {
+    Prepare();
+    for (const auto& [account, run] : record.items()) leftBehind.insert(account);
+}
+
+KeptFinish::~KeptFinish() = default;
+
+void KeptFinish::Prepare() {
+    try {
+        Open();
+    } catch (const std::runtime_error& failure) {
+        Log::Warning(std::string("No room was made for the next finished run: ") + failure.what());
+    }
+}
+
+void KeptFinish::Open() {
+    if (file || !path) return;
+    file = std::make_unique<ReservedFile>(*path, ROOM);
+    // What the file holds and this launch has not kept since.
+    const Json kept = Json::parse(file->contents(), nullptr, false);
+    if (!kept.is_object()) return;
+    for (const auto& [account, run] : kept.items())
+        if (!record.contains(account)) record[account] = run;
+}
+
+void KeptFinish::Save(Json changed) {
+    // Held in memory whatever the disk says, and on the disk too with the next save that succeeds.
+    record = std::move(changed);
+    if (!path) return;
+    try {
+        Open();
+        const std::string text = record.dump();
+        if (text.size() > file->room()) file->Grow(std::max(2 * text.size(), 2 * file->room()));
+        file->Save(text);
+    } catch (const std::runtime_error& failure) {
+        Log::Warning(std::string("The finished run could not be kept: ") + failure.what());
+    }
+}
+
+void KeptFinish::Keep(const DReqGameResult& play, const std::string& account) {
+    Json changed = record;
+    changed[account] = ToJson(play);
+    leftBehind.erase(account);
+    Save(std::move(changed));
+}
+
+std::optional<DReqGameResult> KeptFinish::Kept(const std::string& account) const {
+    return record.contains(account) ? FromJson(record[account]) : std::nullopt;
 }
 
 void KeptFinish::Forget(const DReqGameResult& play) {
-    if (IsKept(play)) Engine::Preferences::DeleteKey(KEPT_FINISH_KEY);
+    Json changed = record;
+    const Json forgotten = ToJson(play);
+    for (auto kept = changed.begin(); kept != changed.end();)
+        kept = *kept == forgotten ? changed.erase(kept) : std::next(kept);
+    if (changed != record) Save(std::move(changed));
 }
 
-Engine::Routine KeptFinish::Resend() {
-    const std::optional<DReqGameResult> kept = Kept();
-    // Something unreadable helps nobody.
-    if (!kept) co_return Engine::Preferences::DeleteKey(KEPT_FINISH_KEY);
-    const Engine::Future<ResponseState> answer;
-    const auto paid = [answer](const Engine::Json&) { answer.Set(ResponseState::OK); };
+bool KeptFinish::IsAnswered(ResponseState state) {
+    return state == ResponseState::OK || state == ResponseState::REQUEST_ERROR;
+}
+
+Routine KeptFinish::Resend(std::string account) {
+    if (!leftBehind.erase(account)) co_return;
+    const std::optional<DReqGameResult> kept = Kept(account);
+    if (!kept) {
+        // Something unreadable helps nobody.
+        Json changed = record;
+        changed.erase(account);
+        co_return Save(std::move(changed));
+    }
+    const Future<ResponseState> answer;
+    const auto paid = [answer](const Json&) { answer.Set(ResponseState::OK); };
     const auto send = kept->stage == 0 ? GameService::EndlessFinish : GameService::GameFinish;
     send(*kept, paid, answer.setter());
     const ResponseState state = co_await answer.Get();
-    // A refused finish is refused alike when it comes again; any other failure is no answer about the run.
-    if (state == ResponseState::REQUEST_ERROR) Engine::Log::Warning("The server refused the finish of the last run");
-    if (state == ResponseState::OK || state == ResponseState::REQUEST_ERROR) Forget(*kept);
+    if (state == ResponseState::REQUEST_ERROR) Log::Warning("The server refused the finish of the last run");
+    if (IsAnswered(state)) Forget(*kept);
     // The stage list opens on the stage after a clear, as it would have after the result screen.
     if (state == ResponseState::OK && kept->clear && kept->stage > 0)
         GameData::instance().SetLastPlayedStageId(kept->stage + 1);

@@ -1,24 +1,64 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
+#include "game/server/ResponseState.h"
 #include "game/server/records/DReqGameResult.h"
+#include "platform/base/Json.h"
 #include "platform/scene/Async.h"
 
-/// A finished run that the server has not acknowledged yet. It is kept on disk from the moment the run ends, since
-/// its result screen opens a moment later, and a kill, a crash or a quit in that moment would otherwise lose a clear or
-/// a score that the player has seen, with its coins. The server tells a finish sent again the same outcome, and holds
-/// its play log to the run's own length, not to when it arrives, so a finish sent at a later start is paid once.
-namespace KeptFinish {
+namespace Engine {
+class ReservedFile;
+}
 
-/// Takes the place of whatever was kept, and waits until it is saved.
-void Keep(const DReqGameResult& play);
-std::optional<DReqGameResult> Kept();
-/// Forgets the kept run if it is this one.
-void Forget(const DReqGameResult& play);
+/// The finished runs that the server has not acknowledged yet, one for each account that plays on this computer. A run
+/// is kept from the moment it ends, since its result screen opens a moment later, and a kill, a crash or a quit in that
+/// moment would otherwise lose a clear or a score that the player has seen, with its coins. The file took its room
+/// before the run (`Engine::ReservedFile`), so a disk that filled meanwhile cannot lose it either.
+///
+/// The result screen sends its own run, as often as the player asks. What an earlier launch left behind goes once, at
+/// the next start on the account that played it. The server tells a finish sent again the same outcome, and holds its
+/// play log to the run's own length, not to when it arrives, so a finish sent at a later start is paid once.
+class KeptFinish {
+public:
+    /// This launch's, in the data folder. It is first read at the start, before any run of this launch ends.
+    static KeptFinish& instance();
 
-/// Quietly sends what an earlier launch left behind, and forgets it once the server has answered it, be it paid or
-/// refused. After a network or server fault it is kept for the next start. The player must be signed in.
-Engine::Routine Resend();
+    /// Kept in `file`, or in memory alone without one.
+    explicit KeptFinish(std::optional<std::filesystem::path> file);
+    KeptFinish(const KeptFinish&) = delete;
+    KeptFinish& operator=(const KeptFinish&) = delete;
+    ~KeptFinish();
 
-} // namespace KeptFinish
+    /// Makes the file's room, where the start could not, before a run that may fill the disk.
+    void Prepare();
+    /// Takes the place of what the account had kept, and returns once it is saved, or has failed to be.
+    void Keep(const DReqGameResult& play, const std::string& account);
+    std::optional<DReqGameResult> Kept(const std::string& account) const;
+    /// Forgets the run if it is kept, whichever account kept it.
+    void Forget(const DReqGameResult& play);
+    /// Whether the server has judged a finish that met this state, be it paid or refused: the same finish would meet
+    /// the same again.
+    static bool IsAnswered(ResponseState state);
+
+    /// Quietly sends the run that an earlier launch left behind for the account, the first time in this launch that it
+    /// is asked, and forgets it once the server has judged it. After a fault it waits for the next start. The account
+    /// must be signed in.
+    Engine::Routine Resend(std::string account);
+
+private:
+    /// Makes or opens the file, where it has not been yet.
+    void Open();
+    void Save(Engine::Json changed);
+
+    std::optional<std::filesystem::path> path;
+    std::unique_ptr<Engine::ReservedFile> file;
+    /// Leads from an account to its run.
+    Engine::Json record = Engine::Json::object();
+    /// The accounts whose run an earlier launch left, and which this launch has not sent.
+    std::set<std::string> leftBehind;
+};

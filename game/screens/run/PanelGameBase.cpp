@@ -8,6 +8,7 @@
 #include "game/model/logs/ItemLog.h"
 #include "game/model/logs/PlayLog.h"
 #include "game/model/progress/AnalyticHelper.h"
+#include "game/screens/run/KeptFinish.h"
 #include "game/server/PlayState.h"
 #include "platform/widgets/controls/Button.h"
 
@@ -19,6 +20,7 @@ void PanelGameBase::Describe(Engine::Fields& fields) {
 void PanelGameBase::OnAwake() {
     using Tavrin::EventBusSystem::EventBusExtension::BindUntilDestroy;
     GameService::BeginPlay();
+    KeptFinish::instance().Prepare();
     BindUntilDestroy<GameEventType>(*this, {this, &PanelGameBase::OnGameEvent});
 }
 

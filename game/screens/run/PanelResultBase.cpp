@@ -40,10 +40,10 @@ Wait PanelResultBase::Seen() const {
 }
 
 Routine PanelResultBase::ReportRun() {
-    const ServerCall finish{this, &PanelResultBase::SendFinish};
+    const ServerCall finish{this, &PanelResultBase::SendKeptFinish};
     const std::optional<Json> finished = co_await Request(finish, WhenRefused::ToTitle);
     if (!finished) co_return;
-    KeptFinish::Forget(gameResult);
+    KeptFinish::instance().Forget(gameResult);
     ReadFinishReply(*finished);
 
     const ServerCall exit{this, &PanelResultBase::SendExit};
@@ -51,6 +51,14 @@ Routine PanelResultBase::ReportRun() {
     if (!exited) co_return;
     co_await WaitStartAsync();
     co_await ShowOutcome();
+}
+
+void PanelResultBase::SendKeptFinish(OnReply onReply, OnFailure onFailure) {
+    const OnFailure forgetJudged = {this, [this, onFailure](ResponseState state) {
+                                        if (KeptFinish::IsAnswered(state)) KeptFinish::instance().Forget(gameResult);
+                                        onFailure(state);
+                                    }};
+    SendFinish(std::move(onReply), forgetJudged);
 }
 
 void PanelResultBase::ReadFinishReply(const Json& body) {

@@ -60,6 +60,8 @@ protected:
 
 private:
     Engine::Routine ReportRun();
+    /// Forgets the kept run once the server has judged it, paid or refused, so that nothing sends it again.
+    void SendKeptFinish(OnReply onReply, OnFailure onFailure);
     void ReadFinishReply(const Engine::Json& body);
     Engine::Routine DepartThroughInterstitial(Engine::Action next);
 

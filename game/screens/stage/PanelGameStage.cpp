@@ -8,6 +8,7 @@
 #include "game/play/stage/GameMainT2.h"
 #include "game/screens/run/KeptFinish.h"
 #include "game/screens/stage/PanelResultStage.h"
+#include "game/server/AuthService.h"
 
 void PanelGameStage::Describe(Engine::Fields& fields) {
     PanelGameBase::Describe(fields);
@@ -73,7 +74,7 @@ void PanelGameStage::EndRun(bool isClear) {
     const GameData& data = GameData::instance();
     const int bestMilliseconds = isClear ? Engine::RoundToInt(data.GetStageTime(Game::stageId) * 1000.f) : 0;
     finished = MakeResult(isClear, Game::stageId, bestMilliseconds);
-    KeptFinish::Keep(finished);
+    KeptFinish::instance().Keep(finished, AuthService::playerId());
     navigation().ToggleBlockerPanel(true);
     const GameSettings& settings = GameSettings::instance();
     Tavrin::TweenUtil::DelayCall(isClear ? settings.stageClearDelay : settings.stageFailDelay,

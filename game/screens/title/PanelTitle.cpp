@@ -91,7 +91,7 @@ Routine PanelTitle::SignIn() {
 /// Purchases and a run that the server has not heard of go first, so that the status includes them.
 Routine PanelTitle::FetchStatus() {
     co_await StorePurchases::ResendAll();
-    co_await KeptFinish::Resend();
+    co_await KeptFinish::instance().Resend(AuthService::playerId());
     GameService::GetStatus(AuthService::playerName(), {this, &PanelTitle::OnStatus}, {this, &PanelTitle::OnError});
 }
 

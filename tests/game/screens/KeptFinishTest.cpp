@@ -1,55 +1,133 @@
 #include "backend/EmbeddedTransport.h"
 #include "game/screens/run/KeptFinish.h"
+#include "game/server/AuthService.h"
 #include "game/server/GameService.h"
+#include "platform/io/Http.h"
+#include "platform/io/Preferences.h"
 #include "platform/scene/Routines.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/Frames.h"
 
 namespace {
 
-/// A signed-in player whose stage run has just ended, with a play log that the server will not believe.
+using Engine::HttpReply;
+using Engine::HttpRequest;
+
+/// Counts the finishes that leave the game.
+struct CountingTransport : Engine::HttpTransport {
+    CountingTransport(std::shared_ptr<Engine::HttpTransport> to, int& count) : next(std::move(to)), finishes(count) {}
+    void Send(HttpRequest request, HttpReply reply) override {
+        if (request.url.ends_with(GameService::API_EP_GAME_FINISH)) ++finishes;
+        next->Send(std::move(request), std::move(reply));
+    }
+
+    std::shared_ptr<Engine::HttpTransport> next;
+    int& finishes;
+};
+
+/// A signed-in player whose stage run ended in an earlier launch, with a play log that the server will not believe.
 class KeptRun : public GameTest {
 protected:
+    static constexpr const char* PLAYER = "0123456789abcdef0123456789abcdef";
+    static constexpr const char* OTHER = "fedcba9876543210fedcba9876543210";
+
     KeptRun() {
+        Engine::Http::SetTransport(std::make_shared<CountingTransport>(Engine::Http::transport(), finishes));
         GameService::Init();
-        GameService::GetToken("0123456789abcdef0123456789abcdef", "Tester", "", nullptr, nullptr);
+        GameService::GetToken(PLAYER, "Tester", "", nullptr, nullptr);
         Frames::RunFor(0.2);
         GameService::GameStart(1, nullptr, nullptr);
         Frames::RunFor(0.2);
-        KeptFinish::Keep(run);
+        KeptFinish(file).Keep(run, PLAYER);
     }
+    ~KeptRun() override { Engine::Http::SetTransport(nullptr); }
 
-    static void Resend() {
-        Engine::Routines::Start(KeptFinish::Resend());
+    static void Resend(KeptFinish& launch, const std::string& account) {
+        Engine::Routines::Start(launch.Resend(account));
         Frames::RunFor(0.5);
     }
 
     void Fault(const std::string& fault) { program.embeddedServer()->AddFault("/api/game/finish", fault); }
 
+    const std::filesystem::path file = folder.path() / "finish.record";
     const DReqGameResult run{.clear = true, .stage = 1, .score = 5000, .food = 3, .logd = "not a play log"};
+    int finishes = 0;
 };
 
 } // namespace
 
-TEST_F(KeptRun, IsForgottenOnlyByItsOwnFinish) {
+TEST_F(KeptRun, IsKeptForItsAccountAndForgottenOnlyByItsOwnFinish) {
+    KeptFinish launch(file);
+    ASSERT_TRUE(launch.Kept(PLAYER));
+    EXPECT_EQ(launch.Kept(PLAYER)->logd, run.logd);
+    EXPECT_FALSE(launch.Kept(OTHER));
+
     DReqGameResult another = run;
     another.score += 1;
-    KeptFinish::Forget(another);
-    ASSERT_TRUE(KeptFinish::Kept());
-    EXPECT_EQ(KeptFinish::Kept()->logd, run.logd);
-    KeptFinish::Forget(run);
-    EXPECT_FALSE(KeptFinish::Kept());
+    launch.Keep(another, OTHER);
+    launch.Forget(another);
+    EXPECT_FALSE(launch.Kept(OTHER));
+    ASSERT_TRUE(launch.Kept(PLAYER));
+    launch.Forget(run);
+    EXPECT_FALSE(launch.Kept(PLAYER));
+    EXPECT_FALSE(KeptFinish(file).Kept(PLAYER)) << "forgotten on the disk too";
 }
 
-TEST_F(KeptRun, OutlastsAFaultAndIsForgottenOnceTheServerHasAnswered) {
-    // A lost reply is sent again at once, so only a second loss leaves the finish unanswered.
-    const std::vector<std::vector<std::string>> cases = {{"offline"}, {"500"}, {"drop-reply", "drop-reply"}};
-    for (const std::vector<std::string>& faults : cases) {
-        for (const std::string& fault : faults) Fault(fault);
-        Resend();
-        EXPECT_TRUE(KeptFinish::Kept()) << faults.front();
+TEST_F(KeptRun, GoesOnceALaunchOnlyForItsOwnAccountAndOutlastsAFault) {
+    {
+        KeptFinish launch(file);
+        Resend(launch, OTHER);
+        EXPECT_EQ(finishes, 0) << "another account's session must not carry it";
+        // A lost reply is sent again at once, so only a second loss leaves the finish unanswered.
+        Fault("drop-reply");
+        Fault("drop-reply");
+        Resend(launch, PLAYER);
+        EXPECT_EQ(finishes, 2);
+        Resend(launch, PLAYER);
+        EXPECT_EQ(finishes, 2) << "a title shown again sends nothing more";
+        EXPECT_TRUE(launch.Kept(PLAYER));
+    }
+    for (const char* fault : {"offline", "500"}) {
+        KeptFinish launch(file);
+        Fault(fault);
+        Resend(launch, PLAYER);
+        EXPECT_TRUE(launch.Kept(PLAYER)) << fault;
     }
     // The server's answer to this log is a refusal, which the same finish would meet again.
-    Resend();
-    EXPECT_FALSE(KeptFinish::Kept());
+    KeptFinish launch(file);
+    Resend(launch, PLAYER);
+    EXPECT_FALSE(launch.Kept(PLAYER));
+    EXPECT_FALSE(KeptFinish(file).Kept(PLAYER));
+}
+
+TEST_F(KeptRun, ARunOfThisLaunchIsLeftToItsResultScreen) {
+    KeptFinish launch(file);
+    Fault("offline");
+    Resend(launch, PLAYER);
+    DReqGameResult next = run;
+    next.stage = 2;
+    launch.Keep(next, PLAYER);
+    Resend(launch, PLAYER);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(KeptFinish(file).Kept(PLAYER)->stage, 2);
+}
+
+TEST_F(KeptRun, ALargeRunGrowsTheFile) {
+    DReqGameResult large = run;
+    large.logd = std::string(100'000, 'x');
+    KeptFinish(file).Keep(large, OTHER);
+    EXPECT_EQ(KeptFinish(file).Kept(OTHER)->logd, large.logd);
+    EXPECT_EQ(KeptFinish(file).Kept(PLAYER)->logd, run.logd);
+}
+
+TEST_F(KeptRun, ARunThatAnOlderVersionKeptInThePreferencesIsTakenOverForTheLastAccount) {
+    constexpr const char* FORMER_KEY = "_KEPT_FINISH";
+    const Engine::Json former = {{"clear", false}, {"stage", 0},   {"score", 29}, {"food", 7},
+                                 {"logd", "old"},  {"loge", "AX"}, {"logi", ""}};
+    Engine::Preferences::SetString(FORMER_KEY, former.dump());
+    const std::optional<DReqGameResult> taken = KeptFinish::instance().Kept(AuthService::lastPlayerId());
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->score, 29);
+    EXPECT_EQ(taken->logd, "old");
+    EXPECT_FALSE(Engine::Preferences::HasKey(FORMER_KEY));
 }

@@ -48,6 +48,31 @@ TEST(ReservedFile, TakesItsRoomAtOnceAndKeepsTheLastWholeSave) {
     EXPECT_EQ(ReservedFile(path, ROOM).contents(), "fourth");
 }
 
+TEST(ReservedFile, GrowsOnlyWhenAskedAndKeepsItsRoomWhenOpenedAgain) {
+    const TempFolder folder;
+    const fs::path path = folder.path() / "record";
+    {
+        ReservedFile file(path, 100);
+        file.Save("small");
+        const std::string large(300, 'x');
+        EXPECT_THROW(file.Save(large), std::runtime_error);
+        file.Grow(50);
+        EXPECT_EQ(file.room(), 100u);
+        file.Grow(400);
+        EXPECT_EQ(file.contents(), "small");
+        file.Save(large);
+        file.Save(large + "!");
+        EXPECT_EQ(file.contents(), large + "!");
+    }
+    // Opened with the room it was first made with, it is read as the larger file it has become.
+    ReservedFile again(path, 100);
+    EXPECT_EQ(again.room(), 400u);
+    EXPECT_EQ(again.contents(), std::string(300, 'x') + "!");
+    EXPECT_FALSE(fs::exists(fs::path(path).concat(".damaged")));
+    again.Save("after");
+    EXPECT_EQ(ReservedFile(path, 100).contents(), "after");
+}
+
 TEST(ReservedFile, SetsAsideWhatItCannotRead) {
     const TempFolder folder;
     Paths::SetData(folder.path());
