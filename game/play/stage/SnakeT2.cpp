@@ -15,8 +15,8 @@ void SnakeT2::Update(float deltaTime) {
     const float accrued = Hastened(deltaTime);
     if (hasMomentaryShield()) momentaryShieldDuration -= accrued;
     elapsed += accrued;
-    if (elapsed < stepTime()) return;
     for (; elapsed >= stepTime(); elapsed -= stepTime()) Move(stepTime());
+    // Also in frames without a step, or a quick screen would make the magnet last longer.
     magnet.Update(accrued);
 }
 

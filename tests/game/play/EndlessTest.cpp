@@ -1,7 +1,9 @@
 #include "framework/runtime/events/EventBusExtension.h"
 #include "game/model/GameData.h"
 #include "game/model/GameSettings.h"
+#include "game/play/endless/Food.h"
 #include "game/play/endless/GameMain.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
@@ -167,3 +169,36 @@ TEST_F(Endless, TheSnakeStaysPutWhenTheWindowComesBackUnderThePauseDialog) {
 }
 
 } // namespace
+
+namespace {
+
+using EndlessFood = GameTest;
+
+/// Seconds from its placing until it is gone, and until it first shows its second level.
+std::pair<double, double> LifeOfAFood(int rate) {
+    Engine::SceneObject& object = Engine::SceneObject::Instantiate(Engine::Templates::Get("Endless/Food"));
+    Food& food = *object.GetComponent<Food>();
+    food.Init({}, FoodType::Food);
+    const float frame = 1.f / float(rate);
+    double life = 0, firstLevel = 0;
+    for (; !food.isDead() && life < 100; life += frame) {
+        food.Update_(frame);
+        if (food.itemCode() == 10) firstLevel = life + frame;
+    }
+    object.DestroyNow();
+    return {life, firstLevel};
+}
+
+} // namespace
+
+// Each level lasts its time and each change of size its own in game time, so that a slow or a quick screen shifts the
+// ten changes of a food's life by a few frames at most.
+TEST_F(EndlessFood, LivesAsLongAtAnyFrameRate) {
+    const auto [life, firstLevel] = LifeOfAFood(60);
+    EXPECT_NEAR(firstLevel, 0.3 + GameSettings::instance().foodLifeTime, 0.1);
+    for (const int rate : {30, 144, 240}) {
+        const auto [lifeThere, firstLevelThere] = LifeOfAFood(rate);
+        EXPECT_NEAR(firstLevelThere, firstLevel, 0.1) << rate << " Hz";
+        EXPECT_NEAR(lifeThere, life, 0.1) << rate << " Hz";
+    }
+}

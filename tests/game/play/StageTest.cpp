@@ -143,6 +143,21 @@ TEST_F(Stage, AMagnetFetchesFoodWithinItsReach) {
     EXPECT_EQ(rehearsal.run().foodHitCount(), 1);
 }
 
+// A fast screen has frames in which the snake takes no step; the magnet's time runs on in them.
+TEST_F(Stage, AMagnetLastsItsFiveSecondsAtAnyFrameRate) {
+    for (const int rate : {30, 60, 144, 240}) {
+        Rehearsal rehearsal =
+            Begin(R"({"base": "Stage/Magnet", "position": [-1.33, 0]}, {"FoodTrail": {"points": [[8, 8]]}})");
+        const double frame = 1.0 / rate;
+        const auto shown = [] { return bool(Engine::Scene::Find("sprMagnetArea")); };
+        int frames = 0;
+        for (; frames < 3 * rate && !shown(); ++frames) rehearsal.Step(frame);
+        ASSERT_TRUE(shown()) << "the magnet was taken at " << rate << " Hz";
+        for (frames = 0; frames < 20 * rate && shown(); ++frames) rehearsal.Step(frame);
+        EXPECT_NEAR(frames * frame, 5, frame * 1.001) << rate << " Hz";
+    }
+}
+
 TEST_F(Stage, AMagnetLetsGoOfAFoodThatIsSwitchedOff) {
     Rehearsal rehearsal =
         Begin(R"({"base": "Stage/Magnet", "position": [-1.33, 0]}, {"FoodTrail": {"points": [[0, 4.2], [0, 6]]}})");
