@@ -29,6 +29,9 @@ constexpr rlim_t FILES_PER_LOOP = 3;
 constexpr rlim_t FEWEST_CONNECTIONS = 16;
 constexpr size_t MEGABYTE = 1 << 20;
 constexpr size_t LARGEST_KEPT_ON_HEAP = 128 << 10;
+/// Of each second of each loop, what TLS handshakes may take together, so that requests, and the handshakes of those
+/// who come seldom, still find the loops free.
+constexpr auto HANDSHAKES_PER_LOOP = std::chrono::milliseconds(500);
 
 using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
@@ -36,7 +39,11 @@ TlsContext MakeTls(const HttpFront::Options& options) {
     if (options.certificate.empty()) return {nullptr, SSL_CTX_free};
     TlsContext tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     SSL_CTX* context = tls.get();
+    // Only the groups that cost least to agree on a key with: of the others a stranger may pick the dearest, as P-384
+    // at 5 ms a handshake, and send that choice again and again for nothing. A client that offers none of these first
+    // is asked again for one of them, or refused, both at little cost.
     const bool usable = context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) == 1 &&
+                        SSL_CTX_set1_groups_list(context, "X25519:P-256") == 1 &&
                         SSL_CTX_use_certificate_chain_file(context, options.certificate.c_str()) == 1 &&
                         SSL_CTX_use_PrivateKey_file(context, options.key.c_str(), SSL_FILETYPE_PEM) == 1 &&
                         SSL_CTX_check_private_key(context) == 1;
@@ -104,12 +111,14 @@ struct HttpFront::Running {
         : listener(listener),
           tls(std::move(tls)),
           quotas(QuotasOf(server.limits(), loopCount)),
+          handshakes(HANDSHAKES_PER_LOOP * loopCount),
           workers(std::make_unique<Front::Workers>(server, WORKERS)) {
         const Front::EventLoop::Shared shared{.listener = listener,
                                               .tls = this->tls.get(),
                                               .deadlines = DeadlinesOf(server.limits()),
                                               .quotas = quotas,
-                                              .workers = *workers};
+                                              .workers = *workers,
+                                              .handshakes = this->tls ? &handshakes : nullptr};
         try {
             for (unsigned i = 0; i < loopCount; ++i) loops.push_back(std::make_unique<Front::EventLoop>(shared));
         } catch (...) {
@@ -131,6 +140,7 @@ struct HttpFront::Running {
     int listener;
     TlsContext tls;
     Front::Quotas quotas;
+    Front::HandshakeBudget handshakes;
     std::unique_ptr<Front::Workers> workers;
     std::vector<std::unique_ptr<Front::EventLoop>> loops;
 };

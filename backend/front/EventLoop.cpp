@@ -149,7 +149,8 @@ void EventLoop::Accept(Clock::time_point now) {
             return;
         }
         std::optional<Quotas::Share> share = shared.quotas.Admit(PeerAddress(address), now);
-        if (!share) {
+        // Turned away before any of its bytes is read, which is all that refusing it costs.
+        if (!share || (shared.handshakes && !shared.handshakes->Admit(share->peer(), now))) {
             Reset(socket);
             continue;
         }
@@ -196,12 +197,15 @@ void EventLoop::Deliver(Clock::time_point now) {
 
 void EventLoop::Service(uint64_t id, Connection& connection, Clock::time_point now) {
     // Only a few handshakes each turn, so that the connections past theirs are never kept waiting for long.
-    if (connection.phase() == Connection::Phase::HANDSHAKE && handshakesLeft-- <= 0) {
+    const bool handshaking = connection.phase() == Connection::Phase::HANDSHAKE;
+    if (handshaking && handshakesLeft-- <= 0) {
         GoOnLater(id);
         return;
     }
-    if (std::optional<Connection::Request> request = connection.Pump(now))
-        shared.workers.Add(*this, id, std::move(*request), connection.peer());
+    const Clock::time_point began = handshaking && shared.handshakes ? Clock::now() : now;
+    std::optional<Connection::Request> request = connection.Pump(now);
+    if (handshaking && shared.handshakes) shared.handshakes->Spend(Clock::now() - began);
+    if (request) shared.workers.Add(*this, id, std::move(*request), connection.peer());
     if (connection.phase() == Connection::Phase::CLOSED)
         clients.erase(id);
     else if (connection.hasMore())

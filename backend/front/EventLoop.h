@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/front/Connection.h"
+#include "backend/front/HandshakeBudget.h"
 #include "backend/front/Quotas.h"
 
 namespace Backend::Front {
@@ -29,6 +30,8 @@ public:
         Deadlines deadlines;
         Quotas& quotas;
         Workers& workers;
+        /// What the loops' TLS handshakes may take; none in the clear.
+        HandshakeBudget* handshakes = nullptr;
     };
 
     explicit EventLoop(const Shared& shared);

@@ -250,6 +250,31 @@ TEST_F(SlowClients, AThousandOfThemDelayNobodyElseAndTheServerStillStopsAtOnce) 
     for (const SlowClient& client : slow) ASSERT_TRUE(ClosedWithin(client.socket, milliseconds(100)));
 }
 
+TEST_F(SlowClients, AKeyIsAgreedOnOnlyInTheCheapestGroupsAndAClientThatOffersAnotherFirstIsAskedAgain) {
+    const HttpFront front(*server, Secure());
+    // The group agreed on, or nothing when the handshake failed.
+    const auto agreed = [&](const char* groups) -> std::optional<std::string> {
+        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        EXPECT_EQ(SSL_CTX_set1_groups_list(context.get(), groups), 1) << groups;
+        const int socket = ConnectFrom("127.0.0.1", PortOf(front));
+        SSL* session = SSL_new(context.get());
+        SSL_set_fd(session, socket);
+        std::optional<std::string> group;
+        if (SSL_connect(session) == 1) group = OBJ_nid2sn(SSL_get_negotiated_group(session));
+        ERR_clear_error();
+        SSL_free(session);
+        close(socket);
+        return group;
+    };
+    EXPECT_EQ(agreed("X25519"), "X25519");
+    EXPECT_EQ(agreed("P-256"), "prime256v1");
+    // Its key share was for P-384, so it was asked for another.
+    EXPECT_EQ(agreed("P-384:P-256"), "prime256v1");
+    EXPECT_EQ(agreed("P-521:X25519"), "X25519");
+    EXPECT_EQ(agreed("P-384"), std::nullopt);
+    EXPECT_EQ(agreed("X448:P-521:ffdhe2048"), std::nullopt);
+}
+
 TEST_F(SlowClients, EachIsCutOffAtItsDeadlineThoughItNeverFallsSilent) {
     Limit({{"handshakeSeconds", 1}, {"requestSeconds", 1}, {"idleSeconds", 1}});
     const HttpFront front(*server, Secure());

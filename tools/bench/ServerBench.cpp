@@ -495,20 +495,19 @@ std::string RecordedHello(const char* groups) {
     return hello;
 }
 
-/// From 100 loopback addresses, each opening as many new connections a second as an address may, sends the same
+/// From many loopback addresses, each opening as many new connections a second as an address may, sends the same
 /// recorded greeting on each, waits a second at most for the server to say anything, and hangs up, until destroyed.
 /// Each costs the sender a few system calls, and the server whatever the greeting makes it do.
 class HelloReplay {
 public:
-    HelloReplay(int port, std::string hello, int perSecond) : hello(std::move(hello)) {
-        RoomForConnections(ADDRESSES * perSecond * 2);
+    HelloReplay(int port, std::string hello, int addresses, int perSecond) : hello(std::move(hello)) {
+        RoomForConnections(addresses * perSecond * 2);
         for (int thread = 0; thread < THREADS; ++thread)
-            threads.emplace_back([this, port, perSecond, thread](const std::stop_token& stop) {
-                Replay(stop, port, perSecond, thread);
+            threads.emplace_back([this, port, addresses, perSecond, thread](const std::stop_token& stop) {
+                Replay(stop, port, addresses, perSecond, thread);
             });
     }
 
-    static constexpr int ADDRESSES = 100;
     std::atomic<int> answered = 0;
     std::atomic<int> refused = 0;
     std::atomic<int> unanswered = 0;
@@ -521,9 +520,10 @@ private:
         bool sent = false;
     };
 
-    void Replay(const std::stop_token& stop, int port, int perSecond, int thread) {
+    void Replay(const std::stop_token& stop, int port, int addresses, int perSecond, int thread) {
         std::vector<std::string> from;
-        for (int i = thread; i < ADDRESSES; i += THREADS) from.push_back("127.0.7." + std::to_string(1 + i));
+        for (int i = thread; i < addresses; i += THREADS)
+            from.push_back("127.0." + std::to_string(7 + i / 250) + "." + std::to_string(1 + i % 250));
         const auto every = std::chrono::nanoseconds(std::chrono::seconds(1)) / perSecond;
         std::vector<Open> open;
         std::vector<pollfd> watched;
@@ -580,23 +580,34 @@ private:
     std::vector<std::jthread> threads;
 };
 
-/// Over TLS, new connections one after another, each with one request, beside a recorded greeting with a P-384 key
-/// share sent again and again from 100 addresses, each at its limit of new connections.
-void NewConnectionsBesideReplayedHellos(benchmark::State& state) {
+/// The processor time that this process has taken so far.
+std::chrono::duration<double> ProcessorTime() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return std::chrono::duration<double>(seconds(used.ru_utime) + seconds(used.ru_stime));
+}
+
+/// Over TLS, new connections one after another, each with one request, beside a recorded greeting that offers
+/// `groups`, with a key share for the first, sent again and again from as many addresses as the case's argument, each
+/// at its limit of new connections.
+void NewConnectionsBesideReplayedHellos(benchmark::State& state, const char* groups) {
     CrowdedServer& crowded = Crowded(Scores::shared);
     const Backend::HttpFront front(crowded.server, Certificate("ec -pkeyopt ec_paramgen_curve:P-256"));
     const int port = PortOf(front.address().substr(0, front.address().rfind('/')));
     const std::string ping = crowded.forms.front();
     std::vector<double> fresh;
     int failed = 0;
-    double answered = 0, refused = 0, unanswered = 0;
+    double answered = 0, refused = 0, unanswered = 0, cores = 0;
     for (auto _ : state) {
         // A little under the limit, so that none of them is refused for coming early.
-        const HelloReplay replay(port, RecordedHello("P-384:P-256:X25519"),
+        const HelloReplay replay(port, RecordedHello(groups), int(state.range(0)),
                                  crowded.server.limits().newConnectionsPerSecond - 1);
         // Until what the server has to do for them is as far behind as it gets.
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        for (const auto end = Clock::now() + ROUND_LENGTH; Clock::now() < end;) {
+        const auto used = ProcessorTime();
+        const auto end = Clock::now() + ROUND_LENGTH;
+        while (Clock::now() < end) {
             httplib::SSLClient newcomer("127.0.0.1", port);
             newcomer.enable_server_certificate_verification(false);
             newcomer.set_tcp_nodelay(true);
@@ -610,12 +621,14 @@ void NewConnectionsBesideReplayedHellos(benchmark::State& state) {
                 ++failed;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        cores = (ProcessorTime() - used) / (ROUND_LENGTH + (Clock::now() - end));
         answered = replay.answered;
         refused = replay.refused;
         unanswered = replay.unanswered;
     }
     Report(state, "new_", fresh);
     state.counters["new_failed"] = failed;
+    state.counters["process_cores"] = cores;
     state.counters["replays_answered"] = benchmark::Counter(answered, benchmark::Counter::kIsRate);
     state.counters["replays_refused"] = benchmark::Counter(refused, benchmark::Counter::kIsRate);
     state.counters["replays_unanswered"] = benchmark::Counter(unanswered, benchmark::Counter::kIsRate);
@@ -749,4 +762,15 @@ BENCHMARK_CAPTURE(RequestsBesideAHandshakeFlood, p256, std::string("ec -pkeyopt 
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK(NewConnectionsBesideReplayedHellos)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(NewConnectionsBesideReplayedHellos, p384, "P-384:P-256:X25519")
+    ->ArgName("addresses")
+    ->Arg(100)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(NewConnectionsBesideReplayedHellos, x25519, "X25519")
+    ->ArgName("addresses")
+    ->Arg(300)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
