@@ -18,7 +18,7 @@ struct PlayerName {
     /// let a name of 20 graphemes run to any length.
     static constexpr size_t LONGEST_GRAPHEME = 10;
     /// In characters, of what is shown: twenty of the longest sequences in common use, a family of four or a flag such
-    /// as Scotland's, which have 7 each. Letters in any script need far fewer, 4 at most for a Tibetan stack. More
+    /// as Scotland's, which have 7 each. Letters need far fewer, a few each even where a script stacks them. More
     /// would let twenty graphemes draw as a hundred emoji one by one where no font knows their sequence, or as a pile
     /// of jamo.
     static constexpr size_t LONGEST_IN_CHARACTERS = 140;
