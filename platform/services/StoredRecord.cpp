@@ -18,8 +18,8 @@
 namespace Engine::StoredRecord {
 namespace {
 
-/// Room for some dozens of accounts and profiles.
-constexpr size_t KEPT_ROOM = 8192;
+/// Room for a dozen accounts with their profiles. Its file takes twice that, on a disk that may have little to spare.
+constexpr size_t KEPT_ROOM = 4096;
 
 /// The third copy of a record: its text, none once it was deleted, and its count of changes.
 struct Kept {

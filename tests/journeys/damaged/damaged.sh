@@ -139,13 +139,15 @@ if [ -n "$shots" ]; then
     for language in en es de; do
         steps=$here/again-$language.steps
         [ "$language" = en ] && steps=$here/again.steps
-        for spoilt in "preferences.db" "server.db" "server.db server.db.copy"; do
+        for spoilt in "preferences.db" "server.db" "server.db server.db.copy" "services.db"; do
             data=$scratch/shots-$language
             rm -rf "$data"
             cp -a "$good" "$data"
             # Without the preferences, the device's language is the game's.
             rm "$data/preferences.db"*
-            if [ "$spoilt" != preferences.db ]; then
+            if [ "$spoilt" = services.db ]; then
+                rm "$data/services."*
+            elif [ "$spoilt" != preferences.db ]; then
                 rm "$data/server.db-wal"
                 for file in $spoilt; do garble "$data/$file"; done
             fi
