@@ -102,6 +102,7 @@ void Program::OpenDataFolder() {
         Log::Warning("The saved preferences were missing or empty, but the services still know this device");
         DataNotices::Add(DataNotices::SETTINGS_RESET);
     }
+    knowsNobody = !hadPreferences && !StoredRecord::HoldsAny();
 }
 
 void Program::ConnectServer() {
@@ -125,6 +126,16 @@ void Program::ConnectServer() {
     } catch (const Sqlite::Error& error) {
         // The server's file is the player's progress as much as the preferences are.
         throw std::runtime_error(DiskRoom::CannotSave(database, error.what()));
+    }
+    // A new player is never made silently beside one whom this computer still holds.
+    bool holdsAPlayer = false;
+    if (knowsNobody)
+        embedded->server().WithStore([&](Backend::Store& store) {
+            holdsAPlayer = store.db.Value<int>("SELECT 1 FROM account LIMIT 1").has_value();
+        });
+    if (holdsAPlayer) {
+        Log::Warning("The game's records hold a player, but nothing on this computer says who it was");
+        DataNotices::Add(DataNotices::PLAYER_NOT_FOUND);
     }
 }
 

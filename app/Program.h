@@ -47,5 +47,7 @@ private:
     const ProgramOptions options;
     std::unique_ptr<Engine::FolderLock> lock;
     std::shared_ptr<Backend::EmbeddedTransport> embedded;
+    /// Neither the preferences nor the services knew anybody at the start.
+    bool knowsNobody = false;
     std::unique_ptr<Engine::Speakers> speakers;
 };

@@ -13,6 +13,8 @@ inline constexpr const char* SETTINGS_RESET = "notice_settings_reset";
 inline constexpr const char* RECORDS_RESTORED = "notice_records_restored";
 /// The server's records were damaged, and nothing could bring them back.
 inline constexpr const char* RECORDS_LOST = "notice_records_lost";
+/// The server's records hold a player, but every file that said who it was was lost.
+inline constexpr const char* PLAYER_NOT_FOUND = "notice_player_not_found";
 
 /// Adds a panel type, once.
 void Add(const std::string& panelType);

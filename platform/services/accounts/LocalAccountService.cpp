@@ -31,7 +31,7 @@ std::string StoredText(const Json& entry, const char* key) {
 class AccountBook {
 public:
     AccountBook() {
-        const Json record = StoredRecord::Read(ACCOUNTS_KEY);
+        const Json record = StoredRecord::Read(ACCOUNTS_KEY, StoredRecord::Copies::Three);
         for (const auto& [id, entry] : record.items())
             accounts.push_back({id, StoredText(entry, "name"), StoredText(entry, "profileId"),
                                 StoredText(entry, "profileName"), entry.contains("current")});
@@ -44,7 +44,7 @@ public:
             entry = {{"name", account.name}, {"profileId", account.profileId}, {"profileName", account.profileName}};
             if (account.isCurrent) entry["current"] = true;
         }
-        StoredRecord::Write(ACCOUNTS_KEY, record);
+        StoredRecord::Write(ACCOUNTS_KEY, record, StoredRecord::Copies::Three);
     }
 
     LocalAccount* current() { return Find(&LocalAccount::isCurrent, true); }

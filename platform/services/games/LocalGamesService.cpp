@@ -36,7 +36,7 @@ void RaiseEntry(const std::string& key, const std::string& name, Number value) {
 }
 
 std::string SignedInUserId() {
-    const Json id = StoredRecord::Read(SIGNED_IN_KEY)["id"];
+    const Json id = StoredRecord::Read(SIGNED_IN_KEY, StoredRecord::Copies::Three)["id"];
     return id.is_string() ? id.get<std::string>() : Preferences::GetString(OLD_PROFILE_KEY);
 }
 
@@ -76,10 +76,11 @@ void LocalGamesService::FinishSignIn(bool agreed, const std::string& newUserName
     if (agreed) {
         offeredName.clear();
         userId = StoredRecord::NewId();
-        Json names = StoredRecord::Read(NAMES_KEY);
+        Json names = StoredRecord::Read(NAMES_KEY, StoredRecord::Copies::Three);
         names[userId] = newUserName;
-        StoredRecord::Write(NAMES_KEY, names);
-        StoredRecord::Write(SIGNED_IN_KEY, {{"id", userId}});
+        // Without these, the account tied to the profile could not be found again.
+        StoredRecord::Write(NAMES_KEY, names, StoredRecord::Copies::Three);
+        StoredRecord::Write(SIGNED_IN_KEY, {{"id", userId}}, StoredRecord::Copies::Three);
     }
     for (const auto& onDone : std::exchange(waiting, {})) onDone(agreed);
 }
@@ -95,7 +96,7 @@ UserProfile LocalGamesService::localUser() const {
 }
 
 std::optional<UserProfile> LocalGamesService::FindUser(const std::string& id) const {
-    const Json name = StoredRecord::Read(NAMES_KEY)[id];
+    const Json name = StoredRecord::Read(NAMES_KEY, StoredRecord::Copies::Three)[id];
     if (!name.is_string()) return std::nullopt;
     return UserProfile{id, name.get<std::string>()};
 }

@@ -113,12 +113,16 @@ TEST_F(SignIn, AGuestKeepsOneAccountAndAFailureChangesNothing) {
     EXPECT_EQ(notices, (std::vector{true, true, true}));
 }
 
-TEST_F(SignIn, TheAccountAndTheProfileOutliveEitherFileAlone) {
+TEST_F(SignIn, TheAccountAndTheProfileOutliveAnyTwoOfTheirFiles) {
     const TempFolder folder;
-    const fs::path preferences = folder.path() / "preferences.db", services = folder.path() / "services.db";
+    const fs::path preferences = folder.path() / "preferences.db", services = folder.path() / "services.db",
+                   kept = folder.path() / "services.record";
     const auto open = [&] {
         Preferences::Open(preferences);
         StoredRecord::Open(services);
+        // As at the next launch, whose stand-ins know only what was stored.
+        AccountService::Install<LocalAccountService>();
+        GamesService::Install<LocalGamesService>();
     };
     const auto close = [] {
         StoredRecord::Close();
@@ -132,25 +136,51 @@ TEST_F(SignIn, TheAccountAndTheProfileOutliveEitherFileAlone) {
     Finish(AuthService::SignInDeviceGameService(true));
     const std::string id = AuthService::playerId(), name = AuthService::playerName();
     close();
-    const std::string linked[] = {Files::Read(preferences).value(), Files::Read(services).value()};
-
-    const std::pair<fs::path, std::string> cases[] = {
-        {preferences, "damaged"}, {services, "damaged"}, {services, beforeLinking}};
-    for (const auto& [file, bytes] : cases) {
-        folder.Write(file.filename(), bytes);
+    const std::string linked[] = {Files::Read(preferences).value(), Files::Read(services).value(),
+                                  Files::Read(kept).value()};
+    const auto spoil = [&](const fs::path& file, const std::optional<std::string>& bytes) {
+        if (bytes)
+            folder.Write(file.filename(), *bytes);
+        else
+            fs::remove(file);
+    };
+    const auto signsInAsBefore = [&](const std::string& damage) {
         open();
-        // As at the next launch, whose stand-ins know only what was stored.
-        AccountService::Install<LocalAccountService>();
-        GamesService::Install<LocalGamesService>();
         Finish(AuthService::SignIn());
-        EXPECT_FALSE(AuthService::isGuest()) << file << " " << bytes.size();
+        EXPECT_FALSE(AuthService::isGuest()) << damage;
         Finish(AuthService::SignInDeviceGameService(true));
-        EXPECT_EQ(AuthService::playerId(), id) << file << " " << bytes.size();
-        EXPECT_EQ(AuthService::playerName(), name) << file << " " << bytes.size();
+        EXPECT_EQ(AuthService::playerId(), id) << damage;
+        EXPECT_EQ(AuthService::playerName(), name) << damage;
         close();
+    };
+
+    using Damage = std::vector<std::pair<fs::path, std::optional<std::string>>>;
+    const std::pair<const char*, Damage> cases[] = {
+        {"the preferences damaged", {{preferences, "damaged"}}},
+        {"the services' file damaged", {{services, "damaged"}}},
+        {"the services' file behind", {{services, beforeLinking}}},
+        {"the kept copy damaged", {{kept, "damaged"}}},
+        {"both databases damaged", {{preferences, "damaged"}, {services, "damaged"}}},
+        {"both databases emptied", {{preferences, ""}, {services, ""}}},
+        {"both databases missing", {{preferences, std::nullopt}, {services, std::nullopt}}},
+        {"the kept copy missing and the services' file behind", {{kept, std::nullopt}, {services, beforeLinking}}},
+        {"the kept copy and the preferences missing", {{kept, std::nullopt}, {preferences, std::nullopt}}},
+    };
+    for (const auto& [damage, files] : cases) {
+        for (const auto& [file, bytes] : files) spoil(file, bytes);
+        signsInAsBefore(damage);
         folder.Write("preferences.db", linked[0]);
         folder.Write("services.db", linked[1]);
+        folder.Write("services.record", linked[2]);
     }
+
+    // A folder from before the third copy: the next start makes it, and it then stands in for the other two.
+    fs::remove(kept);
+    open();
+    EXPECT_TRUE(AccountService::current().currentAccount().has_value());
+    close();
+    for (const fs::path& file : {preferences, services}) fs::remove(file);
+    signsInAsBefore("both databases missing, in a folder from before");
 }
 
 TEST_F(SignIn, LinkingKeepsTheGuestsProgressAndTakesTheProfilesName) {

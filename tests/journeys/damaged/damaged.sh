@@ -103,20 +103,33 @@ for file in preferences.db preferences.db-wal preferences.db-shm services.db ser
     done
 done
 
-# Two files lost at once. Where both copies of the server's records are gone, the player starts afresh and is told so,
-# however they went; the logs count as gone where the killed game had not yet written them into their databases. (A
-# garbled store whose log still holds every page it needs reads whole.)
-for pair in "server.db server.db.copy:empty missing" "server.db-wal server.db.copy:empty garbled missing"; do
+# Two files lost at once; the logs count as lost where the killed game had not yet written them into their databases.
+# (A garbled database whose log still holds every page it needs reads whole.) The preferences and the services' file
+# lost together still leave the account on this computer, and it is found again; only where its third copy is lost
+# too does the player start anew, and is told why. Where both copies of the server's records are gone, the player
+# starts afresh and is told so, however they went.
+for pair in "preferences.db services.db:empty missing:notice_settings_reset" "preferences.db services.db:garbled:" \
+    "preferences.db-wal services.db-wal:empty garbled missing:" \
+    "preferences.db services.db services.record:missing:notice_player_not_found" \
+    "server.db server.db.copy:empty missing:notice_records_lost" \
+    "server.db-wal server.db.copy:empty garbled missing:notice_records_lost"; do
     files=${pair%%:*}
-    for shape in ${pair#*:}; do
+    shapes=${pair#*:}
+    notice=${shapes#*:}
+    for shape in ${shapes%:*}; do
         case=${files// /+}-$shape
         data=$scratch/$case
         cp -a "$good" "$data"
         for file in $files; do spoil "$file" "$shape"; done
-        start "$scratch/$case.log" notice_records_lost
-        grep -q "^HOLDINGS .* cleared 0 " "$scratch/$case.log" ||
-            fail "$(holdings_in "$scratch/$case.log") after a fresh start"
-        echo "$case: $(holdings_in "$scratch/$case.log"), told of it"
+        start "$scratch/$case.log" $notice
+        if [ "$notice" = notice_records_lost ] || [ "$notice" = notice_player_not_found ]; then
+            grep -q "^HOLDINGS .* cleared 0 " "$scratch/$case.log" ||
+                fail "$(holdings_in "$scratch/$case.log") after a fresh start"
+        else
+            [ "$(holdings_in "$scratch/$case.log")" = "$expected" ] ||
+                fail "$(holdings_in "$scratch/$case.log"), where the good folder had $expected"
+        fi
+        echo "$case: $(holdings_in "$scratch/$case.log")${notice:+, told of it}"
         rm -rf "$data"
     done
 done
@@ -126,13 +139,15 @@ if [ -n "$shots" ]; then
     for language in en es de; do
         steps=$here/again-$language.steps
         [ "$language" = en ] && steps=$here/again.steps
-        for spoilt in "preferences.db" "server.db" "server.db server.db.copy"; do
+        for spoilt in "preferences.db" "server.db" "server.db server.db.copy" "services.db"; do
             data=$scratch/shots-$language
             rm -rf "$data"
             cp -a "$good" "$data"
             # Without the preferences, the device's language is the game's.
             rm "$data/preferences.db"*
-            if [ "$spoilt" != preferences.db ]; then
+            if [ "$spoilt" = services.db ]; then
+                rm "$data/services."*
+            elif [ "$spoilt" != preferences.db ]; then
                 rm "$data/server.db-wal"
                 for file in $spoilt; do garble "$data/$file"; done
             fi

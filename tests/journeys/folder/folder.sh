@@ -121,13 +121,13 @@ grep -qE "Progress c(annot|ould not) be saved in $data" "$scratch/full.log" ||
 "$drive" --data-dir "$after" "$again" > "$scratch/after-full.log" 2>&1 || fail "$(tail -n 2 "$scratch/after-full.log")"
 [ "$(coins_in "$scratch/after-full.log")" = "$good_coins" ] || fail "the coins are not those before the disk was full"
 
-# The good folder on a file system of its own, of 448 KB, with as little room left as asked for ("all" for what it has
+# The good folder on a file system of its own, of 464 KB, with as little room left as asked for ("all" for what it has
 # left), for one journey. It names in LOG.left what the game left beside its files: a copy's temporary name or the
 # side files of a copy or of a check. Where none can be mounted, it says so and plays nothing.
 cat > "$scratch/own-disk.sh" << 'INNER'
 set -u
 drive=$1 good=$2 data=$3 room=$4 steps=$5 log=$6
-mount -t tmpfs -o size=448k tmpfs "$data" 2> /dev/null || { echo "no file system of its own"; exit 0; }
+mount -t tmpfs -o size=464k tmpfs "$data" 2> /dev/null || { echo "no file system of its own"; exit 0; }
 cp -a "$good/." "$data"
 if [ "$room" != all ]; then
     fill=$(($(df -k --output=avail "$data" | tail -n 1) - room))
