@@ -140,6 +140,24 @@ echo "a purchase on a full disk: ${how/the journey ended with */played}"
 [ "${how#the journey ended with }" -gt 0 ] 2> /dev/null && fail "$(tail -n 2 "$scratch/$case.log")"
 [ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
 
+# A stage cleared on a disk that filled during the run, which the journey fills and frees: the next start pays the clear
+# and gives the life back, and the one after pays nothing more.
+case=full-clear
+data=$scratch/$case
+how=$(on_own_disk all "$here/full_clear.steps" | tail -n 1)
+echo "a clear on a full disk: ${how/the journey ended with */played}"
+if [ "${how#the journey ended with }" = 0 ]; then
+    read -r _ _ coins _ lives _ cleared _ < <(grep '^HOLDINGS' "$scratch/$case.log" | sed -n 1p)
+    paid=$(grep '^HOLDINGS' "$scratch/$case.log" | sed -n 2p)
+    read -r _ _ paid_coins _ paid_lives _ paid_cleared _ <<< "$paid"
+    [ "$paid_cleared" = $((cleared + 1)) ] && [ "$paid_lives" = "$lives" ] && [ "$paid_coins" -gt "$coins" ] ||
+        fail "before the clear: $coins coins, $lives lives, $cleared stages; after: $paid"
+    [ "$(grep '^HOLDINGS' "$scratch/$case.log" | sed -n 3p)" = "$paid" ] || fail "a later start paid again"
+elif [ "$how" != "no file system of its own" ]; then
+    fail "$(tail -n 2 "$scratch/$case.log")"
+fi
+[ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
+
 # A second copy of the game on the same folder.
 case=second-copy
 data=$scratch/$case
