@@ -158,6 +158,22 @@ elif [ "$how" != "no file system of its own" ]; then
 fi
 [ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
 
+# The same for an endless run: the next start counts its score and pays its coins, once.
+case=full-endless
+data=$scratch/$case
+how=$(on_own_disk all "$here/full_endless.steps" | tail -n 1)
+echo "an endless run on a full disk: ${how/the journey ended with */played}"
+if [ "${how#the journey ended with }" = 0 ]; then
+    mapfile -t best < <(grep -oE '^SCORE_BEST [0-9]+' "$scratch/$case.log" | cut -d' ' -f2)
+    mapfile -t coins < <(grep -oE '^COIN [0-9]+' "$scratch/$case.log" | cut -d' ' -f2)
+    [ "${best[1]}" -gt "${best[0]}" ] && [ "${coins[1]}" -gt "${coins[0]}" ] ||
+        fail "best ${best[0]} and ${coins[0]} coins before the run, ${best[1]} and ${coins[1]} after"
+    [ "${best[2]}" = "${best[1]}" ] && [ "${coins[2]}" = "${coins[1]}" ] || fail "a later start paid again"
+elif [ "$how" != "no file system of its own" ]; then
+    fail "$(tail -n 2 "$scratch/$case.log")"
+fi
+[ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
+
 # A second copy of the game on the same folder.
 case=second-copy
 data=$scratch/$case
