@@ -18,9 +18,10 @@ using namespace Engine;
 namespace {
 
 constexpr const char* FILE_NAME = "finish.record";
-/// A stage's run takes 2 to 5 KB, an endless one about 3 KB for each hundred points. A larger one grows the file,
-/// which takes room on the disk when it ends.
+/// A stage's run takes 2 to 5 KB, an endless one about 3 KB for each hundred points, so the room grows before the
+/// first endless run to what one of ten minutes or so needs. A longer run grows it when it ends, which takes room then.
 constexpr size_t ROOM = 8 * 1024;
+constexpr size_t ENDLESS_ROOM = 64 * 1024;
 /// Where earlier versions kept one run, for whoever was signed in.
 constexpr const char* FORMER_KEY = "_KEPT_FINISH";
 
@@ -71,9 +72,10 @@ KeptFinish::KeptFinish(std::optional<std::filesystem::path> where) : path(std::m
 
 KeptFinish::~KeptFinish() = default;
 
-void KeptFinish::Prepare() {
+void KeptFinish::Prepare(bool endless) {
     try {
         Open();
+        if (endless && file) file->Grow(ENDLESS_ROOM);
     } catch (const std::runtime_error& failure) {
         Log::Warning(std::string("No room was made for the next finished run: ") + failure.what());
     }

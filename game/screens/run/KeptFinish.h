@@ -34,8 +34,9 @@ public:
     KeptFinish& operator=(const KeptFinish&) = delete;
     ~KeptFinish();
 
-    /// Makes the file's room, where the start could not, before a run that may fill the disk.
-    void Prepare();
+    /// Makes the file's room before a run that may fill the disk, where the start could not, and more of it before an
+    /// endless run, whose log grows with its length.
+    void Prepare(bool endless = false);
     /// Takes the place of what the account had kept, and returns once it is saved, or has failed to be.
     void Keep(const DReqGameResult& play, const std::string& account);
     std::optional<DReqGameResult> Kept(const std::string& account) const;

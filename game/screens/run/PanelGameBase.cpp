@@ -20,7 +20,7 @@ void PanelGameBase::Describe(Engine::Fields& fields) {
 void PanelGameBase::OnAwake() {
     using Tavrin::EventBusSystem::EventBusExtension::BindUntilDestroy;
     GameService::BeginPlay();
-    KeptFinish::instance().Prepare();
+    KeptFinish::instance().Prepare(/*endless=*/Game::mode == GameMode::Default);
     BindUntilDestroy<GameEventType>(*this, {this, &PanelGameBase::OnGameEvent});
 }
 

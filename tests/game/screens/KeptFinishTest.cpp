@@ -87,7 +87,8 @@ TEST_F(KeptRun, GoesOnceALaunchOnlyForItsOwnAccountAndOutlastsAFault) {
         EXPECT_EQ(finishes, 2) << "a title shown again sends nothing more";
         EXPECT_TRUE(launch.Kept(PLAYER));
     }
-    for (const char* fault : {"offline", "500"}) {
+    // Nor is a session refused, or a server that fails, an answer about the run.
+    for (const char* fault : {"offline", "405", "500"}) {
         KeptFinish launch(file);
         Fault(fault);
         Resend(launch, PLAYER);

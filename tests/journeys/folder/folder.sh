@@ -166,6 +166,41 @@ echo "a purchase on a full disk: ${how/the journey ended with */played}"
 [ "${how#the journey ended with }" -gt 0 ] 2> /dev/null && fail "$(tail -n 2 "$scratch/$case.log")"
 [ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
 
+# Plays steps on a file system of their own, which they fill and free, and answers whether they played to their end.
+played_on_full_disk() {
+    local how
+    how=$(on_own_disk all "$here/$1" | tail -n 1)
+    echo "$2: ${how/the journey ended with */played}"
+    [ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
+    [ "$how" = "the journey ended with 0" ] && return 0
+    [ "$how" = "no file system of its own" ] || fail "$(tail -n 2 "$scratch/$case.log")"
+    return 1
+}
+
+# A stage cleared on a disk that filled during the run: the next start pays the clear and gives the life back, and the
+# one after pays nothing more.
+case=full-clear
+data=$scratch/$case
+if played_on_full_disk full_clear.steps "a clear on a full disk"; then
+    mapfile -t holdings < <(grep '^HOLDINGS' "$scratch/$case.log")
+    read -r _ _ coins _ lives _ cleared _ <<< "${holdings[0]}"
+    read -r _ _ paid_coins _ paid_lives _ paid_cleared _ <<< "${holdings[1]}"
+    [ "$paid_cleared" = $((cleared + 1)) ] && [ "$paid_lives" = "$lives" ] && [ "$paid_coins" -gt "$coins" ] ||
+        fail "before the clear: $coins coins, $lives lives, $cleared stages; after: ${holdings[1]}"
+    [ "${holdings[2]}" = "${holdings[1]}" ] || fail "a later start paid again: ${holdings[2]}"
+fi
+
+# The same for an endless run: the next start counts its score and pays its coins, once.
+case=full-endless
+data=$scratch/$case
+if played_on_full_disk full_endless.steps "an endless run on a full disk"; then
+    mapfile -t best < <(grep -oE '^SCORE_BEST [0-9]+' "$scratch/$case.log" | cut -d' ' -f2)
+    mapfile -t coins < <(grep -oE '^COIN [0-9]+' "$scratch/$case.log" | cut -d' ' -f2)
+    [ "${best[1]}" -gt "${best[0]}" ] && [ "${coins[1]}" -gt "${coins[0]}" ] ||
+        fail "best ${best[0]} and ${coins[0]} coins before the run, ${best[1]} and ${coins[1]} after"
+    [ "${best[2]}" = "${best[1]}" ] && [ "${coins[2]}" = "${coins[1]}" ] || fail "a later start paid again"
+fi
+
 # A second copy of the game on the same folder.
 case=second-copy
 data=$scratch/$case
