@@ -55,5 +55,7 @@ void Collection::MarkAllSeen() {
 
 int Collection::Select(int id) {
     selectedId.Reset(id);
+    // One that is worn has been seen.
+    MarkSeen(id);
     return id;
 }

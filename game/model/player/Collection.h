@@ -24,6 +24,7 @@ public:
     void MarkAllSeen();
 
     int selected() const { return selectedId.Get(); }
+    /// Wears it, which also marks it seen.
     int Select(int id);
 
 private:

@@ -18,6 +18,15 @@ void PanelNotice::OnStart() {
     btnClose->onClick.Add({this, [this] { Close(); }});
 }
 
+void PanelJoinSeason::Describe(Engine::Fields& fields) {
+    PanelNotice::Describe(fields);
+    fields.Add("lblText", lblText).Required();
+}
+
+void PanelJoinSeason::OnAwake() {
+    if (!GameData::instance().endlessUnlocked()) lblText->SetText("@joinSeason.locked");
+}
+
 void PanelBook::Describe(Engine::Fields& fields) {
     PanelNotice::Describe(fields);
     ENGINE_FIELDS(fields, lblNick, lblUserId, sprCountry, texProfile, sprPortrait, lblRecordScore, lblSeasonScore,

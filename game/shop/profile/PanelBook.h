@@ -20,8 +20,16 @@ private:
     Engine::Ref<Engine::Button> btnClose;
 };
 
-/// "join_season": the player has no result in this season yet.
-class PanelJoinSeason : public PanelNotice {};
+/// "join_season": the player has no result in this season yet. While endless is shut, it says what opens it.
+class PanelJoinSeason : public PanelNotice {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void OnAwake() override;
+
+    Engine::Ref<Engine::Label> lblText;
+};
 
 /// "profile": the player's name and standing in the season. It shows nothing that could identify the session.
 class PanelBook : public PanelNotice {

@@ -17,12 +17,16 @@ void ShopSnakeList::Init() {
 }
 
 void ShopSnakeList::OnAddedNewSnake() {
-    UpdateAllItem();
     const std::vector<int>& unseen = GameData::instance().GetNewSnakes();
-    if (unseen.empty()) return;
+    if (unseen.empty()) return UpdateAllItem();
+    FocusOn(unseen.back());
+}
+
+void ShopSnakeList::FocusOn(int snakeId) {
+    UpdateAllItem();
     // A direct focus takes the first rows to be in sight already.
     ResetPosition();
-    FocusItem(FocusIndexOf(unseen.back()));
+    FocusItem(FocusIndexOf(snakeId));
 }
 
 int ShopSnakeList::FocusIndexOf(int snakeId) const {
