@@ -34,8 +34,8 @@ constexpr int HANDSHAKES_PER_TURN = 2;
 constexpr size_t UNFINISHED_PER_TURN = 32;
 /// Each may read as much again.
 constexpr size_t EVENTS_PER_TURN = 64;
-/// Beyond so many handshakes waiting for their turn, the loop is behind, and begins only those of addresses within
-/// their share: at two a turn, the last of them waits a few dozen turns.
+/// With so many handshakes waiting for their turn, the loop is behind, and begins new ones only of addresses that began
+/// hardly any: at two a turn, the last of those waiting waits a few dozen turns.
 constexpr size_t MOST_HANDSHAKES_WAITING = 64;
 constexpr auto WARNING_EVERY = 1min;
 constexpr size_t TRIM_AFTER = 4 << 20;
@@ -153,8 +153,8 @@ void EventLoop::Accept(Clock::time_point now) {
             return;
         }
         std::optional<Quotas::Share> share = shared.quotas.Admit(PeerAddress(address), now);
-        // Turned away before any of its bytes is read, which is all that refusing it costs.
         const bool behind = handshakesWaiting.size() >= MOST_HANDSHAKES_WAITING;
+        // Turned away before any of its bytes is read, which is all that refusing it costs.
         if (!share || (shared.handshakes && !shared.handshakes->Admit(share->peer(), now, behind))) {
             Reset(socket);
             continue;
