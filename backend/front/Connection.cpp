@@ -26,7 +26,6 @@ bool IsForTheServer(const RequestReader::Head& head) {
 
 const char* ReasonOf(int status) {
     switch (status) {
-        case 100: return "Continue";
         case 200: return "OK";
         case 404: return "Not Found";
         case 414: return "URI Too Long";

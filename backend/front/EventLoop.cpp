@@ -34,6 +34,9 @@ constexpr int HANDSHAKES_PER_TURN = 2;
 constexpr size_t UNFINISHED_PER_TURN = 32;
 /// Each may read as much again.
 constexpr size_t EVENTS_PER_TURN = 64;
+/// With so many handshakes waiting for their turn, the loop is behind, and begins new ones only of addresses that began
+/// hardly any: at two a turn, the last of those waiting waits a few dozen turns.
+constexpr size_t MOST_HANDSHAKES_WAITING = 64;
 constexpr auto WARNING_EVERY = 1min;
 constexpr size_t TRIM_AFTER = 4 << 20;
 
@@ -111,6 +114,7 @@ void EventLoop::Run() {
         const auto first = goOn.begin() + std::ptrdiff_t(std::min(goOn.size(), UNFINISHED_PER_TURN));
         for (auto id = goOn.begin(); id != first; ++id) {
             isUnfinished.erase(*id);
+            handshakesWaiting.erase(*id);
             if (const auto found = clients.find(*id); found != clients.end()) Service(*id, *found->second, now);
         }
         unfinished.insert(unfinished.begin(), first, goOn.end());
@@ -149,8 +153,9 @@ void EventLoop::Accept(Clock::time_point now) {
             return;
         }
         std::optional<Quotas::Share> share = shared.quotas.Admit(PeerAddress(address), now);
+        const bool behind = handshakesWaiting.size() >= MOST_HANDSHAKES_WAITING;
         // Turned away before any of its bytes is read, which is all that refusing it costs.
-        if (!share || (shared.handshakes && !shared.handshakes->Admit(share->peer(), now))) {
+        if (!share || (shared.handshakes && !shared.handshakes->Admit(share->peer(), now, behind))) {
             Reset(socket);
             continue;
         }
@@ -200,6 +205,7 @@ void EventLoop::Service(uint64_t id, Connection& connection, Clock::time_point n
     const bool handshaking = connection.phase() == Connection::Phase::HANDSHAKE;
     if (handshaking && handshakesLeft-- <= 0) {
         GoOnLater(id);
+        handshakesWaiting.insert(id);
         return;
     }
     const Clock::time_point began = handshaking && shared.handshakes ? Clock::now() : now;

@@ -72,6 +72,8 @@ private:
     /// before waiting again; each once, however often it is ready meanwhile.
     std::vector<uint64_t> unfinished;
     std::unordered_set<uint64_t> isUnfinished;
+    /// Of those, the ones whose handshake waits for its turn.
+    std::unordered_set<uint64_t> handshakesWaiting;
     int handshakesLeft = 0;
     uint64_t nextId;
 

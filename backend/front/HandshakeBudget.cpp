@@ -9,6 +9,9 @@ using namespace std::chrono_literals;
 
 /// What a handshake is taken to cost until some have run: about what signing with a key of RSA takes.
 constexpr Clock::duration FIRST_GUESS = 1ms;
+/// While a loop is behind, it begins handshakes only of addresses that began fewer than this lately, as a player does:
+/// a machine that lends the server less time than the budget counts on must not fall further behind.
+constexpr double FEW = 2;
 
 } // namespace
 
@@ -30,7 +33,7 @@ double HandshakeBudget::Lately(double thisSecond, double lastSecond, Clock::time
     return thisSecond + lastSecond * std::max(0.0, 1 - intoSecond);
 }
 
-bool HandshakeBudget::Admit(const std::string& peer, Clock::time_point now) {
+bool HandshakeBudget::Admit(const std::string& peer, Clock::time_point now, bool behind) {
     const std::lock_guard lock(mutex);
     Roll(now);
     const double begun = current.begun + last.begun;
@@ -38,14 +41,15 @@ bool HandshakeBudget::Admit(const std::string& peer, Clock::time_point now) {
     const double cost = begun > 0 && spent > 0s ? std::chrono::duration<double>(spent).count() / begun
                                                 : std::chrono::duration<double>(FIRST_GUESS).count();
     const double allowed = std::chrono::duration<double>(perSecond).count() / cost;
-    if (Lately(current.begun, last.begun, now) >= allowed) {
+    if (behind || Lately(current.begun, last.begun, now) >= allowed) {
         const auto inLast = last.byAddress.find(peer);
         const auto inCurrent = current.byAddress.find(peer);
         const double mine = Lately(inCurrent == current.byAddress.end() ? 0 : inCurrent->second,
                                    inLast == last.byAddress.end() ? 0 : inLast->second, now);
         const size_t addresses = last.byAddress.size() + newcomers +
                                  (inLast == last.byAddress.end() && inCurrent == current.byAddress.end());
-        if (mine >= allowed / double(addresses)) return false;
+        const double share = allowed / double(addresses);
+        if (mine >= (behind ? std::min(share, FEW) : share)) return false;
     }
     const auto [counted, added] = current.byAddress.try_emplace(peer, 0);
     counted->second += 1;

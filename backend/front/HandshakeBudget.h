@@ -12,15 +12,18 @@ namespace Backend::Front {
 /// How many TLS handshakes the event loops begin, so that all of them together take no more than a given part of each
 /// second, however many addresses ask: a stranger can make the server sign and agree on keys for the price of a few
 /// bytes it recorded once. While handshakes come faster than that, a new connection is begun only if its address has
-/// had less than an equal share of them lately, so that the addresses that send most are turned away and one that
-/// sends few, as a player does, never is. What a handshake costs is learnt from those that ran. Safe on any thread.
+/// had less than an equal share of them lately, so that the addresses that send most are turned away and one that sends
+/// few, as a player does, never is; and a loop that is behind with the handshakes it has, as on a machine that gives
+/// it less time than the budget counts on, begins only those of addresses that began hardly any. What a handshake
+/// costs is learnt from those that ran. Safe on any thread.
 class HandshakeBudget {
 public:
     /// `perSecond` of each second, for all handshakes together.
     explicit HandshakeBudget(Clock::duration perSecond) : perSecond(perSecond) {}
 
-    /// Whether a new connection from `peer` that arrived at `now` may begin its handshake; counted if so.
-    bool Admit(const std::string& peer, Clock::time_point now);
+    /// Whether a new connection from `peer` that arrived at `now` may begin its handshake, on a loop that is `behind`
+    /// with the handshakes it has or not; counted if so.
+    bool Admit(const std::string& peer, Clock::time_point now, bool behind = false);
     /// Counts the time that a step of a handshake took.
     void Spend(Clock::duration taken);
 

@@ -580,6 +580,35 @@ private:
     std::vector<std::jthread> threads;
 };
 
+/// How long one request took from a new TLS connection from `from`, answered by its envelope; nothing when it failed or
+/// took longer than 10 s.
+std::optional<double> AskOnANewConnection(SSL_CTX* tls, const std::string& from, int port, const std::string& form) {
+    const auto start = Clock::now();
+    const int socket = ConnectFrom(from, port);
+    if (socket < 0) return std::nullopt;
+    const timeval wait{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    SSL* session = SSL_new(tls);
+    SSL_set_fd(session, socket);
+    const std::string request =
+        "POST /js/api/ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: " +
+        std::to_string(form.size()) + "\r\n\r\n" + form;
+    std::string answer;
+    if (SSL_connect(session) == 1 && SSL_write(session, request.data(), int(request.size())) > 0)
+        for (char bytes[4096]; Clock::now() - start < std::chrono::seconds(10);) {
+            const int count = SSL_read(session, bytes, sizeof bytes);
+            if (count <= 0) break;
+            answer.append(bytes, size_t(count));
+        }
+    ERR_clear_error();
+    SSL_free(session);
+    close(socket);
+    if (answer.find(R"({"c":0,)") == std::string::npos) return std::nullopt;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 /// The processor time that this process has taken so far.
 std::chrono::duration<double> ProcessorTime() {
     rusage used{};
@@ -596,6 +625,7 @@ void NewConnectionsBesideReplayedHellos(benchmark::State& state, const char* gro
     const Backend::HttpFront front(crowded.server, Certificate("ec -pkeyopt ec_paramgen_curve:P-256"));
     const int port = PortOf(front.address().substr(0, front.address().rfind('/')));
     const std::string ping = crowded.forms.front();
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     std::vector<double> fresh;
     int failed = 0;
     double answered = 0, refused = 0, unanswered = 0, cores = 0;
@@ -607,16 +637,11 @@ void NewConnectionsBesideReplayedHellos(benchmark::State& state, const char* gro
         std::this_thread::sleep_for(std::chrono::seconds(2));
         const auto used = ProcessorTime();
         const auto end = Clock::now() + ROUND_LENGTH;
-        while (Clock::now() < end) {
-            httplib::SSLClient newcomer("127.0.0.1", port);
-            newcomer.enable_server_certificate_verification(false);
-            newcomer.set_tcp_nodelay(true);
-            newcomer.set_connection_timeout(std::chrono::seconds(10));
-            newcomer.set_read_timeout(std::chrono::seconds(10));
-            const auto start = Clock::now();
-            const auto reply = newcomer.Post("/js/api/ping", ping, "application/x-www-form-urlencoded");
-            if (reply && reply->body.starts_with(R"({"c":0,)"))
-                fresh.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        for (int n = 0; Clock::now() < end; ++n) {
+            // Each from an address of its own, as a new player's.
+            const std::string from = "127.0.9." + std::to_string(1 + n % 250);
+            if (const std::optional<double> taken = AskOnANewConnection(tls.get(), from, port, ping))
+                fresh.push_back(*taken);
             else
                 ++failed;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -37,6 +37,17 @@ TEST(HandshakeBudget, BeyondItsTimeOnlyAnAddressBelowAnEqualShareBeginsOne) {
     EXPECT_EQ(Begin(budget, "203.0.113.1", 50, 10ms, start + 5s), 10) << "what was long ago counts for nothing";
 }
 
+TEST(HandshakeBudget, ALoopThatIsBehindBeginsOnlyThoseOfAddressesThatBeganHardlyAny) {
+    HandshakeBudget budget(100ms);
+    const Clock::time_point start = Clock::time_point() + 1h;
+    EXPECT_EQ(Begin(budget, "203.0.113.1", 3, 10ms, start), 3);
+    EXPECT_FALSE(budget.Admit("203.0.113.1", start, true)) << "three of ten is within its share, but not hardly any";
+    EXPECT_TRUE(budget.Admit("198.51.100.9", start, true));
+    EXPECT_TRUE(budget.Admit("198.51.100.9", start, true));
+    EXPECT_FALSE(budget.Admit("198.51.100.9", start, true));
+    EXPECT_TRUE(budget.Admit("203.0.113.1", start, false)) << "the budget itself is not used up";
+}
+
 TEST(HandshakeBudget, LearnsWhatAHandshakeCostsFromThoseThatRan) {
     HandshakeBudget budget(100ms);
     const Clock::time_point start = Clock::time_point() + 1h;
