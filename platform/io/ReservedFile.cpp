@@ -50,6 +50,12 @@ std::string Check(std::string_view numberAndLength, std::string_view content) {
 
 ReservedFile::ReservedFile(fs::path path, size_t room, Outlasts lasting)
     : file(std::move(path)), capacity(room), outlasts(lasting) {
+    // Whatever stands in its place and is not a file, such as a folder, can hold nothing of it.
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file, error)) && !fs::is_regular_file(file, error)) {
+        const fs::path aside = Files::SetAside(file);
+        Log::Warning("The record " + file.string() + " was not a file. It was set aside as " + aside.string());
+    }
     if (!fs::exists(file)) Make();
     Open();
     if (Load()) return;

@@ -1,5 +1,6 @@
 #include "game/screens/title/TitleTypes.h"
 
+#include "game/screens/title/PanelDataNotice.h"
 #include "game/screens/title/PanelReview.h"
 #include "game/screens/title/PanelSplash.h"
 #include "game/screens/title/PanelTitle.h"
@@ -16,6 +17,7 @@
 void RegisterTitleTypes() {
     using Engine::Types::Register;
     Register<PanelAgreement>();
+    Register<PanelDataNotice>();
     Register<PanelLogin>();
     Register<PanelLoginFlow>();
     Register<PanelPrivacyPolicy>();

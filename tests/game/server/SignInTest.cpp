@@ -5,6 +5,7 @@
 #include "game/server/DRUV.h"
 #include "platform/assets/Types.h"
 #include "platform/base/Config.h"
+#include "platform/base/Paths.h"
 #include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
 #include "platform/io/Url.h"
@@ -115,6 +116,7 @@ TEST_F(SignIn, AGuestKeepsOneAccountAndAFailureChangesNothing) {
 
 TEST_F(SignIn, TheAccountAndTheProfileOutliveAnyTwoOfTheirFiles) {
     const TempFolder folder;
+    Paths::SetData(folder.path());
     const fs::path preferences = folder.path() / "preferences.db", services = folder.path() / "services.db",
                    kept = folder.path() / "services.record";
     const auto open = [&] {
@@ -173,6 +175,7 @@ TEST_F(SignIn, TheAccountAndTheProfileOutliveAnyTwoOfTheirFiles) {
         folder.Write("services.db", linked[1]);
         folder.Write("services.record", linked[2]);
     }
+    EXPECT_EQ(Files::Read(folder.path() / "services.record.damaged"), "damaged");
 
     // A folder from before the third copy: the next start makes it, and it then stands in for the other two.
     fs::remove(kept);

@@ -71,8 +71,8 @@ start() { # <log> [notice that must show]
     [ -z "${2:-}" ] || [ -f "$scratch/shots/$2.png" ] || fail "no $2 was shown"
 }
 
-for file in preferences.db preferences.db-wal preferences.db-shm services.db services.db-wal services.db-shm server.db \
-    server.db-wal server.db-shm server.db.copy; do
+for file in preferences.db preferences.db-wal preferences.db-shm services.db services.db-wal services.db-shm \
+    services.record store.record server.db server.db-wal server.db-shm server.db.copy; do
     for shape in empty cut garbled missing directory; do
         case=$file-$shape
         data=$scratch/$case
@@ -92,8 +92,8 @@ for file in preferences.db preferences.db-wal preferences.db-shm services.db ser
         [ "$(holdings_in "$scratch/$case.log")" = "$expected" ] ||
             fail "$(holdings_in "$scratch/$case.log"), where the good folder had $expected"
         aside=$(grep -oE "set aside as [^ ,)]+" "$scratch/$case.log" | head -n 1 | cut -d' ' -f4)
-        journal=${file#*.db}
-        [ "$journal" = .copy ] && journal=
+        journal=
+        case $file in *.db-*) journal=${file#*.db} ;; esac
         if [ -n "$aside" ] && [ -f "$scratch/bytes" ] && ! cmp -s "$scratch/bytes" "$aside$journal"; then
             fail "$file was not kept as it was"
         fi

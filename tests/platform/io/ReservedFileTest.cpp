@@ -93,6 +93,13 @@ TEST(ReservedFile, SetsAsideWhatItCannotRead) {
     EXPECT_EQ(ReservedFile(path, 100).contents(), "new");
     EXPECT_TRUE(fs::exists(folder.path() / "record.damaged-2"));
     EXPECT_EQ(ReservedFile(path, 100).contents(), "new");
+
+    // A folder in its place is moved out of the way.
+    fs::remove(path);
+    fs::create_directory(path);
+    ReservedFile(path, 100).Save("after a folder");
+    EXPECT_TRUE(fs::is_directory(folder.path() / "record.damaged-3"));
+    EXPECT_EQ(ReservedFile(path, 100).contents(), "after a folder");
 }
 
 TEST(DiskRoom, NamesTheDiskThatHoldsAFolder) {
