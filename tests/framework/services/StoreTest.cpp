@@ -153,13 +153,13 @@ TEST_F(Purchases, EveryStartHandsBackWhatIsOwnedForGoodUntilItIsConfirmed) {
     Buy("coinpack_01", IAPControl::Confirmation::ByCaller);
     const auto bought = iap().unconfirmedPurchases();
     ASSERT_EQ(bought.size(), 2u);
+    ASSERT_EQ(bought[0].productId, "no_ads");
     for (const Engine::StorePurchase& purchase : bought) iap().ConfirmPurchase(purchase.receipt);
     Launch();
     Frames::Run(3);
     ASSERT_EQ(iap().unconfirmedPurchases().size(), 1u) << "only the lasting one";
     EXPECT_EQ(iap().unconfirmedPurchases()[0].productId, "no_ads");
-    EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, bought[0].productId == "no_ads" ? bought[0].receipt
-                                                                                         : bought[1].receipt);
+    EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, bought[0].receipt);
     iap().ConfirmPurchase(iap().unconfirmedPurchases()[0].receipt);
     EXPECT_TRUE(iap().unconfirmedPurchases().empty());
 
