@@ -1,5 +1,7 @@
 #include "platform/services/store/LocalStore.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
 #include "platform/base/Mailbox.h"
 #include "platform/services/StoredRecord.h"
@@ -48,6 +50,10 @@ void LocalStore::Open(const std::vector<ProductDefinition>& definitions) {
         offered.push_back({definition.id, definition.id, definition.kind, listed, listed ? listing->second.price : "",
                            catalog.currencyCode});
     }
+    handedBack.clear();
+    const auto unconfirmed = record->unconfirmed();
+    for (const StorePurchase& owned : record->owned())
+        if (!std::ranges::count(unconfirmed, owned.receipt, &StorePurchase::receipt)) handedBack.push_back(owned);
     const auto leftOver = unconfirmedPurchases();
     listening()->OnInitialized();
     for (const StorePurchase& purchase : leftOver) Deliver(purchase);
@@ -104,10 +110,14 @@ void LocalStore::Refuse(const StoreProduct& product, PurchaseFailure reason) {
 }
 
 std::vector<StorePurchase> LocalStore::unconfirmedPurchases() const {
-    return record ? record->unconfirmed() : std::vector<StorePurchase>{};
+    std::vector<StorePurchase> purchases = record ? record->unconfirmed() : std::vector<StorePurchase>{};
+    for (const StorePurchase& owned : handedBack)
+        if (!std::ranges::count(purchases, owned.receipt, &StorePurchase::receipt)) purchases.push_back(owned);
+    return purchases;
 }
 
 void LocalStore::Confirm(const std::string& receipt) {
+    std::erase_if(handedBack, [&](const StorePurchase& purchase) { return purchase.receipt == receipt; });
     // What cannot be written down now is handed over again at the next start, and the server counts it once.
     if (record) Log::Guard([&] { record->Confirm(receipt); });
 }

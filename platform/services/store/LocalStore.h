@@ -13,7 +13,8 @@ class StoreRecord;
 /// Stands in for an in-app store. It charges nothing, and keeps each receipt on its own side, apart from the
 /// preferences, until it is confirmed, handing it over again at every start until then. Like a real store it sells a
 /// lasting product once: asked again, it says that the player owns it, charges nothing, and hands over the receipt
-/// that it issued then, so that a program that lost the purchase gets it back.
+/// that it issued then, so that a program that lost the purchase gets it back. It also hands back every lasting
+/// product at each start, as real stores do, until the program confirms it in that launch.
 class LocalStore : public Store {
 public:
     LocalStore();
@@ -57,6 +58,8 @@ private:
     StoreListener* listening() const { return dynamic_cast<StoreListener*>(listener.get()); }
 
     std::unique_ptr<StoreRecord> record;
+    /// The lasting products handed back at this start, until they are confirmed. The record keeps them as owned.
+    std::vector<StorePurchase> handedBack;
     LocalStoreCatalog catalog;
     std::vector<StoreProduct> offered;
     Ref<Object> listener;

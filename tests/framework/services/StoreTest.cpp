@@ -147,6 +147,28 @@ TEST_F(Purchases, ALastingOneIsSoldOnceAndAskedForAgainCostsNothingAndHandsOverT
     EXPECT_EQ(restored, std::vector<std::string>{"no_ads"}) << "one receipt for it";
 }
 
+TEST_F(Purchases, EveryStartHandsBackWhatIsOwnedForGoodUntilItIsConfirmed) {
+    Launch();
+    Buy("no_ads", IAPControl::Confirmation::ByCaller);
+    Buy("coinpack_01", IAPControl::Confirmation::ByCaller);
+    const auto bought = iap().unconfirmedPurchases();
+    ASSERT_EQ(bought.size(), 2u);
+    ASSERT_EQ(bought[0].productId, "no_ads");
+    for (const Engine::StorePurchase& purchase : bought) iap().ConfirmPurchase(purchase.receipt);
+    Launch();
+    Frames::Run(3);
+    ASSERT_EQ(iap().unconfirmedPurchases().size(), 1u) << "only the lasting one";
+    EXPECT_EQ(iap().unconfirmedPurchases()[0].productId, "no_ads");
+    EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, bought[0].receipt);
+    iap().ConfirmPurchase(iap().unconfirmedPurchases()[0].receipt);
+    EXPECT_TRUE(iap().unconfirmedPurchases().empty());
+
+    ListenForRestored();
+    Launch();
+    EXPECT_EQ(restored, std::vector<std::string>{"no_ads"}) << "heard without being asked";
+    EXPECT_TRUE(iap().unconfirmedPurchases().empty());
+}
+
 TEST_F(Purchases, OnlyLastingOnesAreRestoredAndOnlyWhereTheStoreCan) {
     ListenForRestored();
     Launch();
@@ -184,7 +206,7 @@ TEST_F(Purchases, WhatEarlierVersionsKeptInThePreferencesIsTakenOver) {
     Engine::Preferences::SetString("_LOCAL_STORE_UNCONFIRMED", R"({"r1": "coinpack_02"})");
     Engine::Preferences::SetString("_LOCAL_STORE_OWNED", R"({"r0": "no_ads"})");
     Launch();
-    ASSERT_EQ(iap().unconfirmedPurchases().size(), 1u);
+    ASSERT_EQ(iap().unconfirmedPurchases().size(), 2u) << "r1, and r0 handed back";
     EXPECT_EQ(iap().unconfirmedPurchases()[0].receipt, "r1");
     EXPECT_FALSE(Engine::Preferences::HasKey("_LOCAL_STORE_UNCONFIRMED"));
 
