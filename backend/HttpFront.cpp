@@ -29,6 +29,9 @@ constexpr rlim_t FILES_PER_LOOP = 3;
 constexpr rlim_t FEWEST_CONNECTIONS = 16;
 constexpr size_t MEGABYTE = 1 << 20;
 constexpr size_t LARGEST_KEPT_ON_HEAP = 128 << 10;
+/// The part of the budget that only small requests may use: with the defaults 64 MB, room for a thousand requests
+/// of 64 KB and far more of the size that nearly all are.
+constexpr size_t SMALL_SHARE = 8;
 
 using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
@@ -88,7 +91,8 @@ Front::Quotas::Limits QuotasOf(const ServerLimits& limits, unsigned loops) {
             .connectionsPerAddress = size_t(limits.connectionsPerAddress),
             .newConnectionsPerSecond = limits.newConnectionsPerSecond,
             .bytes = size_t(limits.bufferedMegabytes) * MEGABYTE,
-            .bytesPerAddress = size_t(limits.bufferedMegabytesPerAddress) * MEGABYTE};
+            .bytesPerAddress = size_t(limits.bufferedMegabytesPerAddress) * MEGABYTE,
+            .bytesForSmall = size_t(limits.bufferedMegabytes) * MEGABYTE / SMALL_SHARE};
 }
 
 Front::Deadlines DeadlinesOf(const ServerLimits& limits) {
