@@ -32,6 +32,9 @@ constexpr size_t LARGEST_KEPT_ON_HEAP = 128 << 10;
 /// Of each second of each loop, what TLS handshakes may take together, so that requests, and the handshakes of those
 /// who come seldom, still find the loops free.
 constexpr auto HANDSHAKES_PER_LOOP = std::chrono::milliseconds(500);
+/// The part of the budget that only small requests may use: with the defaults 64 MB, room for a thousand requests
+/// of 64 KB and far more of the size that nearly all are.
+constexpr size_t SMALL_SHARE = 8;
 
 using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
@@ -95,7 +98,8 @@ Front::Quotas::Limits QuotasOf(const ServerLimits& limits, unsigned loops) {
             .connectionsPerAddress = size_t(limits.connectionsPerAddress),
             .newConnectionsPerSecond = limits.newConnectionsPerSecond,
             .bytes = size_t(limits.bufferedMegabytes) * MEGABYTE,
-            .bytesPerAddress = size_t(limits.bufferedMegabytesPerAddress) * MEGABYTE};
+            .bytesPerAddress = size_t(limits.bufferedMegabytesPerAddress) * MEGABYTE,
+            .bytesForSmall = size_t(limits.bufferedMegabytes) * MEGABYTE / SMALL_SHARE};
 }
 
 Front::Deadlines DeadlinesOf(const ServerLimits& limits) {

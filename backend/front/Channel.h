@@ -29,6 +29,8 @@ public:
 
     /// READY once the TLS handshake is over; at once in the clear.
     Status Handshake();
+    /// Whether a TLS handshake is under way: the client has spoken, and it is not over.
+    bool handshaking() const { return tls && greeted && !SSL_is_init_finished(tls); }
     /// Appends up to `most` bytes.
     Status Read(std::string& into, size_t most);
     /// Sends from the front of `bytes` and counts what went in `sent`.

@@ -18,6 +18,11 @@ constexpr size_t READ_SIZE = 16 * 1024;
 constexpr size_t READ_BUDGET = 16 * READ_SIZE;
 /// How long the rest of a body too large to read is dropped for, after its answer.
 constexpr auto DRAIN_TIME = std::chrono::seconds(2);
+/// What OpenSSL keeps for a handshake under way once the client has spoken: about 47 KB, most of it room for the
+/// handshake's messages, which goes when the handshake is done.
+constexpr size_t HANDSHAKE_ROOM = 48 << 10;
+
+using For = Quotas::Room::For;
 
 /// Only a POST under the base path goes on; everything else is turned away before its body is read.
 bool IsForTheServer(const RequestReader::Head& head) {
@@ -74,9 +79,16 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
         switch (current) {
             case Phase::HANDSHAKE: {
                 const Channel::Status status = channel->Handshake();
+                if (status == Channel::Status::CLOSED) {
+                    Drop();
+                    break;
+                }
+                if (!Settle(For::HANDSHAKE)) {
+                    Close();
+                    break;
+                }
                 if (status == Channel::Status::WAIT) return std::nullopt;
-                if (status == Channel::Status::CLOSED) Drop();
-                if (status == Channel::Status::READY) Enter(Phase::IDLE, now);
+                Enter(Phase::IDLE, now);
                 break;
             }
             case Phase::IDLE:
@@ -101,7 +113,7 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                 }
                 Free(reply);
                 replySent = 0;
-                Settle();
+                Settle(For::REPLY);
                 if (reader.oversized() && !finishing) {
                     channel->Close();
                     Enter(Phase::DRAINING, now);
@@ -180,12 +192,13 @@ std::optional<Connection::Request> Connection::Take(Clock::time_point now) {
     Enter(Phase::WORKING, now);
     // The form is held until the server has answered.
     working = reader.body().capacity();
+    workingLength = reader.body().size();
     return Request{head.path.substr(BASE_PATH.size()), std::move(reader.body())};
 }
 
 void Connection::Answer(std::string envelope, Clock::time_point now) {
     if (current != Phase::WORKING) return;
-    working = 0;
+    working = workingLength = 0;
     Respond(200, envelope, now);
 }
 
@@ -220,21 +233,27 @@ void Connection::Respond(int status, const std::string& body, Clock::time_point 
     reply += closing ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     reply += body;
     Enter(Phase::WRITING, now);
-    if (!Settle()) {
+    if (!Settle(For::REPLY)) {
         // The client takes this as a reply that was lost, and may ask again.
         Free(reply);
         replySent = 0;
-        Settle();
+        Settle(For::REPLY);
         Close();
     }
 }
 
-bool Connection::Settle() {
-    return share.Hold(reader.held() + working + reply.capacity());
+bool Connection::Settle(For what) {
+    const size_t handshake = channel->handshaking() ? HANDSHAKE_ROOM : 0;
+    const size_t others = working + reply.capacity() + handshake;
+    const bool small =
+        handshake == 0 && std::max({reader.bodyLength(), workingLength, reply.size()}) < Quotas::SMALL_REQUEST;
+    // A body counts from when its head gives its length, but only against its address's share until it comes.
+    return share.Hold(
+        {.held = reader.held() + others, .expected = reader.expected() + others, .small = small, .what = what});
 }
 
 bool Connection::OverShare(Clock::time_point now) {
-    if (Settle()) return false;
+    if (Settle(For::REQUEST)) return false;
     // What the body holds goes at once, whether or not the refusal can be sent.
     reader.DropBody();
     closeAfterReply = true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/front/Body.h"
 #include "backend/front/Channel.h"
 #include "backend/front/Quotas.h"
 #include "backend/front/RequestReader.h"
@@ -23,8 +24,9 @@ struct Deadlines {
 /// One client's connection, from its handshake to its close, moved on by the event loop whenever its socket may be
 /// ready. It hands out each request that the server must answer, and answers the malformed ones itself. Every phase
 /// but waiting for the server has a deadline, so a client that is slow on purpose holds nothing for long. What it holds
-/// of a request, in the server's hands or of a reply counts against its share; a request that would take it beyond is
-/// answered 503 and the connection closed, and a reply beyond it is not sent.
+/// of a request, in the server's hands or of a reply, and what its TLS handshake takes, counts against its share; a
+/// request that would take it beyond is answered 503 and the connection closed, a reply beyond it is not sent, and a
+/// handshake beyond it ends the connection.
 class Connection {
 public:
     /// DRAINING follows the answer to a body too large to read: what is left of it is dropped unread for a moment,
@@ -35,7 +37,7 @@ public:
     struct Request {
         /// Under the base path, as in "/api/status".
         std::string path;
-        std::string form;
+        Body form;
     };
 
     Connection(std::unique_ptr<Channel> channel, Quotas::Share share, const Deadlines& deadlines,
@@ -69,8 +71,8 @@ private:
     /// Sends what it can of a 100 (Continue) that is under way, and the rest on a later turn. False when the client has
     /// gone.
     bool SendInterim();
-    /// Holds in the share what the connection holds now; false when that is more than the share may take.
-    bool Settle();
+    /// Holds in the share what the connection holds now, for `what`; false when that is more than the share may take.
+    bool Settle(Quotas::Room::For what);
     /// Refuses the request under way, and frees its body, when what the connection holds is more than its share.
     bool OverShare(Clock::time_point now);
     void Enter(Phase phase, Clock::time_point now);
@@ -84,8 +86,9 @@ private:
     Phase current;
     Clock::time_point deadline;
     std::string reply;
-    /// The room taken by the form that the server is answering.
+    /// The room taken by the form that the server is answering, and its length.
     size_t working = 0;
+    size_t workingLength = 0;
     size_t replySent = 0;
     bool closeAfterReply = false;
     bool finishing = false;

@@ -17,6 +17,8 @@ constexpr size_t LONGEST_LINE = 1024;
 constexpr int BLANK_LINES = 2;
 /// Lines allowed in the trailer of a chunked body, the empty one that ends it aside.
 constexpr int TRAILER_LINES = 16;
+/// A body's first room: what one read brings at most.
+constexpr size_t FIRST_ROOM = 16 * 1024;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -84,9 +86,6 @@ std::optional<std::string_view> PathOf(std::string_view target) {
 
 RequestReader::Step RequestReader::Add(std::string_view bytes) {
     if (phase == Phase::TOO_LARGE || phase == Phase::BAD) return Advance();
-    // Room for the whole body at once, so that it is never copied as it grows; made only now that whoever reads has
-    // seen that it may hold it, so that a body refused at its head never takes it.
-    if (phase == Phase::BODY && kept.capacity() < room) kept.reserve(room);
     // Once for each arrival, so that many small reads cost no more than one large one.
     if (start > 0) {
         worked += pending.size() - start;
@@ -105,7 +104,7 @@ RequestReader::Step RequestReader::Next() {
     phase = Phase::HEAD;
     headRead = false;
     request = {};
-    kept.clear();
+    kept.Free();
     room = 0;
     left = 0;
     blankLines = trailerLines = 0;
@@ -113,8 +112,7 @@ RequestReader::Step RequestReader::Next() {
 }
 
 void RequestReader::DropBody() {
-    // Assigning an empty string would keep the room.
-    std::string().swap(kept);
+    kept.Free();
     room = 0;
 }
 
@@ -143,7 +141,11 @@ bool RequestReader::TakeLine(std::string_view& line) {
 
 void RequestReader::TakeBody() {
     const size_t count = size_t(std::min<uint64_t>(left, pending.size() - start));
-    kept.append(pending, start, count);
+    // Twice the room as often as it runs out, and never more than the body can take: a head that promises much and
+    // sends little holds little, and a body that comes whole is given room only a few times.
+    const size_t most = phase == Phase::BODY ? room : largestBody;
+    const size_t grown = std::min(most, std::max(FIRST_ROOM, 2 * kept.capacity()));
+    kept.Append(std::string_view(pending).substr(start, count), grown);
     worked += count;
     left -= count;
     start = lineBegin = searched = start + count;

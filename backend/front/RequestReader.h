@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "backend/front/Body.h"
+
 namespace Backend::Front {
 
 /// Reads HTTP/1.1 requests out of the bytes of one connection as they arrive, however they are cut, and refuses what
 /// the protocol says a server must not take. It keeps no more than a head's worth of bytes beyond the body, and no body
-/// longer than `largestBody`: such a body is refused as soon as its length is known.
+/// longer than `largestBody`: such a body is refused as soon as its length is known. A body's room is made as its
+/// bytes come, in steps that double up to what its head gave, so that what it holds is never more than twice what
+/// came, or one read's worth, however long the head says it is.
 ///
 /// Its cost is in line with the bytes that it reads, however they come: each byte is looked at once by the search for
 /// the end of its line, and the bytes that are done with are dropped once for each arrival. `work()` counts that cost.
@@ -45,7 +49,7 @@ public:
     /// Whether the head is whole, and so `head()` filled in.
     bool hasHead() const { return headRead; }
     const Head& head() const { return request; }
-    std::string& body() { return kept; }
+    Body& body() { return kept; }
     /// Gives back the body and the room held for it at once, as for a request that is refused.
     void DropBody();
     /// Whether reading stopped at a body longer than the largest kept.
@@ -54,10 +58,14 @@ public:
     int refusal() const { return refusedWith; }
     /// Whether any byte of the next request is here.
     bool hasNext() const { return start < pending.size(); }
-    /// The room made for the body, all of it as soon as the head gives its length, and for the bytes that arrived.
-    size_t held() const {
+    /// The room made for the body and for the bytes that arrived.
+    size_t held() const { return kept.capacity() + pending.capacity(); }
+    /// What it will hold once the body that the head gave the length of has come: `held()` when it gave none.
+    size_t expected() const {
         return (phase == Phase::BODY ? std::max(kept.capacity(), room) : kept.capacity()) + pending.capacity();
     }
+    /// The body's length as its head gave it, or of what has come of it in chunks.
+    size_t bodyLength() const { return phase == Phase::BODY ? room : kept.size(); }
 
     /// Forgets the request that is done, and reads the next one from the bytes that came after it.
     Step Next();
@@ -84,8 +92,8 @@ private:
     Phase phase = Phase::HEAD;
     Head request;
     bool headRead = false;
-    std::string kept;
-    /// The length of the body that the head gave, which is held from then on.
+    Body kept;
+    /// The length of the body that the head gave.
     size_t room = 0;
     /// What is left of the body, or of the chunk being read.
     uint64_t left = 0;

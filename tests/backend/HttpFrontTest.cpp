@@ -16,12 +16,14 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "backend/HttpFront.h"
 #include "backend/wire/Wire.h"
+#include "platform/base/Log.h"
 #include "platform/base/WallClock.h"
 #include "tests/backend/ServerTest.h"
 #include "tests/support/TempFolder.h"
@@ -92,6 +94,21 @@ std::string Head(size_t contentLength) {
     return "POST /js/api/ping HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
            "Content-Length: " +
            std::to_string(contentLength) + "\r\n\r\n";
+}
+
+/// The first flight of a TLS client, to be sent on connections that then say nothing more.
+std::string ClientHello(SSL_CTX* tls) {
+    SSL* session = SSL_new(tls);
+    BIO* in = BIO_new(BIO_s_mem());
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(session, in, out);
+    SSL_set_connect_state(session);
+    SSL_do_handshake(session);
+    ERR_clear_error();
+    std::string hello(size_t(BIO_pending(out)), '\0');
+    BIO_read(out, hello.data(), int(hello.size()));
+    SSL_free(session);
+    return hello;
 }
 
 /// A client that sends its request one byte at a time, as slowly as it likes, in the clear or through TLS.
@@ -424,6 +441,111 @@ TEST_F(SlowClients, ABodyThatItsAddressHasNoRoomForIsRefusedAsSoonAsItsHeadSaysH
     EXPECT_TRUE(refusal->starts_with("HTTP/1.1 503 ")) << *refusal;
     EXPECT_FALSE(ClosedWithin(first.socket, milliseconds(0)));
     EXPECT_FALSE(ClosedWithin(elsewhere.socket, milliseconds(0))) << "another address was refused";
+}
+
+TEST_F(SlowClients, HeadsThatPromiseBodiesTheBudgetCannotHoldLeaveRoomForEveryoneElse) {
+    Limit({{"bufferedMegabytes", 16}, {"bufferedMegabytesPerAddress", 4}});
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const int port = PortOf(front);
+    httplib::Client kept("127.0.0.1", port);
+    kept.set_keep_alive(true);
+    ASSERT_LT(Ping(kept), seconds(1));
+    // Two heads of the largest body from each of eight addresses, and then heads of halving lengths, none of which
+    // sends a byte of its body: together they promise more than the whole budget, down to the last few bytes of it.
+    std::vector<SlowClient> heads;
+    for (int i = 0; i < 16; ++i)
+        heads.emplace_back(ConnectFrom("127.0.6." + std::to_string(1 + i / 2), port), nullptr, Head(2'000'000), "");
+    for (size_t length = 1'000'000, i = 0; length > 100; length /= 2, ++i) {
+        heads.emplace_back(ConnectFrom("127.0.7." + std::to_string(1 + i), port), nullptr, Head(length), "");
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    std::this_thread::sleep_for(milliseconds(200));
+
+    httplib::Client newcomer("127.0.0.1", port);
+    EXPECT_LT(Ping(newcomer), seconds(1)) << "a new connection was refused";
+    EXPECT_LT(Ping(kept), seconds(1)) << "a kept connection was refused";
+    const auto refused = std::ranges::count_if(
+        heads, [](const SlowClient& client) { return ClosedWithin(client.socket, milliseconds(0)); });
+    EXPECT_EQ(refused, 0) << "heads within their addresses' shares were refused";
+}
+
+TEST_F(SlowClients, StalledHandshakesHoldNoMoreThanTheBudgetAndLeaveRoomForSmallRequests) {
+    // Room for about 150 handshakes, once the part kept for small requests is set aside.
+    Limit({{"bufferedMegabytes", 8}, {"handshakeSeconds", 60}});
+    const HttpFront front(*server, Secure());
+    const int port = PortOf(front);
+    httplib::SSLClient kept("127.0.0.1", port);
+    kept.enable_server_certificate_verification(false);
+    kept.set_keep_alive(true);
+    ASSERT_LT(Ping(kept), seconds(1));
+
+    constexpr int STALLED = 250;
+    const std::string hello = ClientHello(tls.get());
+    std::vector<SlowClient> stalled;
+    for (int i = 0; i < STALLED; ++i)
+        stalled.emplace_back(ConnectFrom("127.0.8." + std::to_string(1 + i / 50), port), nullptr, hello, "");
+    // Until every one of them has been answered or refused, however busy the machine.
+    const auto answered = [&] {
+        return std::ranges::count_if(stalled, [](const SlowClient& client) {
+            pollfd watched{.fd = client.socket, .events = POLLIN};
+            return poll(&watched, 1, 0) > 0;
+        });
+    };
+    for (const Clock::time_point end = Clock::now() + seconds(10); answered() < STALLED && Clock::now() < end;)
+        std::this_thread::sleep_for(milliseconds(50));
+    const auto refused = std::ranges::count_if(
+        stalled, [](const SlowClient& client) { return ClosedWithin(client.socket, milliseconds(0)); });
+    EXPECT_GT(refused, STALLED - 8 * 1024 / 48) << "more handshakes were held than the budget has room for";
+    EXPECT_LT(refused, STALLED - 100) << "handshakes were refused that the budget has room for";
+    EXPECT_LT(Ping(kept), seconds(1)) << "the handshakes left no room for a small request";
+}
+
+TEST_F(SlowClients, RefusalsAreLoggedWithTheirCountsAtMostOnceASecond) {
+    std::mutex mutex;
+    std::vector<std::pair<Clock::time_point, std::string>> lines;
+    const int hook = Engine::Log::AddHook([&](Engine::LogLevel, const std::string& text) {
+        const std::lock_guard lock(mutex);
+        lines.emplace_back(Clock::now(), text);
+    });
+    Limit({{"connectionsPerAddress", 2}, {"bufferedMegabytesPerAddress", 1}});
+    {
+        const HttpFront front(*server, {"127.0.0.1:0"});
+        const int port = PortOf(front);
+        // Two bodies that together are more than their address's share; and for 2.5 s, one connection after another
+        // from an address that has its two open already.
+        std::vector<SlowClient> held;
+        held.emplace_back(ConnectFrom("127.0.9.2", port), nullptr, Head(600'000), "");
+        std::this_thread::sleep_for(milliseconds(100));
+        held.emplace_back(ConnectFrom("127.0.9.2", port), nullptr, Head(600'000), "");
+        for (int i = 0; i < 2; ++i) held.emplace_back(ConnectFrom("127.0.9.1", port), nullptr, "", "");
+        std::this_thread::sleep_for(milliseconds(100));
+        int turnedAway = 0;
+        for (const Clock::time_point end = Clock::now() + milliseconds(2500); Clock::now() < end; ++turnedAway) {
+            const SlowClient refused(ConnectFrom("127.0.9.1", port), nullptr, "", "");
+            EXPECT_TRUE(ClosedWithin(refused.socket, milliseconds(500)));
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        std::this_thread::sleep_for(milliseconds(1200));
+        Engine::Log::RemoveHook(hook);
+        const std::lock_guard lock(mutex);
+        std::vector<Clock::time_point> times;
+        int counted = 0;
+        for (const auto& [time, text] : lines) {
+            int count = 0;
+            if (std::sscanf(text.c_str(), "Connections refused: %d, of which", &count) == 1) {
+                EXPECT_THAT(text, testing::HasSubstr(std::to_string(count) + " from addresses with 2 open"));
+                counted += count;
+                times.push_back(time);
+            }
+        }
+        EXPECT_EQ(counted, turnedAway) << "a refused connection went uncounted";
+        for (size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], milliseconds(900));
+        EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
+            return line.second.starts_with(
+                "Requests, replies and handshakes refused for want of memory: 1, 0 and 0; "
+                "1 past their address's 1 MB");
+        })) << "the refused body went unlogged";
+    }
 }
 
 TEST_F(SlowClients, OutOfFilesTheServerTurnsConnectionsAwayAndRecovers) {

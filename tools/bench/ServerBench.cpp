@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -477,6 +478,79 @@ void RequestsBesideAHandshakeFlood(benchmark::State& state, const std::string& k
     state.counters["flood_refused"] = benchmark::Counter(refused, benchmark::Counter::kIsRate);
 }
 
+/// Heads that each say their body is as long as their address's share allows and then send nothing more, until
+/// destroyed: four of 2,097,000 bytes from each of 64 loopback addresses, and then heads of halving lengths from 18
+/// more, each tried again shorter when it is refused at once, as an attacker fills what is left: some 16 KB that
+/// promise the whole of the server's budget.
+class PromisingHeads {
+public:
+    explicit PromisingHeads(int port) {
+        RoomForConnections(300);
+        // Whether the head is still held a moment after it was sent.
+        const auto send = [&](const std::string& from, size_t length, int wait) {
+            const std::string head =
+                "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(length) +
+                "\r\n\r\n";
+            const int socket = ConnectFrom(from, port);
+            if (socket < 0) return false;
+            ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+            pollfd answer{.fd = socket, .events = POLLIN};
+            if (wait > 0 && poll(&answer, 1, wait) > 0) {
+                close(socket);
+                return false;
+            }
+            sockets.push_back(socket);
+            return true;
+        };
+        for (int i = 0; i < 4 * 64; ++i) send("127.0.5." + std::to_string(1 + i / 4), 2'097'000, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (size_t address = 1, length = 2'097'000 / 2; address <= 18 && length >= 64;) {
+            if (send("127.0.6." + std::to_string(address), length, 150))
+                ++address;
+            else
+                length /= 2;
+        }
+    }
+    ~PromisingHeads() {
+        for (const int socket : sockets) close(socket);
+    }
+
+private:
+    std::vector<int> sockets;
+};
+
+/// A player who opens a new connection for each request, beside heads that promise the whole budget.
+void NewConnectionsBesidePromisingHeads(benchmark::State& state) {
+    CrowdedServer& crowded = Crowded(Scores::shared);
+    const Backend::HttpFront front(crowded.server, {"127.0.0.1:0"});
+    const std::string origin = front.address().substr(0, front.address().rfind('/'));
+    const PromisingHeads heads(PortOf(origin));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<double> milliseconds;
+    size_t withinASecond = 0;
+    for (auto _ : state) {
+        for (const auto end = Clock::now() + ROUND_LENGTH; Clock::now() < end;) {
+            httplib::Client newcomer(origin);
+            newcomer.set_tcp_nodelay(true);
+            newcomer.set_read_timeout(std::chrono::seconds(2));
+            const auto start = Clock::now();
+            const auto reply =
+                newcomer.Post("/js/api/status", crowded.forms[milliseconds.size() % crowded.forms.size()],
+                              "application/x-www-form-urlencoded");
+            const std::chrono::duration<double, std::milli> taken = Clock::now() - start;
+            const bool answered = reply && reply->body.starts_with(R"({"c":0,)");
+            // One that is not answered counts as the slowest of all.
+            milliseconds.push_back(answered ? taken.count() : 1e6);
+            withinASecond += answered && taken < std::chrono::seconds(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    Report(state, "", milliseconds);
+    std::ranges::sort(milliseconds);
+    state.counters["p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
+    state.counters["within_1s_%"] = 100.0 * double(withinASecond) / double(milliseconds.size());
+}
+
 /// The first flight of a TLS client that offers `groups`, with a key share for the first of them, as a stranger would
 /// record it once to send it again and again.
 std::string RecordedHello(const char* groups) {
@@ -659,6 +733,65 @@ void NewConnectionsBesideReplayedHellos(benchmark::State& state, const char* gro
     state.counters["replays_unanswered"] = benchmark::Counter(unanswered, benchmark::Counter::kIsRate);
 }
 
+/// That many connections from loopback addresses, 60 on each, that each send a TLS client's greeting and then nothing
+/// more: the most memory that the process took while the server answered them, and what it held 10 s after they had
+/// all hung up. The connections are made by a child process, since both ends of so many would take more files than
+/// one process may open.
+void MemoryBesideStalledHandshakes(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const std::string hello = RecordedHello("X25519:P-256");
+    CrowdedServer& crowded = Crowded(Scores::shared);
+    const Backend::HttpFront::Options secure = Certificate("ec -pkeyopt ec_paramgen_curve:P-256");
+    RoomForConnections(count);
+    std::vector<sockaddr_in> sources(size_t(count), sockaddr_in{.sin_family = AF_INET, .sin_port = 0});
+    for (int i = 0; i < count; ++i)
+        inet_pton(AF_INET, ("127.1." + std::to_string(i / 60 / 250) + "." + std::to_string(1 + i / 60 % 250)).c_str(),
+                  &sources[size_t(i)].sin_addr);
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return state.SkipWithError("No pipe");
+    // Before any thread starts, and the child makes only calls that need no memory of their own.
+    const pid_t child = fork();
+    if (child == 0) {
+        sockaddr_in server{.sin_family = AF_INET};
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (read(toChild[0], &server.sin_port, sizeof server.sin_port) != sizeof server.sin_port) _exit(1);
+        for (const sockaddr_in& source : sources) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0)
+                ::send(socket, hello.data(), hello.size(), MSG_NOSIGNAL);
+        }
+        char done = 1;
+        if (write(fromChild[1], &done, 1) != 1 || read(toChild[0], &done, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    double most = 0, after = 0;
+    const double before = double(Resident()) / MEGABYTE;
+    for (auto _ : state) {
+        const Backend::HttpFront front(crowded.server, secure);
+        const auto port = htons(uint16_t(PortOf(front.address().substr(0, front.address().rfind('/')))));
+        char done = 0;
+        if (write(toChild[1], &port, sizeof port) != sizeof port || read(fromChild[0], &done, 1) != 1)
+            return state.SkipWithError("The connections were not made");
+        // While the server answers the last of them, and for as long again as they took.
+        for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end;) {
+            most = std::max(most, double(Resident()) / MEGABYTE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (write(toChild[1], &done, 1) != 1) return state.SkipWithError("The connections stayed");
+        waitpid(child, nullptr, 0);
+        for (const auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end;) {
+            most = std::max(most, double(Resident()) / MEGABYTE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        after = double(Resident()) / MEGABYTE;
+    }
+    for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(end);
+    state.counters["resident_mb_before"] = before;
+    state.counters["resident_mb_at_most"] = most;
+    state.counters["resident_mb_10s_after"] = after;
+}
+
 /// Each case is one round of `ROUND_LENGTH`, timed by the clock on the wall.
 void OneRound(benchmark::internal::Benchmark* round, int connections) {
     round->ArgName("connections")->Arg(connections)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -796,6 +929,13 @@ BENCHMARK_CAPTURE(NewConnectionsBesideReplayedHellos, p384, "P-384:P-256:X25519"
 BENCHMARK_CAPTURE(NewConnectionsBesideReplayedHellos, x25519, "X25519")
     ->ArgName("addresses")
     ->Arg(300)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(NewConnectionsBesidePromisingHeads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(MemoryBesideStalledHandshakes)
+    ->ArgName("handshakes")
+    ->Arg(12'000)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -61,3 +61,57 @@ TEST(Quotas, AnAddressHoldsBytesWithinItsShareAndNeverMoreThanIsLeftFreeAndGives
     EXPECT_EQ(quotas.connections(), 2u);
     EXPECT_TRUE(quotas.Admit("198.51.100.3", start)->Hold(350));
 }
+
+TEST(Quotas, ABodysLengthCountsOnlyAgainstItsAddressAndLargeRequestsLeaveSmallOnesTheirRoom) {
+    Quotas quotas({.connections = 10,
+                   .connectionsPerAddress = 5,
+                   .newConnectionsPerSecond = 5,
+                   .bytes = 1000,
+                   .bytesPerAddress = 600,
+                   .bytesForSmall = 200});
+    const Clock::time_point start;
+    const auto large = [](size_t held, size_t expected = 0) {
+        return Quotas::Room{.held = held, .expected = expected, .small = false};
+    };
+    std::vector<Quotas::Share> held;
+    for (const char* address : {"192.0.2.1", "192.0.2.1", "192.0.2.2", "192.0.2.3", "192.0.2.4", "192.0.2.5"})
+        held.push_back(*quotas.Admit(address, start));
+    EXPECT_TRUE(held[0].Hold(large(10, 500)));
+    EXPECT_FALSE(held[1].Hold(large(10, 500))) << "an address promised itself more than its share";
+    EXPECT_EQ(quotas.bytes(), 10u) << "a promise took the server's room";
+
+    EXPECT_TRUE(held[2].Hold(large(350)));
+    EXPECT_TRUE(held[3].Hold(large(220)));
+    EXPECT_TRUE(held[4].Hold(large(110)));
+    EXPECT_FALSE(held[5].Hold(large(60))) << "large requests took the room kept for small ones";
+    EXPECT_TRUE(held[5].Hold(60)) << "a small request found no room";
+    EXPECT_EQ(quotas.bytes(), 750u);
+}
+
+TEST(Quotas, CountsWhatItRefusesForTheLogAtMostOnceASecond) {
+    Quotas quotas(LIMITS);
+    const Clock::time_point start;
+    std::vector<Quotas::Share> held;
+    for (int i = 0; i < 2; ++i) held.push_back(*quotas.Admit("203.0.113.1", start));
+    EXPECT_FALSE(quotas.Admit("203.0.113.1", start));
+    EXPECT_FALSE(held[0].Hold(601));
+    EXPECT_TRUE(held[0].Hold(500));
+    held.push_back(*quotas.Admit("203.0.113.2", start));
+    EXPECT_FALSE(held[2].Hold({.held = 300, .what = Quotas::Room::For::REPLY}));
+    EXPECT_FALSE(held[2].Hold({.held = 300, .what = Quotas::Room::For::HANDSHAKE}));
+    EXPECT_EQ(
+        quotas.Report(start),
+        (std::vector<std::string>{"Connections refused: 1, of which 0 from addresses with 3 open, 1 from addresses "
+                                  "past 2 new a second and 0 with 6 open in all",
+                                  "Requests, replies and handshakes refused for want of memory: 1, 1 and 1; 1 "
+                                  "past their address's 600 bytes and 2 past what the 1000 bytes for all had "
+                                  "left"}));
+
+    EXPECT_FALSE(held[2].Hold(300));
+    EXPECT_TRUE(quotas.Report(start + 500ms).empty()) << "more than one line a second";
+    EXPECT_EQ(quotas.Report(start + 1s),
+              (std::vector<std::string>{"Requests, replies and handshakes refused for want of memory: 1, 0 and 0; 0 "
+                                        "past their address's 600 bytes and 1 past what the 1000 bytes for all had "
+                                        "left"}));
+    EXPECT_TRUE(quotas.Report(start + 3s).empty()) << "counted twice";
+}

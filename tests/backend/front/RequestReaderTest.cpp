@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 
 using Backend::Front::RequestReader;
@@ -47,7 +48,7 @@ Read ReadAll(const std::string& bytes, bool byteByByte, size_t largestBody) {
     const bool expectsContinue = reader.hasHead() && reader.head().expectsContinue;
     if (step == Step::BAD) return {step, "", "", false, false, reader.refusal()};
     if (step != Step::DONE) return {step, "", "", false, expectsContinue};
-    return {step, reader.head().path, reader.body(), reader.head().keepAlive, expectsContinue};
+    return {step, reader.head().path, std::string(reader.body()), reader.head().keepAlive, expectsContinue};
 }
 
 /// Texts, and texts with how many times they repeat.
@@ -111,23 +112,25 @@ TEST(RequestReader, RefusesABodyTooLargeAsSoonAsItsLengthIsKnown) {
     EXPECT_EQ(reader.Next(), Step::TOO_LARGE);
 }
 
-TEST(RequestReader, HoldsRoomForAWholeBodyFromItsHeadOnAndMakesItAllAtOnce) {
-    constexpr size_t LENGTH = 100'000, PIECE = 1000;
-    RequestReader reader(LENGTH);
-    ASSERT_EQ(reader.Add("POST /js HTTP/1.1\r\nHost: a\r\nContent-Length: 100000\r\n\r\n"), Step::MORE);
-    EXPECT_GE(reader.held(), LENGTH) << "the room is held before any of the body has come";
-    ASSERT_EQ(reader.Add(std::string(PIECE, 'a')), Step::MORE);
-    const char* room = reader.body().data();
+TEST(RequestReader, GivesABodyRoomAsItComesInStepsThatDoubleUpToWhatItsHeadGave) {
+    constexpr size_t LENGTH = 1'000'000, PIECE = 1000, ONE_READ = 16 * 1024;
+    RequestReader reader(2 * LENGTH);
+    ASSERT_EQ(reader.Add("POST /js HTTP/1.1\r\nHost: a\r\nContent-Length: 1000000\r\n\r\n"), Step::MORE);
+    EXPECT_LT(reader.held(), 1000u) << "a head that promises a body holds its room before any of it has come";
+    EXPECT_GE(reader.expected(), LENGTH);
+    EXPECT_EQ(reader.bodyLength(), LENGTH);
     Step step = Step::MORE;
-    bool copied = false;
-    size_t mostHeld = 0;
-    for (size_t at = PIECE; at < LENGTH; at += PIECE) {
+    std::set<size_t> rooms;
+    bool overheld = false;
+    for (size_t arrived = PIECE; arrived <= LENGTH; arrived += PIECE) {
         step = reader.Add(std::string(PIECE, 'a'));
-        copied |= reader.body().data() != room;
-        mostHeld = std::max(mostHeld, reader.held());
+        overheld |= reader.body().capacity() > std::max(2 * arrived, ONE_READ);
+        rooms.insert(reader.body().capacity());
     }
-    EXPECT_FALSE(copied) << "the body was copied as it grew";
-    EXPECT_LT(mostHeld, LENGTH + 4 * PIECE);
+    EXPECT_FALSE(overheld) << "a body held more than twice what had come of it";
+    // 16 KB, 32 KB and so on to 512 KB, and then the length.
+    EXPECT_EQ(rooms.size(), 7u) << "the room grew in more steps than doubling takes";
+    EXPECT_EQ(reader.body().capacity(), LENGTH) << "more room than the body needs";
     EXPECT_EQ(step, Step::DONE);
     EXPECT_EQ(reader.body(), std::string(LENGTH, 'a'));
 }

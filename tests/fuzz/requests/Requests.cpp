@@ -31,7 +31,7 @@ std::string ReadAll(std::string_view bytes, size_t piece) {
             const RequestReader::Head& head = reader.head();
             Expect(reader.body().size() <= LARGEST_BODY, "a body kept within its limit");
             seen += head.method + ' ' + head.path + ' ' + char('0' + head.keepAlive) + char('0' + head.multipart) +
-                    reader.body() + '\n';
+                    std::string(reader.body()) + '\n';
         }
     }
     Expect(reader.work() <= MOST_WORK_PER_BYTE * read, "a cost in line with the bytes read");
