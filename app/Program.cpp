@@ -112,8 +112,13 @@ void Program::ConnectServer() {
     auto settings = Backend::ServerSettings::FromConfig(database, true);
     settings.seed = options.seed;
     settings.onStoreReplaced = [](Backend::StoreRescue::Outcome outcome) {
-        const bool restored = outcome == Backend::StoreRescue::Outcome::FromCopy;
-        DataNotices::Add(restored ? DataNotices::RECORDS_RESTORED : DataNotices::RECORDS_LOST);
+        using Outcome = Backend::StoreRescue::Outcome;
+        if (outcome == Outcome::FromCopy) DataNotices::Add(DataNotices::RECORDS_RESTORED);
+        if (outcome == Outcome::Afresh) DataNotices::Add(DataNotices::RECORDS_LOST);
+        // Where the records came back from a copy or started afresh, the player is told that already.
+        if (outcome == Outcome::Behind && !DataNotices::Holds(DataNotices::RECORDS_RESTORED) &&
+            !DataNotices::Holds(DataNotices::RECORDS_LOST))
+            DataNotices::Add(DataNotices::RECORDS_BEHIND);
     };
     // The server gave a token to the last player, so it had their account: one that it no longer has was lost with
     // its records, even where nothing else tells of that, as when the records and their copy went missing together.

@@ -18,6 +18,9 @@ enum class Outcome {
     /// It was lost or damaged and no good copy was left, so it starts empty; or it no longer holds the account of a
     /// player who had one.
     Afresh,
+    /// It no longer knows what a player was last given, and no copy could bring that back: its latest changes are
+    /// lost, and what came before is still there.
+    Behind,
 };
 
 /// Opens the store at `file`, checking every page, for a server that keeps a copy of it at `copy`. A copy that cannot

@@ -53,6 +53,15 @@ void Charge(Call& call, Allowance Allowances::*allowance, const char* reason) {
     Require(!call.allowances || (call.allowances->*allowance).Take(call.peer, call.now), Code::TOO_MANY, reason);
 }
 
+/// A client sends the token of its last sign-in. A store that knows the player but no longer knows that token, which it
+/// issued, has lost what came after it, as one whose log and copy were both lost has.
+void NoticeLostChanges(Call& call) {
+    const std::string& lastToken = call.context.Text("hid");
+    if (!call.settings.onStoreReplaced || lastToken.empty() || call.store.FindByToken(lastToken)) return;
+    Engine::Log::Warning("The game's records no longer know the last sign-in: they have lost their latest changes");
+    call.settings.onStoreReplaced(StoreRescue::Outcome::Behind);
+}
+
 } // namespace
 
 Json IssueToken(Call& call) {
@@ -62,6 +71,7 @@ Json IssueToken(Call& call) {
     Require(std::max(playerId.size(), wallet.size()) <= LONGEST_IDENTIFIER, Code::TOO_LARGE, "an id is too long");
 
     std::optional<Account> account = call.store.FindByPlayerId(playerId);
+    if (account) NoticeLostChanges(call);
     if (!account) {
         Charge(call, &Allowances::newAccounts, "too many new accounts from this address; try again later");
         if (const ServerSettings& settings = call.settings; settings.hadAccount && settings.hadAccount(playerId)) {

@@ -177,6 +177,31 @@ TEST_F(StoreRescue, AStoreThatHasLostAPlayerWhoHadAnAccountSaysSo) {
     EXPECT_EQ(outcomes.size(), 1u);
 }
 
+TEST_F(StoreRescue, ASignInThatTheStoreNoLongerKnowsSaysThatItsLatestChangesAreLost) {
+    server.reset();
+    const std::string before = Engine::Files::Read(file).value();
+    Restart(CopiedSettings());
+    const std::string lastToken = token;
+    Ask("iap/buy", "storeId=coinpack_01&receipt=r2");
+    // Both the log and the copy lost: the store is as it was before that token.
+    StartOn([&] {
+        folder.Write("server.db", before);
+        folder.Write("server.db.copy", "damaged");
+    });
+    outcomes.clear();
+    const auto signInAfter = [&](const std::string& last) {
+        const std::string form =
+            Form("playerId=" + std::string(PLAYER_ID) + "&playerName=Ada", "1.0.0", "market=1&hid=" + last);
+        EXPECT_TRUE(Open(server->Handle("/api/token", form)).contains("token")) << last;
+    };
+    signInAfter("");
+    signInAfter(token);
+    EXPECT_TRUE(outcomes.empty()) << "a token that the store issued, or none";
+    signInAfter(lastToken);
+    EXPECT_EQ(coins(), 700);
+    EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Behind});
+}
+
 TEST_F(StoreRescue, AStoreThatMayOnlyBeReadDoesNotOpen) {
     server.reset();
     fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,

@@ -17,6 +17,11 @@ void Add(const std::string& panelType) {
     if (std::ranges::find(waiting, panelType) == waiting.end()) waiting.push_back(panelType);
 }
 
+bool Holds(const std::string& panelType) {
+    const std::lock_guard lock(mutex);
+    return std::ranges::find(waiting, panelType) != waiting.end();
+}
+
 std::vector<std::string> Take() {
     const std::lock_guard lock(mutex);
     return std::exchange(waiting, {});

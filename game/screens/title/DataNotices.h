@@ -13,11 +13,15 @@ inline constexpr const char* SETTINGS_RESET = "notice_settings_reset";
 inline constexpr const char* RECORDS_RESTORED = "notice_records_restored";
 /// The server's records were damaged, and nothing could bring them back.
 inline constexpr const char* RECORDS_LOST = "notice_records_lost";
+/// The server's records and their copy were damaged, and lost their latest changes.
+inline constexpr const char* RECORDS_BEHIND = "notice_records_behind";
 /// The server's records hold a player, but every file that said who it was was lost.
 inline constexpr const char* PLAYER_NOT_FOUND = "notice_player_not_found";
 
 /// Adds a panel type, once.
 void Add(const std::string& panelType);
+/// Whether a panel type waits to be shown.
+bool Holds(const std::string& panelType);
 /// The notices not shown yet, in the order they came, and forgets them.
 std::vector<std::string> Take();
 

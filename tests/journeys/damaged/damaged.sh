@@ -134,6 +134,22 @@ for pair in "preferences.db services.db:empty missing:notice_settings_reset" "pr
     done
 done
 
+# The records and their copy lost their latest changes, as where the log held a later launch's and was lost with the
+# copy: the player keeps what came before, and is told that the latest is gone.
+case=records-behind
+data=$scratch/$case
+cp -a "$good" "$data"
+start "$scratch/$case-1.log"
+cp "$data/server.db" "$scratch/records-before"
+start "$scratch/$case-2.log"
+cp "$scratch/records-before" "$data/server.db"
+garble "$data/server.db.copy"
+start "$scratch/$case.log" notice_records_behind
+[ "$(holdings_in "$scratch/$case.log")" = "$expected" ] ||
+    fail "$(holdings_in "$scratch/$case.log"), where the records before held $expected"
+echo "$case: $(holdings_in "$scratch/$case.log"), told of it"
+rm -rf "$data"
+
 # The notices in each language.
 if [ -n "$shots" ]; then
     for language in en es de; do
