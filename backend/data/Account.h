@@ -83,6 +83,9 @@ struct Account {
     /// Without the 0 that everybody owns.
     std::vector<int> snakes;
     std::vector<int> decos;
+    /// What the player wears, as the game last told; -1 until it has.
+    int wornSnake = -1;
+    int wornDeco = -1;
     /// The collections whose reward was paid, by `Good`.
     std::vector<int> collectionsPaid;
     /// Stage food gathered towards the next decoration.
@@ -121,8 +124,8 @@ struct Account {
 
     bool operator==(const Account&) const = default;
     BACKEND_FIELDS(wallet, coins, rubies, lives, tickets, livesSince, ticketsSince, adFreeUntil, snakes, decos,
-                   collectionsPaid, decoFood, stageTimes, bestScore, playedStage, playedEndless, daysAttended,
-                   lastAttendedDay, boughtToday, shoppingDay, paidRequests, seasonsAsked, run, ad)
+                   wornSnake, wornDeco, collectionsPaid, decoFood, stageTimes, bestScore, playedStage, playedEndless,
+                   daysAttended, lastAttendedDay, boughtToday, shoppingDay, paidRequests, seasonsAsked, run, ad)
 
 private:
     int& Balance(Good good);

@@ -62,6 +62,23 @@ void NoticeLostChanges(Call& call) {
     call.settings.onStoreReplaced(StoreRescue::Outcome::Behind);
 }
 
+/// The game says what the player wears when it knows, and is told it back when it does not, as after its preferences
+/// were lost. What the account does not own is not kept.
+Json KeepWorn(const Call& call, Account& account) {
+    const auto keep = [&](const char* key, const std::vector<int>& owned, int& worn) {
+        if (call.params.Text(key).empty()) return;
+        const int id = call.params.Number(key);
+        if (id == 0 || std::ranges::count(owned, id)) worn = id;
+    };
+    keep("wornSnake", account.snakes, account.wornSnake);
+    keep("wornDeco", account.decos, account.wornDeco);
+
+    Json worn = Json::object();
+    if (account.wornSnake >= 0) worn["snake"] = account.wornSnake;
+    if (account.wornDeco >= 0) worn["deco"] = account.wornDeco;
+    return worn.empty() ? Json::object() : Json{{"worn", std::move(worn)}};
+}
+
 } // namespace
 
 Json IssueToken(Call& call) {
@@ -93,6 +110,7 @@ Json IssueToken(Call& call) {
 Json Status(Call& call) {
     Account& account = call.account;
     Json body = UpdateProfile(call, account, call.context.Text("uid"));
+    body.update(KeepWorn(call, account));
     // The player is back at the title, so the next start is a new one even if the last run was never ended.
     account.run.repeatable = false;
 

@@ -82,6 +82,16 @@ public:
     void SetSnakes(std::vector<int> ids) { snakes.Replace(std::move(ids)); }
     int GetSelectedSnake() const { return snakes.selected(); }
     int SetSelectedSnake(int id) { return snakes.Select(id); }
+    /// What the player wears, when it was chosen on this device: the account keeps it on the server.
+    std::optional<int> GetChosenSnake() const {
+        return snakes.isChosen() ? std::optional(snakes.selected()) : std::nullopt;
+    }
+    std::optional<int> GetChosenDeco() const {
+        return decos.isChosen() ? std::optional(decos.selected()) : std::nullopt;
+    }
+    /// Wears what the account wore, {"snake": id, "deco": id} with either left out, where this device knows no choice
+    /// of its own, as after its preferences were lost.
+    void AdoptWorn(const Engine::Json& worn);
     void ClearNewSnakes() { snakes.MarkAllSeen(); }
     void ClearNewSnake(int id) { snakes.MarkSeen(id); }
     bool HasBuyableSnake() const;

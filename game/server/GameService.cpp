@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/storage/device/DeviceUtil.h"
+#include "game/model/GameData.h"
 #include "game/server/ReplyFields.h"
 #include "game/server/wire/Api.h"
 #include "game/server/wire/Protocol.h"
@@ -156,9 +157,14 @@ void GetStatus(const std::string& playerName, OnSuccess onSuccess, OnError onErr
             std::erase_if(tokenCache, [&](const auto& entry) { return entry.second == denied; });
         onError(state);
     };
-    Send(API_EP_STATUS,
-         RequestBody().Add("playerName", playerName).Add("country", Tavrin::DeviceUtil::GetCountryCode()), onSuccess,
-         forgetDeniedToken);
+    RequestBody params;
+    params.Add("playerName", playerName).Add("country", Tavrin::DeviceUtil::GetCountryCode());
+    // The account keeps what the player wears, for a device that has lost its preferences. A device that knows no
+    // choice of its own says nothing, and takes the account's from the reply.
+    const GameData& player = GameData::instance();
+    if (const auto snake = player.GetChosenSnake()) params.Add("wornSnake", *snake);
+    if (const auto deco = player.GetChosenDeco()) params.Add("wornDeco", *deco);
+    Send(API_EP_STATUS, params, onSuccess, forgetDeniedToken);
 }
 
 void Ping(OnSuccess onSuccess, OnError onError) {

@@ -34,6 +34,17 @@ TEST_F(Session, ProgressAndTokensSurviveARestart) {
     EXPECT_EQ(Ask("status")["record"], (Json{{"1", 20'000}}));
 }
 
+// A game that has lost its preferences says nothing of what the player wears, and is told.
+TEST_F(Session, KeepsWhatThePlayerWearsForAGameThatForgot) {
+    EXPECT_FALSE(Ask("status").contains("worn")) << "nothing told yet";
+    Arrange({{"snakes", {101}}, {"decos", {3}}});
+    Ask("status", "wornSnake=101&wornDeco=3");
+    EXPECT_EQ(Ask("status")["worn"], (Json{{"snake", 101}, {"deco", 3}}));
+    Ask("status", "wornSnake=102&wornDeco=0");
+    EXPECT_EQ(Ask("status")["worn"], (Json{{"snake", 101}, {"deco", 0}})) << "one that is not owned is not kept";
+    EXPECT_EQ(CodeOf("status", "wornSnake=x"), 400);
+}
+
 TEST_F(Session, OnlyTheNewestTokensAreKnown) {
     const std::string first = token;
     for (int i = 0; i < 8; ++i) token = SignIn(PLAYER_ID);

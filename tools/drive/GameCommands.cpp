@@ -62,7 +62,8 @@ void AddGameCommands(Commands& commands) {
         int cleared = 0;
         for (int stage = 1; stage <= data.stageMax; ++stage) cleared += data.IsClearedStage(stage);
         std::cout << "HOLDINGS coins " << data.GetCoin() << " lives " << data.GetLife() << " cleared " << cleared
-                  << " snakes " << data.GetSnakes().size() << " no-ads " << data.IsPurchasedNoAds() << std::endl;
+                  << " snakes " << data.GetSnakes().size() << " wearing " << data.GetSelectedSnake() << " no-ads "
+                  << data.IsPurchasedNoAds() << std::endl;
     });
 }
 

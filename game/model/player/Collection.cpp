@@ -1,6 +1,7 @@
 #include "game/model/player/Collection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
 #include "framework/storage/prefs/PreferenceArrays.h"
@@ -25,9 +26,12 @@ Collection::Collection(std::string ownedKey_, std::string newKey_, const std::st
                        const std::vector<int>& initial)
     : ownedKey(std::move(ownedKey_)),
       newKey(std::move(newKey_)),
+      chosenKey(selectedKey + "_CHOSEN"),
       ownedIds(Prefs::GetIntArray(ownedKey, initial)),
       newIds(Prefs::GetIntArray(newKey, {})),
-      selectedId(FirstOf(ownedIds, FirstOf(initial, 0)), selectedKey, Tavrin::SafeData::SyncMode::Normal) {}
+      selectedId(FirstOf(ownedIds, FirstOf(initial, 0)), selectedKey, Tavrin::SafeData::SyncMode::Normal),
+      // A mark of its own, since reading the choice writes its default where it is missing.
+      chosen(Prefs::GetInt(chosenKey, 0) == 1) {}
 
 bool Collection::Owns(int id) const {
     return std::ranges::count(ownedIds, id) > 0;
@@ -41,7 +45,7 @@ void Collection::Add(int id) {
 void Collection::Replace(std::vector<int> ids) {
     ownedIds = std::move(ids);
     Prefs::SetIntArray(ownedKey, ownedIds);
-    if (!Owns(selected())) Select(0);
+    if (!Owns(selected())) Wear(0);
 }
 
 void Collection::MarkSeen(int id) {
@@ -54,8 +58,17 @@ void Collection::MarkAllSeen() {
 }
 
 int Collection::Select(int id) {
+    Wear(id);
+    if (!std::exchange(chosen, true)) Prefs::SetInt(chosenKey, 1);
+    return id;
+}
+
+void Collection::Adopt(int id) {
+    if (!chosen && Owns(id)) Select(id);
+}
+
+void Collection::Wear(int id) {
     selectedId.Reset(id);
     // One that is worn has been seen.
     MarkSeen(id);
-    return id;
 }

@@ -24,11 +24,18 @@ public:
     void MarkAllSeen();
 
     int selected() const { return selectedId.Get(); }
-    /// Wears it, which also marks it seen.
+    /// Wears it as the player's choice, which also marks it seen.
     int Select(int id);
+    /// Whether the one worn is a choice that this device keeps, rather than the first owned for want of one.
+    bool isChosen() const { return chosen; }
+    /// Wears the one that the account wore elsewhere or before, when this device keeps no choice and it is owned.
+    void Adopt(int id);
 
 private:
-    std::string ownedKey, newKey;
+    void Wear(int id);
+
+    std::string ownedKey, newKey, chosenKey;
     std::vector<int> ownedIds, newIds;
     Tavrin::SafeInt selectedId;
+    bool chosen;
 };

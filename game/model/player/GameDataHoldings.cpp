@@ -106,6 +106,14 @@ void GameData::AddDeco(int id) {
     TouchPurchaseMark();
 }
 
+void GameData::AdoptWorn(const Engine::Json& worn) {
+    if (!worn.is_object()) return;
+    if (const auto snake = worn.find("snake"); snake != worn.end() && snake->is_number_integer())
+        snakes.Adopt(snake->get<int>());
+    if (const auto deco = worn.find("deco"); deco != worn.end() && deco->is_number_integer())
+        decos.Adopt(deco->get<int>());
+}
+
 bool GameData::HasBuyableSnake() const {
     return !SnakeColors::instance().GetBuyableSnakeIds().empty();
 }

@@ -43,8 +43,10 @@ void ObstacleGroup::Update(float deltaTime) {
         if (creatures[i]->isDead()) Remove(i);
     }
 
-    if (--obstacleSpawnTick > 0) return;
-    obstacleSpawnTick = GameSettings::instance().obstacleSpawnTick;
+    for (int due = checks.Due(deltaTime, GameSettings::instance().obstacleSpawnTick); due > 0; --due) CheckSpawn();
+}
+
+void ObstacleGroup::CheckSpawn() {
     if (sinceLastAttempt < obstacleSpawnCheckDuration) return;
     if (sinceLastAttempt <= Tavrin::MathUtil::Random() * obstacleSpawnTimeProb) return;
     Spawn();

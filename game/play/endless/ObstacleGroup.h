@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/play/endless/Cadence.h"
 #include "game/play/endless/CollisionGroup.h"
 #include "game/play/obstacles/ObstacleCreature.h"
 
@@ -30,6 +31,8 @@ public:
 
 private:
     static float RadiusOf(int step);
+    /// Places one, now and then, once the last attempt is long enough ago.
+    void CheckSpawn();
     void Remove(size_t index);
 
     Engine::Ref<Engine::SceneObject> canvas;
@@ -45,6 +48,5 @@ private:
     /// The wait after which a check is sure to lead to an attempt.
     float obstacleSpawnTimeProb;
     float sinceLastAttempt = 0;
-    /// Frames until the next check.
-    int obstacleSpawnTick = 0;
+    Cadence checks;
 };

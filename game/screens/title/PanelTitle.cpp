@@ -100,6 +100,7 @@ void PanelTitle::OnStatus(const Json& status) {
     completeCollectionSnake = ReplyFields::Flag(status, "cs");
     completeCollectionDeco = ReplyFields::Flag(status, "cd");
     GameData::instance().SetEndlessUnlocked(ReplyFields::Flag(status, "eu"));
+    GameData::instance().AdoptWorn(ReplyFields::Get(status, "worn"));
 
     LaunchFlags::MENU_BUILT.Set(true);
     BuildMenu();

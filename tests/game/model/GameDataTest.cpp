@@ -73,6 +73,20 @@ TEST_F(Player, WearsTheFirstSnakeWhenTheServerTakesTheWornOneAway) {
     EXPECT_EQ(Tavrin::EncryptedPlayerPrefs::GetInt("_SELECTED_CHARACTER", -1), 0);
 }
 
+TEST_F(Player, WearsWhatTheAccountWoreOnlyWhereItKeepsNoChoiceOfItsOwn) {
+    data().SetSnakes({0, 101, 102});
+    EXPECT_EQ(data().GetChosenSnake(), std::nullopt);
+    data().AdoptWorn({{"snake", 130}});
+    EXPECT_EQ(data().GetSelectedSnake(), 0) << "one that is not owned";
+    data().AdoptWorn({{"snake", 101}, {"deco", "garbage"}});
+    EXPECT_EQ(data().GetSelectedSnake(), 101);
+    EXPECT_EQ(data().GetChosenDeco(), std::nullopt);
+    data().SetSelectedSnake(102);
+    data().AdoptWorn({{"snake", 101}});
+    EXPECT_EQ(data().GetChosenSnake(), 102);
+    EXPECT_EQ(Tavrin::EncryptedPlayerPrefs::GetInt("_SELECTED_CHARACTER_CHOSEN", 0), 1);
+}
+
 TEST_F(Player, EarnsEachPrizeThatABestScorePasses) {
     data().ResetInGameData();
     data().IncrScore(230);

@@ -1,6 +1,7 @@
 #include "framework/runtime/events/EventBusExtension.h"
 #include "game/model/GameData.h"
 #include "game/model/GameSettings.h"
+#include "game/play/endless/Cadence.h"
 #include "game/play/endless/Food.h"
 #include "game/play/endless/GameMain.h"
 #include "platform/assets/Templates.h"
@@ -200,5 +201,20 @@ TEST_F(EndlessFood, LivesAsLongAtAnyFrameRate) {
         const auto [lifeThere, firstLevelThere] = LifeOfAFood(rate);
         EXPECT_NEAR(firstLevelThere, firstLevel, 0.1) << rate << " Hz";
         EXPECT_NEAR(lifeThere, life, 0.1) << rate << " Hz";
+    }
+}
+
+// Obstacles are tried for every few frames of a 60 Hz screen: a quicker screen must not bring more of them.
+TEST(Cadence, ChecksAsOftenInGameTimeAtAnyFrameRate) {
+    for (const int rate : {3, 30, 60, 144, 240}) {
+        Cadence cadence;
+        std::vector<int> frames;
+        for (int frame = 1; frame <= rate * 10; ++frame)
+            for (int due = cadence.Due(1.f / float(rate), 3); due > 0; --due) frames.push_back(frame);
+        // Within the checks of one frame, since the first frame holds only one.
+        EXPECT_NEAR(double(frames.size()), 200, 1 + 20.0 / rate) << rate << " Hz";
+        if (rate == 60) {
+            EXPECT_EQ(std::vector(frames.begin(), frames.begin() + 4), (std::vector{1, 4, 7, 10}));
+        }
     }
 }
