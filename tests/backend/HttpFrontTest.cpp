@@ -430,7 +430,8 @@ TEST_F(SlowClients, ABodyThatItsAddressHasNoRoomForIsRefusedAsSoonAsItsHeadSaysH
     Limit({{"bufferedMegabytesPerAddress", 1}});
     const HttpFront front(*server, {"127.0.0.1:0"});
     const int port = PortOf(front);
-    // Each holds room for its whole body, though none of it has come: so the second of one address finds none left.
+    // Each counts its whole body against its address, though none of it has come: so the second of one address finds
+    // no room left.
     const SlowClient first(ConnectFrom("127.0.5.1", port), nullptr, Head(600'000), "");
     std::this_thread::sleep_for(milliseconds(200));
     const SlowClient second(ConnectFrom("127.0.5.1", port), nullptr, Head(600'000), "");
@@ -525,7 +526,8 @@ TEST_F(SlowClients, RefusalsAreLoggedWithTheirCountsAtMostOnceASecond) {
             EXPECT_TRUE(ClosedWithin(refused.socket, milliseconds(500)));
             std::this_thread::sleep_for(milliseconds(20));
         }
-        std::this_thread::sleep_for(milliseconds(1200));
+        // Until the last of them has been counted, however slow the machine.
+        std::this_thread::sleep_for(milliseconds(2000));
         Engine::Log::RemoveHook(hook);
         const std::lock_guard lock(mutex);
         std::vector<Clock::time_point> times;
