@@ -9,6 +9,12 @@
 namespace Backend::Front {
 namespace {
 
+/// Of OpenSSL 3.0, for a handshake under way: about 47 KB once the client has spoken, most of it room for the
+/// handshake's messages, whether or not all of its greeting has come; and a greeting longer than 16 KB is kept whole,
+/// in a buffer a third larger (it may run to 128 KB).
+constexpr size_t HANDSHAKE_ROOM = 48 << 10;
+constexpr size_t ROOM_PER_BYTE_READ = 2;
+
 Channel::Status FromErrno() {
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Channel::Status::WAIT : Channel::Status::CLOSED;
 }
@@ -55,6 +61,11 @@ Channel::Status Channel::Handshake() {
     ERR_clear_error();
     const int result = SSL_do_handshake(tls);
     return result == 1 ? Status::READY : Failed(result);
+}
+
+size_t Channel::handshakeRoom() const {
+    if (!tls || !greeted || SSL_is_init_finished(tls)) return 0;
+    return HANDSHAKE_ROOM + ROOM_PER_BYTE_READ * size_t(BIO_number_read(SSL_get_rbio(tls)));
 }
 
 Channel::Status Channel::Read(std::string& into, size_t most) {

@@ -29,8 +29,9 @@ public:
 
     /// READY once the TLS handshake is over; at once in the clear.
     Status Handshake();
-    /// Whether a TLS handshake is under way: the client has spoken, and it is not over.
-    bool handshaking() const { return tls && greeted && !SSL_is_init_finished(tls); }
+    /// What OpenSSL holds for a TLS handshake under way, from when the client has spoken until it is over; 0 when
+    /// none is.
+    size_t handshakeRoom() const;
     /// Appends up to `most` bytes.
     Status Read(std::string& into, size_t most);
     /// Sends from the front of `bytes` and counts what went in `sent`.

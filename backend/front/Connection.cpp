@@ -18,10 +18,6 @@ constexpr size_t READ_SIZE = 16 * 1024;
 constexpr size_t READ_BUDGET = 16 * READ_SIZE;
 /// How long the rest of a body too large to read is dropped for, after its answer.
 constexpr auto DRAIN_TIME = std::chrono::seconds(2);
-/// What OpenSSL keeps for a handshake under way once the client has spoken: about 47 KB, most of it room for the
-/// handshake's messages, which goes when the handshake is done.
-constexpr size_t HANDSHAKE_ROOM = 48 << 10;
-
 using For = Quotas::Room::For;
 
 /// Only a POST under the base path goes on; everything else is turned away before its body is read.
@@ -243,7 +239,7 @@ void Connection::Respond(int status, const std::string& body, Clock::time_point 
 }
 
 bool Connection::Settle(For what) {
-    const size_t handshake = channel->handshaking() ? HANDSHAKE_ROOM : 0;
+    const size_t handshake = channel->handshakeRoom();
     const size_t others = working + reply.capacity() + handshake;
     const bool small =
         handshake == 0 && std::max({reader.bodyLength(), workingLength, reply.size()}) < Quotas::SMALL_REQUEST;
