@@ -30,7 +30,8 @@ public:
     std::string Handle(std::string_view path, std::string_view form, std::string_view peer = {});
     static bool Serves(std::string_view path);
 
-    /// Runs `work` as one transaction between requests. For tools and tests: no request leads here.
+    /// Runs `work` as one transaction between requests. For tools, tests and the program that embeds the server: no
+    /// request leads here.
     void WithStore(const std::function<void(Store&)>& work);
 
     const Rules& rules() const { return settings.rules; }
