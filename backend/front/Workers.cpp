@@ -6,12 +6,6 @@
 #include "backend/front/EventLoop.h"
 
 namespace Backend::Front {
-namespace {
-
-/// A form larger than nearly all, which takes the server a millisecond or more to read.
-constexpr size_t LARGE_FORM = 64 << 10;
-
-} // namespace
 
 Workers::Workers(Server& server, int count) : server(server), mostOnLarge(std::max(1, count / 2)) {
     for (int i = 0; i < count; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
@@ -20,7 +14,7 @@ Workers::Workers(Server& server, int count) : server(server), mostOnLarge(std::m
 void Workers::Add(EventLoop& loop, uint64_t client, Connection::Request request, std::string peer) {
     {
         const std::lock_guard lock(mutex);
-        TakenInTurn<Job>& jobs = request.form.size() > LARGE_FORM ? largeJobs : smallJobs;
+        TakenInTurn<Job>& jobs = request.form.size() >= Quotas::SMALL_REQUEST ? largeJobs : smallJobs;
         jobs.Push(peer, {&loop, client, std::move(request), peer});
     }
     waiting.notify_one();
