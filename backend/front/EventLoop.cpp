@@ -227,6 +227,8 @@ void EventLoop::Sweep(Clock::time_point now) {
     // The allocator keeps what was freed in the middle of its heaps, beyond what the budget counts, until asked.
     if (shared.quotas.Released(TRIM_AFTER)) malloc_trim(0);
     for (const std::string& line : shared.quotas.Report(now)) Engine::Log::Warning(line);
+    if (shared.handshakes)
+        if (const std::optional<std::string> line = shared.handshakes->Report(now)) Engine::Log::Warning(*line);
     std::erase_if(clients, [&](const auto& client) {
         if (!client.second->Overdue(now)) return false;
         client.second->Close();

@@ -49,7 +49,11 @@ bool HandshakeBudget::Admit(const std::string& peer, Clock::time_point now, bool
         const size_t addresses = last.byAddress.size() + newcomers +
                                  (inLast == last.byAddress.end() && inCurrent == current.byAddress.end());
         const double share = allowed / double(addresses);
-        if (mine >= (behind ? std::min(share, FEW) : share)) return false;
+        if (mine >= (behind ? std::min(share, FEW) : share)) {
+            ++turnedAway;
+            turnedAwayBehind += behind;
+            return false;
+        }
     }
     const auto [counted, added] = current.byAddress.try_emplace(peer, 0);
     counted->second += 1;
@@ -61,6 +65,17 @@ bool HandshakeBudget::Admit(const std::string& peer, Clock::time_point now, bool
 void HandshakeBudget::Spend(Clock::duration taken) {
     const std::lock_guard lock(mutex);
     current.spent += taken;
+}
+
+std::optional<std::string> HandshakeBudget::Report(Clock::time_point now) {
+    const std::lock_guard lock(mutex);
+    if (turnedAway == 0 || (lastReport && now - *lastReport < 1s)) return std::nullopt;
+    std::string line =
+        "New TLS connections turned away for the time their handshakes would take: " + std::to_string(turnedAway) +
+        ", of which " + std::to_string(turnedAwayBehind) + " while a loop was behind";
+    turnedAway = turnedAwayBehind = 0;
+    lastReport = now;
+    return line;
 }
 
 } // namespace Backend::Front

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +27,9 @@ public:
     bool Admit(const std::string& peer, Clock::time_point now, bool behind = false);
     /// Counts the time that a step of a handshake took.
     void Spend(Clock::duration taken);
+    /// A line for the log that counts the connections turned away since the last one, at most once a second and only
+    /// when some were.
+    std::optional<std::string> Report(Clock::time_point now);
 
 private:
     /// What one second held.
@@ -48,6 +52,10 @@ private:
     Second last;
     /// The addresses of this second that the last did not have.
     size_t newcomers = 0;
+    /// Turned away since the last report, and of those, while a loop was behind.
+    size_t turnedAway = 0;
+    size_t turnedAwayBehind = 0;
+    std::optional<Clock::time_point> lastReport;
 };
 
 } // namespace Backend::Front

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -46,6 +47,24 @@ TEST(HandshakeBudget, ALoopThatIsBehindBeginsOnlyThoseOfAddressesThatBeganHardly
     EXPECT_TRUE(budget.Admit("198.51.100.9", start, true));
     EXPECT_FALSE(budget.Admit("198.51.100.9", start, true));
     EXPECT_TRUE(budget.Admit("203.0.113.1", start, false)) << "the budget itself is not used up";
+}
+
+TEST(HandshakeBudget, CountsWhatItTurnsAwayForTheLogAtMostOnceASecond) {
+    HandshakeBudget budget(100ms);
+    const Clock::time_point start = Clock::time_point() + 1h;
+    EXPECT_EQ(budget.Report(start), std::nullopt) << "nothing turned away, nothing to say";
+    EXPECT_EQ(Begin(budget, "203.0.113.1", 14, 10ms, start), 10);
+    EXPECT_EQ(Begin(budget, "203.0.113.2", 1, 10ms, start), 1);
+    EXPECT_TRUE(budget.Admit("203.0.113.2", start, true));
+    EXPECT_FALSE(budget.Admit("203.0.113.2", start, true)) << "past hardly any while a loop is behind";
+    const std::string line =
+        "New TLS connections turned away for the time their handshakes would take: 5, of which 1 while a loop was "
+        "behind";
+    EXPECT_EQ(budget.Report(start), line);
+    EXPECT_EQ(Begin(budget, "203.0.113.1", 1, 10ms, start + 500ms), 0);
+    EXPECT_EQ(budget.Report(start + 500ms), std::nullopt) << "within the second of the last line";
+    EXPECT_NE(budget.Report(start + 1s), std::nullopt);
+    EXPECT_EQ(budget.Report(start + 3s), std::nullopt) << "all told already";
 }
 
 TEST(HandshakeBudget, LearnsWhatAHandshakeCostsFromThoseThatRan) {
