@@ -15,10 +15,16 @@ int main(int argc, char** argv) {
     try {
         Engine::Window window("Slinkwell", options.size);
         if (const auto icon = Engine::Texture::Find("app_icon")) window.SetIcon(*icon);
-        Program program(options);
-        program.Start();
-        window.Run();
-        return 0;
+        try {
+            Program program(options);
+            program.Start();
+            window.Run();
+            return 0;
+        } catch (const std::exception& error) {
+            std::cerr << "slinkwell: " << error.what() << '\n';
+            window.ShowError("Slinkwell cannot start", error.what());
+            return 1;
+        }
     } catch (const std::exception& error) {
         std::cerr << "slinkwell: " << error.what() << '\n';
         return 1;

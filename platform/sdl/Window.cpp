@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "platform/render/Graphics.h"
@@ -90,6 +92,25 @@ void Window::SetIcon(const Texture& icon) {
                                                               icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
+}
+
+void Window::ShowError(const std::string& title, const std::string& message) const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") return;
+    // The desktop's dialog keeps each line on one line, however wide.
+    constexpr size_t WIDEST = 64;
+    std::string wrapped;
+    size_t lineStart = 0;
+    for (size_t at = 0; at < message.size();) {
+        const size_t wordEnd = std::min(message.find(' ', at), message.size());
+        if (wrapped.size() > lineStart && wrapped.size() - lineStart + wordEnd - at > WIDEST) {
+            wrapped.back() = '\n';
+            lineStart = wrapped.size();
+        }
+        wrapped.append(message, at, wordEnd + 1 - at);
+        at = wordEnd + 1;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr);
 }
 
 void Window::Hide() {

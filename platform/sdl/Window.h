@@ -30,6 +30,9 @@ public:
     ~Window() override;
 
     void SetIcon(const Texture& icon);
+    /// Tells the player, in a dialog of the desktop's, why the game cannot go on, for a game started from a menu shows
+    /// no terminal. Returns once the dialog is closed; off screen it shows nothing.
+    void ShowError(const std::string& title, const std::string& message) const;
     /// As the desktop does when the window is minimised: frames go on at the hidden rate, and nothing is drawn.
     void Hide();
 
