@@ -25,6 +25,8 @@ constexpr size_t REQUEST_ID_BYTES = 8;
 
 /// From a player id to its token.
 std::map<std::string, std::string> tokenCache;
+/// What the last status that the server answered told it the player wears.
+std::pair<std::optional<int>, std::optional<int>> toldWorn;
 /// A ping before this moment sends nothing.
 double lastPingTime = 0;
 
@@ -162,9 +164,21 @@ void GetStatus(const std::string& playerName, OnSuccess onSuccess, OnError onErr
     // The account keeps what the player wears, for a device that has lost its preferences. A device that knows no
     // choice of its own says nothing, and takes the account's from the reply.
     const GameData& player = GameData::instance();
-    if (const auto snake = player.GetChosenSnake()) params.Add("wornSnake", *snake);
-    if (const auto deco = player.GetChosenDeco()) params.Add("wornDeco", *deco);
-    Send(API_EP_STATUS, params, onSuccess, forgetDeniedToken);
+    const std::pair worn{player.GetChosenSnake(), player.GetChosenDeco()};
+    if (worn.first) params.Add("wornSnake", *worn.first);
+    if (worn.second) params.Add("wornDeco", *worn.second);
+    const OnSuccess noteWorn = [worn, onSuccess](const Json& body) {
+        onSuccess(body);
+        // Where the game told nothing, what the reply made it wear is the account's already.
+        const GameData& now = GameData::instance();
+        toldWorn = {worn.first ? worn.first : now.GetChosenSnake(), worn.second ? worn.second : now.GetChosenDeco()};
+    };
+    Send(API_EP_STATUS, params, noteWorn, forgetDeniedToken);
+}
+
+bool HasUntoldWorn() {
+    const GameData& player = GameData::instance();
+    return toldWorn != std::pair{player.GetChosenSnake(), player.GetChosenDeco()};
 }
 
 void Ping(OnSuccess onSuccess, OnError onError) {

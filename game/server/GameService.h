@@ -88,6 +88,9 @@ void ClearCache(const std::string& key);
 void GetToken(const std::string& playerId, const std::string& playerName, const std::string& wallet, OnText onSuccess,
               OnError onError);
 void GetStatus(const std::string& playerName, OnSuccess onSuccess, OnError onError);
+/// Whether the player has chosen what to wear since the last status that the server answered, which keeps it with the
+/// account.
+bool HasUntoldWorn();
 /// Within ten seconds of the last one it sends nothing, and the body is null.
 void Ping(OnSuccess onSuccess, OnError onError);
 /// Asking is what grants today's reward. The reply is reused until the day is over.

@@ -2,6 +2,7 @@
 
 #include "framework/storage/device/DeviceUtil.h"
 #include "framework/ui/localization/Localization2.h"
+#include "game/screens/run/KeptFinish.h"
 #include "game/server/AuthService.h"
 #include "game/server/GameService.h"
 #include "platform/base/Config.h"
@@ -47,8 +48,10 @@ bool PanelError::ShowDiskFull() {
     if (!Config::Text("API_HOST").empty() || !Paths::hasData()) return false;
     const auto room = DiskRoom::Of(Paths::data());
     if (!room || !room->isFull()) return false;
-    const std::string advice = Format(Localization2::Get("@error.disk.text"), Paths::data().string(),
-                                      room->mountPoint.string(), room->availableText());
+    // A finished run waiting for the server is the player's first worry, and it is safe.
+    const bool keepsRun = KeptFinish::instance().IsSafe(AuthService::playerId());
+    const std::string advice = Format(Localization2::Get(keepsRun ? "@error.disk.kept" : "@error.disk.text"),
+                                      Paths::data().string(), room->mountPoint.string(), room->availableText());
     widDiskFull->FindChild("advice")->GetComponent<Label>()->SetText(advice);
     return true;
 }

@@ -4,7 +4,7 @@
 
 /// "error": says why a call to the server failed. Only its button closes it, and an outdated game never gets past it.
 /// When the server inside the game fails while the data folder's disk is full, that is what it says, naming the folder
-/// and the disk.
+/// and the disk, and that a finished run still on its way to the server is kept until there is room.
 class PanelError : public PanelBase {
 public:
     /// Opens the dialog, and takes the usual step once the player has read it: a lost session leads to the title, a

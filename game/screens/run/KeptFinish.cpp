@@ -95,11 +95,13 @@ void KeptFinish::Save(Json changed) {
     // Held in memory whatever the disk says, and on the disk too with the next save that succeeds.
     record = std::move(changed);
     if (!path) return;
+    isSaved = false;
     try {
         Open();
         const std::string text = record.dump();
         if (text.size() > file->room()) file->Grow(std::max(2 * text.size(), 2 * file->room()));
         file->Save(text);
+        isSaved = true;
     } catch (const std::runtime_error& failure) {
         Log::Warning(std::string("The finished run could not be kept: ") + failure.what());
     }
@@ -114,6 +116,10 @@ void KeptFinish::Keep(const DReqGameResult& play, const std::string& account) {
 
 std::optional<DReqGameResult> KeptFinish::Kept(const std::string& account) const {
     return record.contains(account) ? FromJson(record[account]) : std::nullopt;
+}
+
+bool KeptFinish::IsSafe(const std::string& account) const {
+    return isSaved && path && Kept(account).has_value();
 }
 
 void KeptFinish::Forget(const DReqGameResult& play) {

@@ -40,6 +40,9 @@ public:
     /// Takes the place of what the account had kept, and returns once it is saved, or has failed to be.
     void Keep(const DReqGameResult& play, const std::string& account);
     std::optional<DReqGameResult> Kept(const std::string& account) const;
+    /// Whether a run of the account waits for the server and is saved where neither a kill nor a full disk loses it,
+    /// so that it counts once there is room again.
+    bool IsSafe(const std::string& account) const;
     /// Forgets the run if it is kept, whichever account kept it.
     void Forget(const DReqGameResult& play);
     /// Whether the server has judged a finish that met this state, be it paid or refused: the same finish would meet
@@ -60,6 +63,8 @@ private:
     std::unique_ptr<Engine::ReservedFile> file;
     /// Leads from an account to its run.
     Engine::Json record = Engine::Json::object();
+    /// Whether the file holds `record` as it stands, or there is no file to hold it.
+    bool isSaved = true;
     /// The accounts whose run an earlier launch left, and which this launch has not sent.
     std::set<std::string> leftBehind;
 };

@@ -42,7 +42,12 @@ void PanelTitle::OnAwake() {
 
 void PanelTitle::OnBecameTopPanel() {
     PanelBase::OnBecameTopPanel();
-    if (widMenu->activeSelf()) widRemainTimer->Touch();
+    if (!widMenu->activeSelf()) return;
+    widRemainTimer->Touch();
+    // A snake or hat chosen in a dialog of the title reaches the account now, not at the next visit: a player who
+    // quits from here and then loses the preferences would wear it no longer. A failure waits for the next status.
+    if (GameService::HasUntoldWorn())
+        GameService::GetStatus(AuthService::playerName(), {this, [](const Json&) {}}, {this, [](ResponseState) {}});
 }
 
 void PanelTitle::OnStart() {

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "backend/EmbeddedTransport.h"
 #include "game/screens/run/KeptFinish.h"
 #include "game/server/AuthService.h"
@@ -131,4 +135,27 @@ TEST_F(KeptRun, ARunThatAnOlderVersionKeptInThePreferencesIsTakenOverForTheLastA
     EXPECT_EQ(taken->score, 29);
     EXPECT_EQ(taken->logd, "old");
     EXPECT_FALSE(Engine::Preferences::HasKey(FORMER_KEY));
+}
+
+TEST_F(KeptRun, IsSafeOnlyWhileItsFileHoldsIt) {
+    KeptFinish launch(file);
+    EXPECT_TRUE(launch.IsSafe(PLAYER));
+    EXPECT_FALSE(launch.IsSafe(OTHER));
+
+    // A run larger than the file may grow to now stays in memory alone, as on a disk that filled during it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    DReqGameResult large = run;
+    large.logd = std::string(100'000, 'x');
+    launch.Keep(large, PLAYER);
+    setrlimit(RLIMIT_FSIZE, &before);
+    ASSERT_TRUE(launch.Kept(PLAYER));
+    EXPECT_FALSE(launch.IsSafe(PLAYER));
+
+    launch.Keep(run, PLAYER);
+    EXPECT_TRUE(launch.IsSafe(PLAYER)) << "saved again once there is room";
 }

@@ -182,6 +182,7 @@ played_on_full_disk() {
 case=full-clear
 data=$scratch/$case
 if played_on_full_disk full_clear.steps "a clear on a full disk"; then
+    grep -q "your last run is kept safe" "$scratch/$case.log" || fail "the full disk's message does not say the clear is kept"
     mapfile -t holdings < <(grep '^HOLDINGS' "$scratch/$case.log")
     read -r _ _ coins _ lives _ cleared _ <<< "${holdings[0]}"
     read -r _ _ paid_coins _ paid_lives _ paid_cleared _ <<< "${holdings[1]}"
