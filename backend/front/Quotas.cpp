@@ -6,6 +6,8 @@ namespace Backend::Front {
 namespace {
 
 constexpr auto REPORT_EVERY = std::chrono::seconds(1);
+/// What an address holds that holds hardly anything: a few handshakes, or a few small requests.
+constexpr size_t LIGHT_ADDRESS = 4 * Quotas::SMALL_REQUEST;
 
 /// A size as an operator sets it.
 std::string SizeText(size_t bytes) {
@@ -57,10 +59,13 @@ bool Quotas::Change(const std::string& peer, const Room& from, const Room& to) {
     Address& address = addresses.at(peer);
     if (to.held > from.held || Expected(to) > Expected(from)) {
         const size_t more = to.held - std::min(from.held, to.held);
-        // Large requests and handshakes leave the room kept for small requests to them.
-        const size_t budget = to.small ? limits.bytes : limits.bytes - limits.bytesForSmall;
-        const size_t free = budget - std::min(budget, totalBytes);
         const size_t expected = address.expected - Expected(from) + Expected(to);
+        // Large requests and handshakes leave the room kept for small requests to them. But a request over TLS needs
+        // its handshake first, so that of an address that holds hardly anything may use that room too: however many
+        // stalled handshakes fill the rest, a newcomer still gets in.
+        const bool small = to.small || (to.what == Room::For::HANDSHAKE && expected <= LIGHT_ADDRESS);
+        const size_t budget = small ? limits.bytes : limits.bytes - limits.bytesForSmall;
+        const size_t free = budget - std::min(budget, totalBytes);
         // Nor more than would be left free: however many addresses fill the budget, they leave room for the next.
         const bool overShare = expected > limits.bytesPerAddress;
         if (overShare || more > free || expected > free - more) {

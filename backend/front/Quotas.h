@@ -44,7 +44,8 @@ public:
         /// so that the address cannot promise itself more than its share. Only its address counts it, never the
         /// server, since a head costs nothing to send.
         size_t expected = 0;
-        /// Whether it is for a request under `SMALL_REQUEST` and its reply: not for a handshake.
+        /// Whether it is for a request under `SMALL_REQUEST` and its reply: not for a handshake, which may use the
+        /// room kept for those only while its address holds hardly anything.
         bool small = true;
         For what = For::REQUEST;
     };

@@ -734,9 +734,9 @@ void NewConnectionsBesideReplayedHellos(benchmark::State& state, const char* gro
 }
 
 /// That many connections from loopback addresses, 60 on each, that each send a TLS client's greeting and then nothing
-/// more: the most memory that the process took while the server answered them, and what it held 10 s after they had
-/// all hung up. The connections are made by a child process, since both ends of so many would take more files than
-/// one process may open.
+/// more: the most memory that the process took while the server answered them, what it held 10 s after they had all
+/// hung up, and how long the requests of new players over TLS took meanwhile. The connections are made by a child
+/// process, since both ends of so many would take more files than one process may open.
 void MemoryBesideStalledHandshakes(benchmark::State& state) {
     const int count = int(state.range(0));
     const std::string hello = RecordedHello("X25519:P-256");
@@ -767,15 +767,24 @@ void MemoryBesideStalledHandshakes(benchmark::State& state) {
     }
     double most = 0, after = 0;
     const double before = double(Resident()) / MEGABYTE;
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::string ping = crowded.forms.front();
+    std::vector<double> fresh;
+    int newcomers = 0;
     for (auto _ : state) {
         const Backend::HttpFront front(crowded.server, secure);
-        const auto port = htons(uint16_t(PortOf(front.address().substr(0, front.address().rfind('/')))));
+        const int number = PortOf(front.address().substr(0, front.address().rfind('/')));
+        const auto port = htons(uint16_t(number));
         char done = 0;
         if (write(toChild[1], &port, sizeof port) != sizeof port || read(fromChild[0], &done, 1) != 1)
             return state.SkipWithError("The connections were not made");
-        // While the server answers the last of them, and for as long again as they took.
-        for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end;) {
+        // While the server answers the last of them, and for as long again as they took, new players come, each from
+        // an address of its own.
+        for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end; ++newcomers) {
             most = std::max(most, double(Resident()) / MEGABYTE);
+            const std::string from = "127.0.9." + std::to_string(1 + newcomers % 250);
+            if (const std::optional<double> taken = AskOnANewConnection(tls.get(), from, number, ping))
+                fresh.push_back(*taken);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         if (write(toChild[1], &done, 1) != 1) return state.SkipWithError("The connections stayed");
@@ -790,6 +799,8 @@ void MemoryBesideStalledHandshakes(benchmark::State& state) {
     state.counters["resident_mb_before"] = before;
     state.counters["resident_mb_at_most"] = most;
     state.counters["resident_mb_10s_after"] = after;
+    Report(state, "new_", fresh);
+    state.counters["new_failed"] = double(newcomers) - double(fresh.size());
 }
 
 /// Each case is one round of `ROUND_LENGTH`, timed by the clock on the wall.
@@ -936,6 +947,7 @@ BENCHMARK(NewConnectionsBesidePromisingHeads)->Iterations(1)->UseRealTime()->Uni
 BENCHMARK(MemoryBesideStalledHandshakes)
     ->ArgName("handshakes")
     ->Arg(12'000)
+    ->Arg(18'900)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -88,6 +88,33 @@ TEST(Quotas, ABodysLengthCountsOnlyAgainstItsAddressAndLargeRequestsLeaveSmallOn
     EXPECT_EQ(quotas.bytes(), 750u);
 }
 
+TEST(Quotas, AHandshakeOfAnAddressThatHoldsHardlyAnythingMayUseTheRoomKeptForSmallRequests) {
+    constexpr size_t HANDSHAKE = 50 << 10;
+    Quotas quotas({.connections = 1000,
+                   .connectionsPerAddress = 20,
+                   .newConnectionsPerSecond = 20,
+                   .bytes = 40 * HANDSHAKE,
+                   .bytesPerAddress = 20 * HANDSHAKE,
+                   .bytesForSmall = 10 * HANDSHAKE});
+    const Clock::time_point start;
+    const Quotas::Room handshake{.held = HANDSHAKE, .small = false, .what = Quotas::Room::For::HANDSHAKE};
+    std::vector<Quotas::Share> held;
+    // Stalled handshakes, ten from each of a crowd of addresses, until the room not kept for small requests is full.
+    for (int address = 1; quotas.bytes() < 29 * HANDSHAKE; ++address)
+        for (int i = 0; i < 10; ++i) {
+            held.push_back(*quotas.Admit("192.0.2." + std::to_string(address), start));
+            held.back().Hold(handshake);
+        }
+    EXPECT_LE(quotas.bytes(), 30 * HANDSHAKE) << "the stalled handshakes took the room kept for small requests";
+
+    held.push_back(*quotas.Admit("192.0.2.1", start));
+    EXPECT_FALSE(held.back().Hold(handshake)) << "an address that holds ten took the room kept for small requests";
+    for (const char* newcomer : {"198.51.100.7", "198.51.100.8"}) {
+        held.push_back(*quotas.Admit(newcomer, start));
+        EXPECT_TRUE(held.back().Hold(handshake)) << newcomer << " could not begin its handshake";
+    }
+}
+
 TEST(Quotas, CountsWhatItRefusesForTheLogAtMostOnceASecond) {
     Quotas quotas(LIMITS);
     const Clock::time_point start;
