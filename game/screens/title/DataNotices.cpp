@@ -24,6 +24,8 @@ bool Holds(const std::string& panelType) {
 
 std::vector<std::string> Take() {
     const std::lock_guard lock(mutex);
+    // A fresh start says what became of the account, and "your account is safe" beside it would be untrue.
+    if (std::ranges::find(waiting, RECORDS_LOST) != waiting.end()) std::erase(waiting, SETTINGS_RESET);
     return std::exchange(waiting, {});
 }
 

@@ -22,7 +22,8 @@ inline constexpr const char* PLAYER_NOT_FOUND = "notice_player_not_found";
 void Add(const std::string& panelType);
 /// Whether a panel type waits to be shown.
 bool Holds(const std::string& panelType);
-/// The notices not shown yet, in the order they came, and forgets them.
+/// The notices not shown yet, in the order they came, and forgets them. Where the server's records were lost, the
+/// settings' notice is left out, since it tells the player that the account is safe.
 std::vector<std::string> Take();
 
 } // namespace DataNotices

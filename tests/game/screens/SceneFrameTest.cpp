@@ -7,6 +7,7 @@
 #include "game/screens/common/PanelBase.h"
 #include "game/screens/scenes/SceneBase.h"
 #include "platform/assets/Types.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -181,3 +182,22 @@ TEST_F(SceneFrame, ARequestIsRepeatedAfterFaultsButNotAfterARefusal) {
 }
 
 } // namespace
+
+TEST_F(SceneFrame, EachDialogPopsInWithOneSound) {
+    Enter("SceneTitle");
+    // A notice without a cross sounds like any other card, and an error like an error alone.
+    const std::pair<const char*, const char*> cases[] = {{"confirm_exit", "dialog_open"},
+                                                         {"notice_settings_reset", "dialog_open"},
+                                                         {"agreement", "dialog_open"},
+                                                         {"error", "error"}};
+    for (const auto& [panel, sound] : cases) {
+        Audio::Stop("dialog_open");
+        Audio::Stop("error");
+        const auto opened = navigation().PushPanel(panel);
+        Frames::Run(3);
+        EXPECT_TRUE(Audio::IsPlaying(sound)) << panel;
+        EXPECT_FALSE(Audio::IsPlaying("dialog_open") && Audio::IsPlaying("error")) << panel;
+        navigation().PopPanel(opened);
+        Frames::RunFor(0.5);
+    }
+}
