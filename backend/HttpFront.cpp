@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -122,7 +123,8 @@ struct HttpFront::Running {
                                               .deadlines = DeadlinesOf(server.limits()),
                                               .quotas = quotas,
                                               .workers = *workers,
-                                              .handshakes = this->tls ? &handshakes : nullptr};
+                                              .handshakes = this->tls ? &handshakes : nullptr,
+                                              .accepting = &accepting};
         try {
             for (unsigned i = 0; i < loopCount; ++i) loops.push_back(std::make_unique<Front::EventLoop>(shared));
         } catch (...) {
@@ -145,6 +147,7 @@ struct HttpFront::Running {
     TlsContext tls;
     Front::Quotas quotas;
     Front::HandshakeBudget handshakes;
+    std::mutex accepting;
     std::unique_ptr<Front::Workers> workers;
     std::vector<std::unique_ptr<Front::EventLoop>> loops;
 };

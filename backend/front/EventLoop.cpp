@@ -145,6 +145,8 @@ void EventLoop::Accept(Clock::time_point now) {
     for (int turn = 0; turn < ACCEPTS_PER_TURN; ++turn) {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
+        std::unique_lock<std::mutex> accepting;
+        if (shared.accepting) accepting = std::unique_lock(*shared.accepting);
         const int socket =
             accept4(shared.listener, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
@@ -152,6 +154,7 @@ void EventLoop::Accept(Clock::time_point now) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) TurnAway();
             return;
         }
+        if (accepting) accepting.unlock();
         std::optional<Quotas::Share> share = shared.quotas.Admit(PeerAddress(address), now);
         const bool behind = handshakesWaiting.size() >= MOST_HANDSHAKES_WAITING;
         // Turned away before any of its bytes is read, which is all that refusing it costs.

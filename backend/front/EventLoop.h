@@ -32,6 +32,9 @@ public:
         Workers& workers;
         /// What the loops' TLS handshakes may take; none in the clear.
         HandshakeBudget* handshakes = nullptr;
+        /// Held while a loop accepts, so that the file that one gives up to turn a connection away when the process
+        /// has none left is not taken by another's accept, which would leave the first with no file to give up.
+        std::mutex* accepting = nullptr;
     };
 
     explicit EventLoop(const Shared& shared);

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -564,8 +566,11 @@ TEST_F(SlowClients, OutOfFilesTheServerTurnsConnectionsAwayAndRecovers) {
     files.rlim_cur = rlim_t(open + 10);
     setrlimit(RLIMIT_NOFILE, &files);
 
-    for (const SlowClient& client : clients)
-        ASSERT_EQ(connect(client.socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const SlowClient& client : clients) {
+        // One turned away at once may be reset before its connect returns.
+        const int made = connect(client.socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ASSERT_TRUE(made == 0 || errno == ECONNRESET) << std::strerror(errno);
+    }
     // A loop may be slow to take its turn on a busy machine, so the connections are given a while to be turned away.
     const auto turnedAway = [&] {
         return std::ranges::count_if(
