@@ -54,11 +54,6 @@ void PanelTitle::BindButtons() {
         ReportTitleAction(TitleActions::challenge);
         PushPanel("endless_ready");
     });
-    btnPlayEndlessLocked->onClick.Add({this, [this] {
-                                           if (!navigation().HasToastMessage())
-                                               navigation().ShowToastMessage("@title.endless_locked_tap",
-                                                                             "Kit/ToastMessage");
-                                       }});
     unlessBusy(btnOption, [this] {
         ReportTitleAction(TitleActions::option);
         PushPanel<PanelOption>("option")->Init(true);
