@@ -69,6 +69,4 @@ void Collection::Adopt(int id) {
 
 void Collection::Wear(int id) {
     selectedId.Reset(id);
-    // One that is worn has been seen.
-    MarkSeen(id);
 }

@@ -24,7 +24,7 @@ public:
     void MarkAllSeen();
 
     int selected() const { return selectedId.Get(); }
-    /// Wears it as the player's choice, which also marks it seen.
+    /// Wears it as the player's choice. Whether it is unseen does not change.
     int Select(int id);
     /// Whether the one worn is a choice that this device keeps, rather than the first owned for want of one.
     bool isChosen() const { return chosen; }

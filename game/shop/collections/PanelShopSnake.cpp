@@ -59,7 +59,7 @@ Routine PanelShopSnake::PresentSnake(int id) {
     dialog->Init(id);
     co_await Closed(dialog);
 
-    if (player.GetSelectedSnake() != selectedBefore) scrollView->FocusOn(player.GetSelectedSnake());
+    if (player.GetSelectedSnake() != selectedBefore) scrollView->OnAddedNewSnake();
     if (player.GetSnakes().size() == COLLECTION_SIZE) PushPanel("clear_all_snake");
 }
 

@@ -1,6 +1,7 @@
 #include "game/model/GameData.h"
 
 #include "framework/storage/prefs/EncryptedPlayerPrefs.h"
+#include "framework/storage/prefs/PreferenceArrays.h"
 #include "game/model/G.h"
 #include "game/model/Game.h"
 #include "game/model/GameSettings.h"
@@ -71,6 +72,24 @@ TEST_F(Player, WearsTheFirstSnakeWhenTheServerTakesTheWornOneAway) {
     EXPECT_EQ(SnakeColors::instance().GetBuyableSnakeIds().size(), 29u);
     data().SetSnakes({0, 101});
     EXPECT_EQ(Tavrin::EncryptedPlayerPrefs::GetInt("_SELECTED_CHARACTER", -1), 0);
+}
+
+TEST_F(Player, StaysNewWhenWornUntilItsCollectionClearsTheMarks) {
+    namespace Prefs = Tavrin::EncryptedPlayerPrefs;
+    data().AddSnake(102);
+    data().AddDeco(40303);
+    data().AdoptWorn({{"snake", 102}});
+    data().SetSelectedDeco(40303);
+    EXPECT_EQ(data().GetSelectedSnake(), 102);
+    EXPECT_EQ(data().GetNewSnakes(), std::vector{102});
+    EXPECT_EQ(data().GetNewDecos(), std::vector{40303});
+    EXPECT_EQ(Prefs::GetIntArray("_NEW_SNAKES", {}), std::vector{102});
+    data().ClearNewSnakes();
+    data().ClearNewDecos();
+    EXPECT_TRUE(data().GetNewSnakes().empty());
+    EXPECT_TRUE(data().GetNewDecos().empty());
+    EXPECT_TRUE(Prefs::GetIntArray("_NEW_DECOS", {40303}).empty());
+    EXPECT_EQ(data().GetSelectedDeco(), 40303);
 }
 
 TEST_F(Player, WearsWhatTheAccountWoreOnlyWhereItKeepsNoChoiceOfItsOwn) {

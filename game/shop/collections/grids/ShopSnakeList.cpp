@@ -17,16 +17,12 @@ void ShopSnakeList::Init() {
 }
 
 void ShopSnakeList::OnAddedNewSnake() {
-    const std::vector<int>& unseen = GameData::instance().GetNewSnakes();
-    if (unseen.empty()) return UpdateAllItem();
-    FocusOn(unseen.back());
-}
-
-void ShopSnakeList::FocusOn(int snakeId) {
     UpdateAllItem();
+    const std::vector<int>& unseen = GameData::instance().GetNewSnakes();
+    if (unseen.empty()) return;
     // A direct focus takes the first rows to be in sight already.
     ResetPosition();
-    FocusItem(FocusIndexOf(snakeId));
+    FocusItem(FocusIndexOf(unseen.back()));
 }
 
 int ShopSnakeList::FocusIndexOf(int snakeId) const {

@@ -17,8 +17,6 @@ public:
     void Init();
     /// Draws the cells again, and brings the newest snake into sight.
     void OnAddedNewSnake();
-    /// Draws the cells again, and brings that snake into sight.
-    void FocusOn(int snakeId);
 
 private:
     int FocusIndexOf(int snakeId) const;
