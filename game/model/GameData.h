@@ -39,10 +39,8 @@ public:
     bool IncrRuby(int amount, bool addToQueue);
     bool IncrItemTket(int amount, bool addToQueue) { return itemTket.Incr(amount, addToQueue); }
     bool IncrLife(int amount) { return life.Incr(amount, false); }
-    /// Moves queued gains into the balances, and shows what was withheld.
+    /// Moves queued gains into the balances.
     void ApplyRewardQueue();
-    /// Shows that balance without a gain that the server has paid, until the reward queue is applied.
-    void Withhold(ProductItemType type, int amount);
     void ApplyItemQueue() { itemTket.ApplyQueue(); }
     void ApplyMoneyQueue();
 

@@ -1,11 +1,9 @@
 #include "game/model/player/Balance.h"
 
-#include <utility>
-
 void Balance::Set(int amount, bool clearQueue) {
     if (clearQueue) queue.Reset(0);
     held.Reset(amount);
-    Show();
+    changed(amount);
 }
 
 bool Balance::Incr(int amount, bool addToQueue) {
@@ -18,14 +16,5 @@ bool Balance::Incr(int amount, bool addToQueue) {
 }
 
 void Balance::ApplyQueue() {
-    const bool wasWithheld = std::exchange(withheld, 0) != 0;
-    if (queue.Get() > 0)
-        Set(held.Get() + queue.Get(), true);
-    else if (wasWithheld)
-        Show();
-}
-
-void Balance::Withhold(int amount) {
-    withheld += amount;
-    Show();
+    if (queue.Get() > 0) Set(held.Get() + queue.Get(), true);
 }

@@ -31,17 +31,6 @@ bool GameData::IncrRuby(int amount, bool addToQueue) {
 void GameData::ApplyRewardQueue() {
     ApplyItemQueue();
     ApplyMoneyQueue();
-    life.ApplyQueue();
-}
-
-void GameData::Withhold(ProductItemType type, int amount) {
-    switch (type) {
-        case ProductItemType::coin: return coin.Withhold(amount);
-        case ProductItemType::ruby: return ruby.Withhold(amount);
-        case ProductItemType::life: return life.Withhold(amount);
-        case ProductItemType::tket: return itemTket.Withhold(amount);
-        default: return;
-    }
 }
 
 void GameData::ApplyMoneyQueue() {

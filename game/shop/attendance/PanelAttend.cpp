@@ -45,9 +45,6 @@ void PanelAttend::Read(const Json& body) {
     currIdx = ReplyFields::Int(today, "idx");
     claimed = ReplyFields::Flag(today, "reward");
     remainTime = ReplyFields::Int(today, "remainTime");
-    // The server has paid the gift, and the balances behind the card show it only once it is collected.
-    if (claimed)
-        for (const ChestProduct& gift : claimedRewards) GameData::instance().Withhold(gift.type, gift.amount);
 }
 
 void PanelAttend::Build() {

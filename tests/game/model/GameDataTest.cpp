@@ -44,19 +44,6 @@ TEST_F(Player, CannotOverspendAndSeesQueuedGainsOnlyOnceApplied) {
     EXPECT_EQ(GameService::ITEM_LOG().ToString(), "5,30,0,0,0,0,0,0");
 }
 
-TEST_F(Player, ShowsAGainThatTheServerPaidOnlyOnceItIsPresented) {
-    data().SetCoin(250, false);
-    data().Withhold(ProductItemType::coin, 50);
-    EXPECT_EQ(Shown("COIN"), 200);
-    EXPECT_EQ(data().GetCoin(), 250) << "it can be spent";
-    data().SetCoin(260, false);
-    EXPECT_EQ(Shown("COIN"), 210) << "a word from the server keeps it withheld";
-    data().ApplyRewardQueue();
-    EXPECT_EQ(Shown("COIN"), 260);
-    data().ApplyRewardQueue();
-    EXPECT_EQ(Shown("COIN"), 260);
-}
-
 TEST_F(Player, ShowsATicketBalanceHoweverItIsSet) {
     EXPECT_EQ(data().SetItem(ProductItemType::tket, 7), 7);
     EXPECT_EQ(Shown("ITEM_TKET"), 7);
