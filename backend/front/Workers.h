@@ -22,8 +22,10 @@ class EventLoop;
 /// envelope back to the loop that asked, until it is destroyed. A large form takes the server far longer to read than
 /// the small ones that nearly all requests are, so while small ones wait, no more than half the workers answer large
 /// ones: however many large forms come at once, a small request waits at most until one of those being answered is
-/// done, and the large ones still get their half. Of each kind, the addresses that wait take their turns, one request
-/// at a time: a crowd of connections from a few addresses delays a request of another by about one of each of theirs.
+/// done, and the large ones still get their half. Of each kind, the addresses that wait take turns weighted by what
+/// their requests cost, the bytes of the form and a kilobyte more: each address gets an equal share of the bytes
+/// answered, so a ping waits for about a kilobyte of each address ahead of it, not for a whole form of each, however
+/// many addresses send large forms, and an address that sends many small requests gets no more than its share.
 class Workers {
 public:
     Workers(Server& server, int count);

@@ -24,10 +24,15 @@
 #include "game/server/GameService.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Paths.h"
+#include "tools/bench/LoopbackClients.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using LoopbackClients::ConnectFrom;
+using LoopbackClients::FormCrowd;
+using LoopbackClients::Report;
+using LoopbackClients::RoomForConnections;
 
 constexpr int RANKED_ACCOUNTS = 100'000;
 constexpr int SIGNED_IN_PLAYERS = 1000;
@@ -85,39 +90,8 @@ CrowdedServer& Crowded(Scores scores) {
     return scores == Scores::shared ? sharedScores : distinctScores;
 }
 
-/// A socket connected to `port` on loopback from the address `from`; -1 when it cannot be.
-int ConnectFrom(const std::string& from, int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    address.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
-    close(socket);
-    return -1;
-}
-
-/// Files for that many more connections, which take one on both ends.
-void RoomForConnections(int count) {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, files.rlim_cur + 2 * rlim_t(count)));
-    setrlimit(RLIMIT_NOFILE, &files);
-}
-
 int PortOf(const std::string& origin) {
     return std::stoi(origin.substr(origin.rfind(':') + 1));
-}
-
-/// The p50, p95 and p99 of `milliseconds`, and the slowest, as counters whose names begin with `what`.
-void Report(benchmark::State& state, const std::string& what, std::vector<double> milliseconds) {
-    if (milliseconds.empty()) return state.SkipWithError("Nothing was answered");
-    std::ranges::sort(milliseconds);
-    state.counters[what + "p50_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters[what + "p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
-    state.counters[what + "p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters[what + "max_ms"] = milliseconds.back();
 }
 
 /// Connections from many loopback addresses that each send a byte of a request head every second, until destroyed.
@@ -259,71 +233,6 @@ private:
     std::jthread sender;
 };
 
-/// Connections from 16 loopback addresses that each send one well-formed request after another, each as soon as the
-/// last is answered, until destroyed.
-class FormCrowd {
-public:
-    FormCrowd(int port, int count, const std::string& form) {
-        if (count == 0) return;
-        RoomForConnections(count);
-        const std::string request =
-            "POST /js/api/status HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-            "application/x-www-form-urlencoded\r\nContent-Length: " +
-            std::to_string(form.size()) + "\r\n\r\n" + form;
-        for (int i = 0; i < count; ++i)
-            if (const int socket = ConnectFrom("127.0.6." + std::to_string(1 + i % ADDRESSES), port); socket >= 0) {
-                fcntl(socket, F_SETFL, O_NONBLOCK);
-                senders.push_back({socket});
-            }
-        sender = std::jthread([this, request](const std::stop_token& stop) {
-            std::vector<pollfd> watched(senders.size());
-            char bytes[16 << 10];
-            while (!stop.stop_requested()) {
-                for (size_t i = 0; i < senders.size(); ++i) {
-                    Sender& each = senders[i];
-                    // Sends what is left of its request; then reads its answer, which ends with its envelope.
-                    while (each.sent < request.size()) {
-                        const ssize_t count = send(each.socket, &request[each.sent], request.size() - each.sent,
-                                                   MSG_NOSIGNAL | MSG_DONTWAIT);
-                        if (count <= 0) break;
-                        each.sent += size_t(count);
-                    }
-                    for (ssize_t count; (count = recv(each.socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;) {
-                        each.received.append(bytes, size_t(count));
-                        const size_t head = each.received.find("\r\n\r\n");
-                        const size_t length = each.received.find("Content-Length: ");
-                        if (head == std::string::npos || length == std::string::npos) continue;
-                        if (each.received.size() < head + 4 + std::stoul(each.received.substr(length + 16))) continue;
-                        ++answered;
-                        each.received.clear();
-                        each.sent = 0;
-                    }
-                    watched[i] = {.fd = each.socket,
-                                  .events = short(each.sent < request.size() ? POLLOUT | POLLIN : POLLIN)};
-                }
-                poll(watched.data(), watched.size(), 10);
-            }
-        });
-    }
-    ~FormCrowd() {
-        sender = {};
-        for (const Sender& each : senders) close(each.socket);
-    }
-
-    std::atomic<uint64_t> answered = 0;
-
-private:
-    static constexpr int ADDRESSES = 16;
-    struct Sender {
-        int socket;
-        size_t sent = 0;
-        std::string received;
-    };
-
-    std::vector<Sender> senders;
-    std::jthread sender;
-};
-
 /// Clients that take their time on purpose, beside those that ask.
 struct Crowd {
     /// Each sends a byte of a head every second.
@@ -345,7 +254,7 @@ void ServerRequests(benchmark::State& state, const std::string& path, Scores sco
     const SlowClients slow(PortOf(origin), crowd.slowHeads);
     const LargeBodies large(PortOf(origin), crowd.largeBodies);
     const std::unique_ptr<Streamer> streamer = StreamerFor(crowd.stream, PortOf(origin));
-    const FormCrowd bulky(PortOf(origin), crowd.bulkyForms, crowded.bulkyForm);
+    const FormCrowd bulky(PortOf(origin), crowd.bulkyForms, 16, crowded.bulkyForm);
 
     std::mutex mutex;
     std::vector<double> milliseconds;
