@@ -165,6 +165,14 @@ how=$(on_own_disk all "$here/full_purchase.steps" | tail -n 1)
 echo "a purchase on a full disk: ${how/the journey ended with */played}"
 [ "${how#the journey ended with }" -gt 0 ] 2> /dev/null && fail "$(tail -n 2 "$scratch/$case.log")"
 [ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
+# Each time it says, in the language chosen, that the purchase is kept, and asks for nothing to be done again.
+if [ "$how" = "the journey ended with 0" ]; then
+    for kept in "your purchase is kept" "tu compra está a salvo" "dein Kauf ist sicher"; do
+        grep -q "^widDiskFull/advice .*$kept" "$scratch/$case.log" || fail "the full disk's message does not say: $kept"
+    done
+    grep -E "^widDiskFull/advice .*(try again|vuelve a intentarlo|noch einmal\.$)" "$scratch/$case.log" &&
+        fail "the full disk's message asks for the purchase to be tried again"
+fi
 
 # Plays steps on a file system of their own, which they fill and free, and answers whether they played to their end.
 played_on_full_disk() {
