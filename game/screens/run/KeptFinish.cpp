@@ -109,8 +109,11 @@ KeptFinish::~KeptFinish() = default;
 
 void KeptFinish::Prepare(bool endless) {
     // From its end until the server has answered, the run waits, and the preferences hear of it now, while there is
-    // room for them.
-    if (path) Preferences::SetInt(WAITING_KEY, 1);
+    // room for them: the disk may fill during the run.
+    if (path && Preferences::GetInt(WAITING_KEY) != 1) {
+        Preferences::SetInt(WAITING_KEY, 1);
+        Preferences::Flush();
+    }
     Open();
     if (!endless) return;
     for (const auto& file : files) {
