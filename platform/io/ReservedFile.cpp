@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -56,9 +57,14 @@ ReservedFile::ReservedFile(fs::path path, size_t room, Outlasts lasting)
         const fs::path aside = Files::SetAside(file);
         Log::Warning("The record " + file.string() + " was not a file. It was set aside as " + aside.string());
     }
-    if (!fs::exists(file)) Make();
+    const bool existed = fs::exists(file);
+    if (!existed) Make();
     Open();
-    if (Load()) return;
+    if (Load()) {
+        foundWhole = foundWhole && existed;
+        return;
+    }
+    foundWhole = false;
 
     close(std::exchange(descriptor, -1));
     const fs::path aside = Files::SetAside(file);
@@ -125,23 +131,31 @@ bool ReservedFile::Load() {
     if (!error && size > FileSize() && size % 2 == 0) capacity = size_t(size / 2) - HEADER_SIZE;
     std::string copy(HEADER_SIZE + capacity, '\0');
     bool isBlank = true;
+    foundWhole = true;
     for (off_t slot = 0; slot < 2; ++slot) {
         std::ranges::fill(copy, '\0');
         const ssize_t read = pread(descriptor, copy.data(), copy.size(), slot * off_t(copy.size()));
-        isBlank = isBlank && std::ranges::all_of(copy, [](char byte) { return byte == '\0'; });
-        if (read < ssize_t(HEADER_SIZE) || std::string_view(copy).substr(0, MAGIC.size()) != MAGIC) continue;
-        const std::string_view numberAndLength = std::string_view(copy).substr(MAGIC.size(), NUMBER_SIZE + LENGTH_SIZE);
-        const uint64_t found = Number(numberAndLength.substr(0, NUMBER_SIZE));
-        const size_t length = Number(numberAndLength.substr(NUMBER_SIZE));
-        if (length > size_t(read) - HEADER_SIZE || found <= number) continue;
-        const std::string_view content = std::string_view(copy).substr(HEADER_SIZE, length);
-        if (std::string_view(copy).substr(HEADER_SIZE - CHECK_SIZE, CHECK_SIZE) != Check(numberAndLength, content))
-            continue;
-        number = found;
-        saved = content;
+        if (std::ranges::all_of(copy, [](char byte) { return byte == '\0'; })) continue;
+        isBlank = false;
+        const auto whole = WholeCopy(std::string_view(copy).substr(0, size_t(std::max<ssize_t>(read, 0))));
+        // Whatever else is written there was a copy once.
+        foundWhole = foundWhole && whole;
+        if (!whole || whole->first <= number) continue;
+        number = whole->first;
+        saved = whole->second;
     }
     // A new file holds nothing yet; a file of another size, or with nothing whole in it, is not what we made.
     return !error && size == FileSize() && (number > 0 || isBlank);
+}
+
+std::optional<std::pair<uint64_t, std::string>> ReservedFile::WholeCopy(std::string_view copy) {
+    if (copy.size() < HEADER_SIZE || copy.substr(0, MAGIC.size()) != MAGIC) return std::nullopt;
+    const std::string_view numberAndLength = copy.substr(MAGIC.size(), NUMBER_SIZE + LENGTH_SIZE);
+    const size_t length = Number(numberAndLength.substr(NUMBER_SIZE));
+    if (length > copy.size() - HEADER_SIZE) return std::nullopt;
+    const std::string_view content = copy.substr(HEADER_SIZE, length);
+    if (copy.substr(HEADER_SIZE - CHECK_SIZE, CHECK_SIZE) != Check(numberAndLength, content)) return std::nullopt;
+    return std::pair(Number(numberAndLength.substr(0, NUMBER_SIZE)), std::string(content));
 }
 
 void ReservedFile::Save(std::string_view content) {

@@ -3,8 +3,10 @@
 #include <sys/types.h>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -39,15 +41,21 @@ public:
 
     const std::filesystem::path& path() const { return file; }
     size_t room() const { return capacity; }
+    /// Whether the file was found as its saves left it: there, of its size, and with no copy in it spoilt, whether
+    /// by a save cut short or by damage. One made now, or set aside, was not.
+    bool wasWhole() const { return foundWhole; }
 
 private:
     /// Makes the file anew, holding `content` as the copy of the current number when it is not empty.
     void Make(std::string_view content = {}) const;
     void Open();
-    /// Answers false for a file that is not one of ours, or has been damaged.
+    /// Answers false for a file that is not one of ours, or has been damaged. Notes in `foundWhole` whether every copy
+    /// in it was whole too.
     bool Load();
     size_t FileSize() const;
     static std::string Copy(uint64_t number, std::string_view content);
+    /// The number and the content of a copy that is whole.
+    static std::optional<std::pair<uint64_t, std::string>> WholeCopy(std::string_view copy);
     /// Where the copy of that number lies.
     off_t Slot(uint64_t number) const;
 
@@ -57,6 +65,7 @@ private:
     int descriptor = -1;
     uint64_t number = 0;
     std::string saved;
+    bool foundWhole = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/io/DiskRoom.h"
@@ -35,11 +36,21 @@ void FreeDisk(Driver& driver, const Arguments&) {
     if (driver.isLaunched()) driver.RunFrames();
 }
 
+/// As a device loses a file of the game's, which the game finds missing when it starts.
+void LoseFile(Driver& driver, const Arguments& arguments) {
+    const std::string& name = arguments[0];
+    if (driver.isLaunched()) throw Failure("a file can only be lost before the launch");
+    if (name.find('/') != std::string::npos || name == "." || name == "..")
+        throw Failure(name + " is not the name of a file in the data folder");
+    if (!std::filesystem::remove(driver.options.dataDir / name)) throw Failure("there is no " + name + " to lose");
+}
+
 } // namespace
 
 void AddDiskCommands(Commands& commands) {
     commands.AddSetUp("fill disk", FillDisk);
     commands.AddSetUp("free disk", FreeDisk);
+    commands.AddSetUp("lose NAME", LoseFile);
 }
 
 } // namespace Drive

@@ -15,14 +15,14 @@
 using namespace Engine;
 using namespace Tavrin;
 
-void PanelError::Show(ResponseState state, Action retry, Action giveUp) {
+void PanelError::Show(ResponseState state, Action retry, Action giveUp, Carried carried) {
     const Ref<UINavigationController> navigation = UINavigationController::instance();
     Action next = std::move(giveUp);
     if (state == ResponseState::ACCESS_DENIED)
         next = {navigation.get(), [navigation] { navigation->ChangeSceneToTitle(); }};
     else if (retry && (state == ResponseState::NETWORK_ERROR || state == ResponseState::SERVER_ERROR))
         next = std::move(retry);
-    navigation->PushPanel<PanelError>("error")->Init(state, std::move(next));
+    navigation->PushPanel<PanelError>("error")->Init(state, std::move(next), carried);
 }
 
 void PanelError::Describe(Fields& fields) {
@@ -31,28 +31,37 @@ void PanelError::Describe(Fields& fields) {
                   widDiskFull, widUpdateClient);
 }
 
-void PanelError::Init(ResponseState failure, Action next) {
+void PanelError::Init(ResponseState failure, Action next, Carried carried) {
     state = failure;
     onNext = std::move(next);
     widAccessDenied->SetActive(state == ResponseState::ACCESS_DENIED);
     widNetworkError->SetActive(state == ResponseState::NETWORK_ERROR);
     widRequestError->SetActive(state == ResponseState::REQUEST_ERROR);
-    const bool isDiskFull = state == ResponseState::SERVER_ERROR && ShowDiskFull();
+    const bool isDiskFull = state == ResponseState::SERVER_ERROR && ShowDiskFull(carried);
     widServerError->SetActive(state == ResponseState::SERVER_ERROR && !isDiskFull);
     widDiskFull->SetActive(isDiskFull);
     widUpdateClient->SetActive(state == ResponseState::UPDATE_CLIENT);
 }
 
-bool PanelError::ShowDiskFull() {
+bool PanelError::IsDiskFull() {
     // A server elsewhere has a disk of its own.
     if (!Config::Text("API_HOST").empty() || !Paths::hasData()) return false;
     const auto room = DiskRoom::Of(Paths::data());
-    if (!room || !room->isFull()) return false;
-    // A finished run waiting for the server is the player's first worry, and it is safe.
-    const bool keepsRun = KeptFinish::instance().IsSafe(AuthService::playerId());
-    const std::string advice = Format(Localization2::Get(keepsRun ? "@error.disk.kept" : "@error.disk.text"),
-                                      Paths::data().string(), room->mountPoint.string(), room->availableText());
-    widDiskFull->FindChild("advice")->GetComponent<Label>()->SetText(advice);
+    return room && room->isFull();
+}
+
+bool PanelError::ShowDiskFull(Carried carried) {
+    if (!IsDiskFull()) return false;
+    const auto room = DiskRoom::Of(Paths::data());
+    if (!room) return false;
+    // What was paid for, or else a finished run waiting for the server, is the player's first worry, and it is safe.
+    const char* advice = "@error.disk.text";
+    if (carried == Carried::StorePurchase)
+        advice = "@error.disk.purchase";
+    else if (KeptFinish::instance().IsSafe(AuthService::playerId()))
+        advice = "@error.disk.kept";
+    widDiskFull->FindChild("advice")->GetComponent<Label>()->SetText(
+        Format(Localization2::Get(advice), Paths::data().string(), room->mountPoint.string(), room->availableText()));
     return true;
 }
 

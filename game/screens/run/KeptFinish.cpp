@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/model/GameData.h"
+#include "game/screens/title/DataNotices.h"
 #include "game/server/AuthService.h"
 #include "game/server/GameService.h"
 #include "platform/base/Log.h"
@@ -17,13 +18,35 @@ using namespace Engine;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* FILE_NAME = "finish.record";
+/// The name of the other file, beside the first: each stands in for the other.
+constexpr const char* COPY_SUFFIX = ".copy";
 /// A stage's run takes 2 to 5 KB, an endless one about 3 KB for each hundred points, so the room grows before the
 /// first endless run to what one of ten minutes or so needs. A longer run grows it when it ends, which takes room then.
 constexpr size_t ROOM = 8 * 1024;
 constexpr size_t ENDLESS_ROOM = 64 * 1024;
 /// Where earlier versions kept one run, for whoever was signed in.
 constexpr const char* FORMER_KEY = "_KEPT_FINISH";
+/// 1 while a run waits for the server or is under way, as far as the preferences have heard. A run that ends on a full
+/// disk may not reach them, but the run's start did, when there was room.
+constexpr const char* WAITING_KEY = "_KEPT_FINISH_WAITING";
+
+/// What a file holds: the number of its save, and the runs.
+struct Contents {
+    uint64_t saves = 0;
+    Json runs;
+};
+
+std::optional<Contents> Read(const std::string& text) {
+    const Json kept = Json::parse(text, nullptr, false);
+    if (!kept.is_object()) return std::nullopt;
+    // Earlier versions kept the runs alone, in the first file.
+    if (!kept.contains("runs")) return Contents{.runs = kept};
+    if (!kept["runs"].is_object() || !kept.value("saves", Json()).is_number_unsigned()) return std::nullopt;
+    return Contents{.saves = kept["saves"].get<uint64_t>(), .runs = kept["runs"]};
+}
 
 Json ToJson(const DReqGameResult& play) {
     return {{"clear", play.clear}, {"stage", play.stage}, {"score", play.score}, {"food", play.food},
@@ -65,30 +88,69 @@ KeptFinish& KeptFinish::instance() {
     return kept;
 }
 
-KeptFinish::KeptFinish(std::optional<std::filesystem::path> where) : path(std::move(where)) {
-    Prepare();
+KeptFinish::KeptFinish(std::optional<fs::path> where) : path(std::move(where)) {
+    Open();
     for (const auto& [account, run] : record.items()) leftBehind.insert(account);
+    if (!path) return;
+    const bool wasWaiting = Preferences::GetInt(WAITING_KEY) == 1;
+    const auto isWhole = [](const auto& file) { return file && file->wasWhole(); };
+    if (wasWaiting && record.empty() && std::ranges::none_of(files, isWhole)) {
+        Log::Warning("A finished run that waited for the server was lost with both files that kept it");
+        DataNotices::Add(DataNotices::RUN_LOST);
+    }
+    // Each file stands in for the other again, and the preferences hear what waits.
+    if (AreBothUpToDate())
+        Preferences::SetInt(WAITING_KEY, record.empty() ? 0 : 1);
+    else
+        Save(record);
 }
 
 KeptFinish::~KeptFinish() = default;
 
 void KeptFinish::Prepare(bool endless) {
-    try {
-        Open();
-        if (endless && file) file->Grow(ENDLESS_ROOM);
-    } catch (const std::runtime_error& failure) {
-        Log::Warning(std::string("No room was made for the next finished run: ") + failure.what());
+    // From its end until the server has answered, the run waits, and the preferences hear of it now, while there is
+    // room for them: the disk may fill during the run.
+    if (path && Preferences::GetInt(WAITING_KEY) != 1) {
+        Preferences::SetInt(WAITING_KEY, 1);
+        Preferences::Flush();
+    }
+    Open();
+    if (!endless) return;
+    for (const auto& file : files) {
+        try {
+            if (file) file->Grow(ENDLESS_ROOM);
+        } catch (const std::runtime_error& failure) {
+            Log::Warning(std::string("No room was made for the next finished run: ") + failure.what());
+        }
     }
 }
 
 void KeptFinish::Open() {
-    if (file || !path) return;
-    file = std::make_unique<ReservedFile>(*path, ROOM);
-    // What the file holds and this launch has not kept since.
-    const Json kept = Json::parse(file->contents(), nullptr, false);
-    if (!kept.is_object()) return;
-    for (const auto& [account, run] : kept.items())
+    if (!path) return;
+    std::optional<Contents> latest;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i]) continue;
+        try {
+            files[i] = std::make_unique<ReservedFile>(i == 0 ? *path : fs::path(*path).concat(COPY_SUFFIX), ROOM);
+        } catch (const std::runtime_error& failure) {
+            Log::Warning(std::string("No room was made for the next finished run: ") + failure.what());
+            continue;
+        }
+        std::optional<Contents> found = Read(files[i]->contents());
+        if (!found) continue;
+        foundSaves[i] = found->saves;
+        if (!latest || found->saves > latest->saves) latest = std::move(found);
+    }
+    if (!latest) return;
+    saves = std::max(saves, latest->saves);
+    // What the later file holds and this launch has not kept since.
+    for (const auto& [account, run] : latest->runs.items())
         if (!record.contains(account)) record[account] = run;
+}
+
+bool KeptFinish::AreBothUpToDate() const {
+    return files[0] && files[1] && files[0]->wasWhole() && files[1]->wasWhole() && foundSaves[0] == foundSaves[1] &&
+           foundSaves[0].value_or(0) == saves;
 }
 
 void KeptFinish::Save(Json changed) {
@@ -96,15 +158,19 @@ void KeptFinish::Save(Json changed) {
     record = std::move(changed);
     if (!path) return;
     isSaved = false;
-    try {
-        Open();
-        const std::string text = record.dump();
-        if (text.size() > file->room()) file->Grow(std::max(2 * text.size(), 2 * file->room()));
-        file->Save(text);
-        isSaved = true;
-    } catch (const std::runtime_error& failure) {
-        Log::Warning(std::string("The finished run could not be kept: ") + failure.what());
+    Open();
+    const std::string text = Json{{"saves", ++saves}, {"runs", record}}.dump();
+    for (const auto& file : files) {
+        if (!file) continue;
+        try {
+            if (text.size() > file->room()) file->Grow(std::max(2 * text.size(), 2 * file->room()));
+            file->Save(text);
+            isSaved = true;
+        } catch (const std::runtime_error& failure) {
+            Log::Warning(std::string("The finished run could not be kept: ") + failure.what());
+        }
     }
+    Preferences::SetInt(WAITING_KEY, record.empty() ? 0 : 1);
 }
 
 void KeptFinish::Keep(const DReqGameResult& play, const std::string& account) {

@@ -17,6 +17,8 @@ inline constexpr const char* RECORDS_LOST = "notice_records_lost";
 inline constexpr const char* RECORDS_BEHIND = "notice_records_behind";
 /// The server's records hold a player, but every file that said who it was was lost.
 inline constexpr const char* PLAYER_NOT_FOUND = "notice_player_not_found";
+/// A finished run waited for the server, and both files that kept it were lost.
+inline constexpr const char* RUN_LOST = "notice_run_lost";
 
 /// Adds a panel type, once.
 void Add(const std::string& panelType);

@@ -34,12 +34,13 @@ Engine::Async<bool> ServerReply::Await(ServerReply reply) {
     co_return state == ResponseState::OK;
 }
 
-Engine::Async<bool> ServerReply::AwaitAndShow(ServerReply reply) {
+Engine::Async<bool> ServerReply::AwaitAndShow(ServerReply reply, PanelError::Carried carried) {
     const ResponseState state = co_await reply.answer->state.Get();
     if (state == ResponseState::OK) co_return true;
 
     const Engine::Future<bool> read;
-    PanelError::Show(state, nullptr, [read] { read.Set(true); });
+    PanelError::Show(
+        state, nullptr, [read] { read.Set(true); }, carried);
     co_await read.Get();
     co_return false;
 }

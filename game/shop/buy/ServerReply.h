@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/screens/common/PanelError.h"
 #include "game/server/GameService.h"
 #include "platform/scene/Async.h"
 
@@ -17,8 +18,10 @@ public:
 
     Engine::Async<bool> Succeeded() const { return Await(*this); }
     /// Also shows the error and waits until the player has read it. After an error that ends the session, it waits
-    /// for good.
-    Engine::Async<bool> SucceededOrShown() const { return AwaitAndShow(*this); }
+    /// for good. The error names what the call `carried` when it is kept meanwhile.
+    Engine::Async<bool> SucceededOrShown(PanelError::Carried carried = PanelError::Carried::Nothing) const {
+        return AwaitAndShow(*this, carried);
+    }
 
     const Engine::Json& body() const;
 
@@ -26,7 +29,7 @@ private:
     struct Answer;
     static std::shared_ptr<Answer> NoAnswer();
     static Engine::Async<bool> Await(ServerReply reply);
-    static Engine::Async<bool> AwaitAndShow(ServerReply reply);
+    static Engine::Async<bool> AwaitAndShow(ServerReply reply, PanelError::Carried carried);
 
     std::shared_ptr<Answer> answer = NoAnswer();
 };

@@ -112,9 +112,11 @@ Async<bool> WidgetServerProductBuy::BuyProduct_Cash() {
 
     // The player has paid, so an error earns a second try; after that, the purchase waits for a later visit.
     ServerReply reply = co_await StorePurchases::Report(held.storeProductId);
-    if (!co_await reply.SucceededOrShown()) reply = co_await StorePurchases::Report(held.storeProductId);
+    if (!co_await reply.SucceededOrShown(PanelError::Carried::StorePurchase))
+        reply = co_await StorePurchases::Report(held.storeProductId);
     const bool credited = co_await reply.Succeeded();
-    if (!credited)
+    // A full disk's message has said so already.
+    if (!credited && !PanelError::IsDiskFull())
         Tavrin::UINavigationController::instance()->ShowToastMessage("@store.kept", "Kit/ToastMessage");
     else if (!reply.body().is_null())
         onResponse(reply.body());

@@ -1,13 +1,17 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "backend/EmbeddedTransport.h"
 #include "game/screens/run/KeptFinish.h"
+#include "game/screens/title/DataNotices.h"
 #include "game/server/AuthService.h"
 #include "game/server/GameService.h"
+#include "platform/io/Files.h"
 #include "platform/io/Http.h"
 #include "platform/io/Preferences.h"
+#include "platform/io/ReservedFile.h"
 #include "platform/scene/Routines.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/Frames.h"
@@ -53,7 +57,8 @@ protected:
 
     void Fault(const std::string& fault) { program.embeddedServer()->AddFault("/api/game/finish", fault); }
 
-    const std::filesystem::path file = folder.path() / "finish.record";
+    const std::filesystem::path file = folder.path() / "data" / "finish.record";
+    const std::filesystem::path copy = folder.path() / "data" / "finish.record.copy";
     const DReqGameResult run{.clear = true, .stage = 1, .score = 5000, .food = 3, .logd = "not a play log"};
     int finishes = 0;
 };
@@ -158,4 +163,97 @@ TEST_F(KeptRun, IsSafeOnlyWhileItsFileHoldsIt) {
 
     launch.Keep(run, PLAYER);
     EXPECT_TRUE(launch.IsSafe(PLAYER)) << "saved again once there is room";
+}
+
+namespace {
+
+/// The ways in which a device loses a file. The latest save of the run lies in the copy at the start of each file.
+enum class Loss { Emptied, Removed, CutShort, Garbled, Folder };
+
+void Lose(const std::filesystem::path& file, Loss loss) {
+    namespace fs = std::filesystem;
+    switch (loss) {
+        case Loss::Emptied: fs::resize_file(file, 0); break;
+        case Loss::Removed: fs::remove(file); break;
+        case Loss::CutShort: fs::resize_file(file, 40); break;
+        case Loss::Garbled: {
+            std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+            stream.seekp(20);
+            stream.write("garbled!", 8);
+            break;
+        }
+        case Loss::Folder:
+            fs::remove(file);
+            fs::create_directory(file);
+            break;
+    }
+}
+
+} // namespace
+
+TEST_F(KeptRun, OutlastsEitherFileLostAndSaysSoOnceWhenBothAre) {
+    namespace fs = std::filesystem;
+    const std::string first = Engine::Files::Read(file).value();
+    const std::string second = Engine::Files::Read(copy).value();
+    const auto restore = [&] {
+        for (const fs::path& each : {file, copy}) fs::remove_all(each);
+        Engine::Files::Write(file, first);
+        Engine::Files::Write(copy, second);
+    };
+    for (const Loss loss : {Loss::Emptied, Loss::Removed, Loss::CutShort, Loss::Garbled, Loss::Folder}) {
+        const int shape = int(loss);
+        for (const fs::path& lost : {file, copy}) {
+            restore();
+            Lose(lost, loss);
+            EXPECT_TRUE(KeptFinish(file).Kept(PLAYER)) << shape << " " << lost.filename();
+            // The other file is no longer alone in holding it.
+            fs::remove(lost == file ? copy : file);
+            EXPECT_TRUE(KeptFinish(file).Kept(PLAYER)) << shape << " " << lost.filename();
+            EXPECT_TRUE(DataNotices::Take().empty()) << shape;
+        }
+        restore();
+        Lose(file, loss);
+        Lose(copy, loss);
+        EXPECT_FALSE(KeptFinish(file).Kept(PLAYER)) << shape;
+        EXPECT_EQ(DataNotices::Take(), std::vector<std::string>{DataNotices::RUN_LOST}) << shape;
+        KeptFinish{file};
+        EXPECT_TRUE(DataNotices::Take().empty()) << "said once " << shape;
+    }
+}
+
+TEST_F(KeptRun, SaysNothingOfFilesLostWhereNoRunWaited) {
+    namespace fs = std::filesystem;
+    {
+        KeptFinish launch(file);
+        launch.Forget(run);
+    }
+    fs::remove(file);
+    fs::remove(copy);
+    KeptFinish{file};
+    EXPECT_TRUE(DataNotices::Take().empty()) << "the run had been sent";
+
+    // A run under way is told of, should both files be lost before its start is heard of again.
+    KeptFinish(file).Prepare();
+    KeptFinish{file};
+    EXPECT_TRUE(DataNotices::Take().empty()) << "the files are whole: it was never finished";
+    KeptFinish(file).Prepare();
+    fs::remove(file);
+    fs::remove(copy);
+    KeptFinish{file};
+    EXPECT_EQ(DataNotices::Take(), std::vector<std::string>{DataNotices::RUN_LOST});
+}
+
+TEST_F(KeptRun, ARunThatAnOlderVersionKeptInOneFileIsRead) {
+    namespace fs = std::filesystem;
+    fs::remove(file);
+    fs::remove(copy);
+    const Engine::Json former = {
+        {PLAYER,
+         {{"clear", true}, {"stage", 4}, {"score", 61}, {"food", 2}, {"logd", "old"}, {"loge", ""}, {"logi", ""}}}};
+    Engine::ReservedFile(file, 8 * 1024).Save(former.dump());
+    ASSERT_TRUE(KeptFinish(file).Kept(PLAYER));
+    EXPECT_EQ(KeptFinish(file).Kept(PLAYER)->stage, 4);
+    fs::remove(file);
+    EXPECT_EQ(KeptFinish(file).Kept(PLAYER)->logd, "old") << "kept in both files since";
+    EXPECT_TRUE(DataNotices::Take().empty());
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Spoils one file of a player's data folder at a time, in each way a device can, and starts the game on it. Each start
 # must reach the title with the holdings that the folder had: only where both copies of the server's records are gone
-# may it start afresh, and then it must say so. A file that could not be read is kept as it was. The folder is that of
+# may it start afresh, and then it must say so; only where both files that keep a finished run are gone may the run be
+# lost, and then it must say so. A file that could not be read is kept as it was. The folder is that of
 # a game killed in play, so that the logs beside the databases hold its latest changes.
 #
 #     damaged.sh DRIVE [SHOTS]      (with SHOTS, the notices are also shot there in each language)
@@ -72,7 +73,7 @@ start() { # <log> [notice that must show]
 }
 
 for file in preferences.db preferences.db-wal preferences.db-shm services.db services.db-wal services.db-shm \
-    services.record store.record finish.record server.db server.db-wal server.db-shm server.db.copy; do
+    services.record store.record finish.record finish.record.copy server.db server.db-wal server.db-shm server.db.copy; do
     for shape in empty cut garbled missing directory; do
         case=$file-$shape
         data=$scratch/$case
@@ -150,6 +151,56 @@ start "$scratch/$case.log" notice_records_behind
 echo "$case: $(holdings_in "$scratch/$case.log"), told of it"
 rm -rf "$data"
 
+# A stage clear that waits for the server, as one made on a full disk does, is kept in two files. Either of them lost in
+# any way costs nothing, and the clear is paid once; where both are lost, the player is told, once, that the run could
+# not be counted. A cut or a garble reaches into both copies of a file, so that the run's save is among what is spoilt.
+waiting=$scratch/waiting
+"$drive" --seed 1 --data-dir "$waiting" "$here/waiting.steps" > "$scratch/waiting.log" 2>&1 || {
+    cat "$scratch/waiting.log"
+    exit 1
+}
+spoil_kept() { # <file> <shape>
+    local target=$data/$1
+    case $2 in
+        cut) truncate -s 100 "$target" ;;
+        garbled) garble "$target" && dd if=/dev/urandom of="$target" bs=1 seek=$(($(stat -c %s "$target") / 2 + 100)) \
+            count=3000 conv=notrunc status=none ;;
+        *) spoil "$1" "$2" ;;
+    esac
+}
+case=waiting-paid
+data=$scratch/$case
+cp -a "$waiting" "$data"
+start "$scratch/$case.log"
+paid=$(holdings_in "$scratch/$case.log")
+read -r _ _ _ _ _ _ paid_cleared _ <<< "$paid"
+echo "the folder with a clear waiting: $paid once it is paid"
+rm -rf "$data"
+for files in finish.record finish.record.copy "finish.record finish.record.copy"; do
+    for shape in empty cut garbled missing directory; do
+        case=waiting-${files// /+}-$shape
+        data=$scratch/$case
+        cp -a "$waiting" "$data"
+        for file in $files; do spoil_kept "$file" "$shape"; done
+        if [ "$files" = "${files% *}" ]; then
+            start "$scratch/$case.log"
+            [ "$(holdings_in "$scratch/$case.log")" = "$paid" ] ||
+                fail "$(holdings_in "$scratch/$case.log"), where the clear paid gives $paid"
+        else
+            start "$scratch/$case.log" notice_run_lost
+            grep -q "^HOLDINGS .* cleared $((paid_cleared - 1)) " "$scratch/$case.log" ||
+                fail "$(holdings_in "$scratch/$case.log"), with the clear lost"
+        fi
+        [ -f "$scratch/shots/notice_run_lost.png" ] && [ "$files" = "${files% *}" ] && fail "told of a run lost"
+        start "$scratch/$case-again.log"
+        [ "$(holdings_in "$scratch/$case-again.log")" = "$(holdings_in "$scratch/$case.log")" ] ||
+            fail "the next start shows $(holdings_in "$scratch/$case-again.log")"
+        [ -f "$scratch/shots/notice_run_lost.png" ] && fail "told again of the run lost"
+        echo "$case: $(holdings_in "$scratch/$case.log"), the next start the same"
+        rm -rf "$data"
+    done
+done
+
 # The notices in each language.
 if [ -n "$shots" ]; then
     for language in en es de; do
@@ -169,6 +220,13 @@ if [ -n "$shots" ]; then
             fi
             "$drive" --seed 1 --data-dir "$data" --out "$shots/$language" "$steps" > /dev/null 2>&1
         done
+        # A run lost with both its files, where the language is the one the player chose.
+        waits=$here/waiting-$language.steps
+        [ "$language" = en ] && waits=$here/waiting.steps
+        rm -rf "$data"
+        "$drive" --seed 1 --data-dir "$data" "$waits" > /dev/null 2>&1
+        rm "$data/finish.record"*
+        "$drive" --seed 1 --data-dir "$data" --out "$shots/$language" "$steps" > /dev/null 2>&1
     done
 fi
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Spoils a good data folder in the ways a device can, and starts the game on it: damaged files are set aside and the
 # game goes on; a read-only or full folder, or one that another copy of the game holds, stops it with a message that
-# says so. No good data is changed, and what the store charged while the disk was full is credited once there is room.
+# says so. No good data is changed, and what the store charged while the disk was full is credited once there is room,
+# as is a clear, even with one of the files that keep it lost.
 #
 #     folder.sh DRIVE
 set -u
@@ -165,6 +166,14 @@ how=$(on_own_disk all "$here/full_purchase.steps" | tail -n 1)
 echo "a purchase on a full disk: ${how/the journey ended with */played}"
 [ "${how#the journey ended with }" -gt 0 ] 2> /dev/null && fail "$(tail -n 2 "$scratch/$case.log")"
 [ -s "$scratch/$case.log.left" ] && fail "left behind: $(cat "$scratch/$case.log.left")"
+# Each time it says, in the language chosen, that the purchase is kept, and asks for nothing to be done again.
+if [ "$how" = "the journey ended with 0" ]; then
+    for kept in "your purchase is kept" "tu compra está a salvo" "dein Kauf ist sicher"; do
+        grep -q "^widDiskFull/advice .*$kept" "$scratch/$case.log" || fail "the full disk's message does not say: $kept"
+    done
+    grep -E "^widDiskFull/advice .*(try again|vuelve a intentarlo|noch einmal\.$)" "$scratch/$case.log" &&
+        fail "the full disk's message asks for the purchase to be tried again"
+fi
 
 # Plays steps on a file system of their own, which they fill and free, and answers whether they played to their end.
 played_on_full_disk() {
@@ -189,6 +198,21 @@ if played_on_full_disk full_clear.steps "a clear on a full disk"; then
     [ "$paid_cleared" = $((cleared + 1)) ] && [ "$paid_lives" = "$lives" ] && [ "$paid_coins" -gt "$coins" ] ||
         fail "before the clear: $coins coins, $lives lives, $cleared stages; after: ${holdings[1]}"
     [ "${holdings[2]}" = "${holdings[1]}" ] || fail "a later start paid again: ${holdings[2]}"
+fi
+
+# Two clears on a disk that filled during each run, after which the device loses one file that keeps the first, and both
+# files that keep the second: the first is paid at the next start, once; the second is told of as not counted.
+case=full-clear-lost
+data=$scratch/$case
+if played_on_full_disk full_clear_lost.steps "clears on a full disk with their files lost"; then
+    mapfile -t holdings < <(grep '^HOLDINGS' "$scratch/$case.log" | cut -d' ' -f2-7)
+    read -r _ coins _ lives _ cleared <<< "${holdings[0]}"
+    read -r _ paid_coins _ paid_lives _ paid_cleared <<< "${holdings[1]}"
+    [ "$paid_cleared" = $((cleared + 1)) ] && [ "$paid_lives" = "$lives" ] && [ "$paid_coins" -gt "$coins" ] ||
+        fail "before the clear: ${holdings[0]}; after it, with one file lost: ${holdings[1]}"
+    [ "${holdings[2]}" = "${holdings[1]}" ] || fail "a later start paid again: ${holdings[2]}"
+    [ "${holdings[3]}" = "coins $paid_coins lives $((paid_lives - 1)) cleared $paid_cleared" ] &&
+        [ "${holdings[4]}" = "${holdings[3]}" ] || fail "with both files lost: ${holdings[3]}, then ${holdings[4]}"
 fi
 
 # The same for an endless run: the next start counts its score and pays its coins, once.

@@ -29,6 +29,7 @@ TEST(ReservedFile, TakesItsRoomAtOnceAndKeepsTheLastWholeSave) {
     {
         ReservedFile file(path, ROOM);
         EXPECT_EQ(file.contents(), "");
+        EXPECT_FALSE(file.wasWhole()) << "it was made now";
         const auto size = fs::file_size(path);
         EXPECT_GE(size, 2 * ROOM);
         file.Save("first");
@@ -38,14 +39,17 @@ TEST(ReservedFile, TakesItsRoomAtOnceAndKeepsTheLastWholeSave) {
         EXPECT_EQ(fs::file_size(path), size) << "it never grows";
     }
     EXPECT_EQ(ReservedFile(path, ROOM).contents(), "second");
+    EXPECT_TRUE(ReservedFile(path, ROOM).wasWhole());
 
     // The saves take turns, so "second" lies in the copy at the start, its text after a head of 32 bytes.
     Tear(path, 34, "!");
     ReservedFile torn(path, ROOM);
     EXPECT_EQ(torn.contents(), "first");
+    EXPECT_FALSE(torn.wasWhole()) << "the file can no longer tell what its latest save was";
     torn.Save("third");
     torn.Save("fourth");
     EXPECT_EQ(ReservedFile(path, ROOM).contents(), "fourth");
+    EXPECT_TRUE(ReservedFile(path, ROOM).wasWhole());
 }
 
 TEST(ReservedFile, GrowsOnlyWhenAskedAndKeepsItsRoomWhenOpenedAgain) {
@@ -85,19 +89,24 @@ TEST(ReservedFile, SetsAsideWhatItCannotRead) {
     const std::string spoilt = Files::Read(path).value();
     ReservedFile remade(path, 100);
     EXPECT_EQ(remade.contents(), "");
+    EXPECT_FALSE(remade.wasWhole());
     EXPECT_EQ(Files::Read(folder.path() / "record.damaged"), spoilt);
     remade.Save("new");
 
     // Cut short, with a whole copy still in it: that copy is kept in a new file.
     fs::resize_file(path, fs::file_size(path) - 1);
-    EXPECT_EQ(ReservedFile(path, 100).contents(), "new");
+    const ReservedFile cut(path, 100);
+    EXPECT_EQ(cut.contents(), "new");
+    EXPECT_FALSE(cut.wasWhole());
     EXPECT_TRUE(fs::exists(folder.path() / "record.damaged-2"));
     EXPECT_EQ(ReservedFile(path, 100).contents(), "new");
 
     // A folder in its place is moved out of the way.
     fs::remove(path);
     fs::create_directory(path);
-    ReservedFile(path, 100).Save("after a folder");
+    ReservedFile afterFolder(path, 100);
+    EXPECT_FALSE(afterFolder.wasWhole());
+    afterFolder.Save("after a folder");
     EXPECT_TRUE(fs::is_directory(folder.path() / "record.damaged-3"));
     EXPECT_EQ(ReservedFile(path, 100).contents(), "after a folder");
 }
