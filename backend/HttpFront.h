@@ -14,8 +14,10 @@ class Server;
 /// A thread for each core waits on its share of the connections, each thread on many at once, and a few others run the
 /// requests, so thousands of idle or slow clients cost only their memory, and TLS handshakes take every core. Each
 /// handshake, request and reply has a deadline, and each address a number of connections, of new connections each
-/// second and a share of the memory for requests and replies (the server's `limits()`). A connection beyond that, or
-/// beyond the files the process may open, is closed at once; a request beyond the memory is refused; the rest go on.
+/// second and a share of the memory for requests and replies (the server's `limits()`). At the cap of connections in
+/// all, or of the files the process may open, a newcomer from an address that holds less than its share takes the place
+/// of a connection of the address that holds the most; any other connection beyond the limits is closed at once; a
+/// request beyond the memory is refused; the rest go on.
 class HttpFront {
 public:
     struct Options {

@@ -172,6 +172,7 @@ std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
 }
 
 std::optional<Connection::Request> Connection::Take(Clock::time_point now) {
+    share.Served();
     const RequestReader::Head& head = reader.head();
     if (!IsForTheServer(head)) {
         closeAfterReply = true;

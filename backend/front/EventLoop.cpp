@@ -93,6 +93,27 @@ void EventLoop::Answer(uint64_t client, std::string envelope) {
     eventfd_write(wake, 1);
 }
 
+void EventLoop::GiveWay(uint64_t client) {
+    {
+        const std::lock_guard lock(mutex);
+        givingWay.push_back(client);
+    }
+    eventfd_write(wake, 1);
+}
+
+void EventLoop::EndThoseGivingWay() {
+    std::vector<uint64_t> ending;
+    {
+        const std::lock_guard lock(mutex);
+        ending.swap(givingWay);
+    }
+    for (const uint64_t id : ending)
+        if (const auto found = clients.find(id); found != clients.end()) {
+            found->second->Close();
+            clients.erase(found);
+        }
+}
+
 void EventLoop::Run() {
     // A client that hangs up makes a write raise SIGPIPE, which is for this thread alone to ignore.
     sigset_t pipe;
@@ -155,7 +176,8 @@ void EventLoop::Accept(Clock::time_point now) {
             return;
         }
         if (accepting) accepting.unlock();
-        std::optional<Quotas::Share> share = shared.quotas.Admit(PeerAddress(address), now);
+        const uint64_t id = nextId++;
+        std::optional<Quotas::Share> share = shared.quotas.Admit(PeerAddress(address), now, {this, id});
         const bool behind = handshakesWaiting.size() >= MOST_HANDSHAKES_WAITING;
         // Turned away before any of its bytes is read, which is all that refusing it costs.
         if (!share || (shared.handshakes && !shared.handshakes->Admit(share->peer(), now, behind))) {
@@ -164,7 +186,6 @@ void EventLoop::Accept(Clock::time_point now) {
         }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        const uint64_t id = nextId++;
         auto connection = std::make_unique<Connection>(std::make_unique<Channel>(socket, shared.tls), std::move(*share),
                                                        shared.deadlines, now);
         if (!Watch(events, socket, id, EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET)) continue;
@@ -196,6 +217,7 @@ void EventLoop::Deliver(Clock::time_point now) {
         const std::lock_guard lock(mutex);
         delivered.swap(answers);
     }
+    EndThoseGivingWay();
     for (auto& [id, envelope] : delivered)
         if (const auto found = clients.find(id); found != clients.end()) {
             found->second->Answer(std::move(envelope), now);

@@ -19,8 +19,9 @@ class Workers;
 
 /// Waits on a share of the connections of one listening socket, on a thread of its own, until it is stopped. Several
 /// loops may wait on the same socket, and each owns the connections that it accepted; what they hold together is
-/// counted in `quotas`, and their requests are answered by `workers`.
-class EventLoop {
+/// counted in `quotas`, and their requests are answered by `workers`. A connection that must give way to a newcomer
+/// another loop accepted is closed by its own loop, on its next turn.
+class EventLoop : private Quotas::Holder {
 public:
     struct Shared {
         /// Already listening, and open for as long as the loop runs.
@@ -49,6 +50,8 @@ public:
     void Join();
     /// The server's envelope for a request of the connection `client`, from any thread.
     void Answer(uint64_t client, std::string envelope);
+    /// Closes the connection `client` on the loop's next turn, from any thread.
+    void GiveWay(uint64_t client) override;
 
 private:
     void Run();
@@ -57,6 +60,8 @@ private:
     void TurnAway();
     void WatchListener();
     void Deliver(Clock::time_point now);
+    /// Closes the connections that were asked to give way.
+    void EndThoseGivingWay();
     void Service(uint64_t id, Connection& connection, Clock::time_point now);
     void GoOnLater(uint64_t id);
     void Sweep(Clock::time_point now);
@@ -81,9 +86,10 @@ private:
     uint64_t nextId;
 
     std::atomic<bool> stopping = false;
-    /// Guards the one below.
+    /// Guards the ones below.
     std::mutex mutex;
     std::vector<std::pair<uint64_t, std::string>> answers;
+    std::vector<uint64_t> givingWay;
 
     std::thread thread;
 };

@@ -8,6 +8,9 @@ namespace {
 constexpr auto REPORT_EVERY = std::chrono::seconds(1);
 /// What an address holds that holds hardly anything: a few handshakes, or a few small requests.
 constexpr size_t LIGHT_ADDRESS = 4 * Quotas::SMALL_REQUEST;
+/// Connections that are giving way hold their files until their loops have closed them, beyond the cap: no more than
+/// this many at once, well within the files that the server keeps for itself.
+constexpr size_t MOST_LEAVING = 32;
 
 /// A size as an operator sets it.
 std::string SizeText(size_t bytes) {
@@ -23,10 +26,13 @@ size_t Expected(const Quotas::Room& room) {
 } // namespace
 
 Quotas::Share::Share(Share&& other) noexcept
-    : quotas(std::exchange(other.quotas, nullptr)), address(std::move(other.address)), room(other.room) {}
+    : quotas(std::exchange(other.quotas, nullptr)),
+      address(std::move(other.address)),
+      room(other.room),
+      standing(other.standing) {}
 
 Quotas::Share::~Share() {
-    if (quotas) quotas->Leave(address, room);
+    if (quotas) quotas->Leave(address, room, standing);
 }
 
 bool Quotas::Share::Hold(const Room& wanted) {
@@ -35,23 +41,94 @@ bool Quotas::Share::Hold(const Room& wanted) {
     return true;
 }
 
+std::optional<Quotas::Share> Quotas::Admit(std::string peer, Clock::time_point now, Place place) {
+    std::optional<Place> leaving;
+    std::optional<Share> share;
+    {
+        const std::lock_guard lock(mutex);
+        Entry& entry = *addresses.try_emplace(peer).first;
+        Address& address = entry.second;
+        const auto refuse = [&](size_t& count) {
+            ++count;
+            if (address.connections == 0) addresses.erase(peer);
+            return std::nullopt;
+        };
+        Entry* crowded = nullptr;
+        if (totalConnections - totalLeaving >= limits.connections && !(crowded = Crowded(entry)))
+            return refuse(refusals.inAll);
+        const int64_t milliseconds =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+        if (address.connections >= limits.connectionsPerAddress) return refuse(refusals.atOnce);
+        if (!newConnections.Take(peer, milliseconds)) return refuse(refusals.perSecond);
+        if (crowded) leaving = GiveWay(*crowded);
+        const size_t before = address.connections - address.leaving;
+        ++address.connections;
+        ++totalConnections;
+        Regroup(entry, before);
+        address.places.emplace(std::pair(false, nextOrder), place);
+        share.emplace(Share(*this, std::move(peer), nextOrder++));
+    }
+    // Outside the lock, since its holder may be taking it to admit a connection of its own.
+    if (leaving) leaving->holder->GiveWay(leaving->id);
+    return share;
+}
+
 std::optional<Quotas::Share> Quotas::Admit(std::string peer, Clock::time_point now) {
+    return Admit(std::move(peer), now, Place{});
+}
+
+Quotas::Entry* Quotas::Crowded(const Entry& newcomer) {
+    if (byHolding.empty() || totalLeaving >= MOST_LEAVING) return nullptr;
+    const size_t mine = newcomer.second.connections - newcomer.second.leaving;
+    // The newcomer's address is among them already.
+    if (mine * addresses.size() >= limits.connections) return nullptr;
+    auto& [most, crowded] = *byHolding.rbegin();
+    // It must not take a place only to become the one that holds the most.
+    if (most < mine + 2) return nullptr;
+    for (Entry* entry : crowded)
+        if (std::ranges::any_of(entry->second.places, [](const auto& each) { return each.second.holder; }))
+            return entry;
+    return nullptr;
+}
+
+Quotas::Place Quotas::GiveWay(Entry& crowded) {
+    Address& address = crowded.second;
+    const auto first = std::ranges::find_if(address.places, [](const auto& each) { return each.second.holder; });
+    const Place place = first->second;
+    const size_t before = address.connections - address.leaving;
+    address.places.erase(first);
+    ++address.leaving;
+    ++totalLeaving;
+    ++refusals.gaveWay;
+    Regroup(crowded, before);
+    return place;
+}
+
+void Quotas::Regroup(Entry& entry, size_t before) {
+    const size_t now = entry.second.connections - entry.second.leaving;
+    if (now == before) return;
+    if (before > 0) {
+        const auto group = byHolding.find(before);
+        group->second.erase(&entry);
+        if (group->second.empty()) byHolding.erase(group);
+    }
+    if (now > 0) byHolding[now].insert(&entry);
+}
+
+void Quotas::Share::Served() {
+    if (!standing.first) quotas->Serve(address, standing);
+}
+
+void Quotas::Serve(const std::string& peer, std::pair<bool, uint64_t>& standing) {
     const std::lock_guard lock(mutex);
-    if (totalConnections >= limits.connections) {
-        ++refusals.inAll;
-        return std::nullopt;
+    auto& places = addresses.at(peer).places;
+    const std::pair<bool, uint64_t> served(true, standing.second);
+    // One that was asked to give way already goes all the same.
+    if (auto node = places.extract(standing)) {
+        node.key() = served;
+        places.insert(std::move(node));
     }
-    Address& address = addresses[peer];
-    const int64_t milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    const bool full = address.connections >= limits.connectionsPerAddress;
-    if (full || !newConnections.Take(peer, milliseconds)) {
-        ++(full ? refusals.atOnce : refusals.perSecond);
-        if (address.connections == 0) addresses.erase(peer);
-        return std::nullopt;
-    }
-    ++address.connections;
-    ++totalConnections;
-    return Share(*this, std::move(peer));
+    standing = served;
 }
 
 bool Quotas::Change(const std::string& peer, const Room& from, const Room& to) {
@@ -83,15 +160,23 @@ bool Quotas::Change(const std::string& peer, const Room& from, const Room& to) {
     return true;
 }
 
-void Quotas::Leave(const std::string& peer, const Room& room) {
+void Quotas::Leave(const std::string& peer, const Room& room, std::pair<bool, uint64_t> standing) {
     const std::lock_guard lock(mutex);
     const auto found = addresses.find(peer);
-    found->second.bytes -= room.held;
-    found->second.expected -= Expected(room);
+    Address& address = found->second;
+    address.bytes -= room.held;
+    address.expected -= Expected(room);
     totalBytes -= room.held;
     released += room.held;
+    const size_t before = address.connections - address.leaving;
     --totalConnections;
-    if (--found->second.connections == 0) addresses.erase(found);
+    --address.connections;
+    if (address.places.erase(standing) == 0) {
+        --address.leaving;
+        --totalLeaving;
+    }
+    Regroup(*found, before);
+    if (address.connections == 0) addresses.erase(found);
 }
 
 size_t Quotas::connections() const {
@@ -123,6 +208,10 @@ std::vector<std::string> Quotas::Report(Clock::time_point now) {
                         " from addresses past " + std::to_string(limits.newConnectionsPerSecond) +
                         " new a second and " + std::to_string(counted.inAll) + " with " +
                         std::to_string(limits.connections) + " open in all");
+    if (counted.gaveWay > 0)
+        lines.push_back("Connections that gave way at " + std::to_string(limits.connections) +
+                        " open in all to newcomers from addresses that held less than their share: " +
+                        std::to_string(counted.gaveWay) + ", each of the address that held the most");
     if (const size_t room = counted.overShare + counted.overBudget; room > 0)
         lines.push_back(
             "Requests, replies and handshakes refused for want of memory: " + std::to_string(counted.requests) + ", " +

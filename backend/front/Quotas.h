@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "backend/Allowance.h"
@@ -17,7 +20,9 @@ using Clock = std::chrono::steady_clock;
 /// What the connections of each address hold at once, and all of them together, across every event loop: the
 /// connections themselves, the bytes of their requests and replies and what their TLS handshakes take. A connection is
 /// admitted only within the limits of its address and of the server, so that neither one address nor a crowd of them
-/// can take the server's memory or its files. What it refuses it counts, for the log. Safe on any thread.
+/// can take the server's memory or its files. At the cap, a newcomer from an address that holds less than an equal
+/// share takes the place of a connection of the address that holds the most, so that a crowd of addresses crowds out
+/// only itself. What it refuses it counts, for the log. Safe on any thread.
 class Quotas {
 public:
     /// Requests smaller than this, with their replies, are nearly all; they may use room that larger ones may not.
@@ -50,6 +55,23 @@ public:
         For what = For::REQUEST;
     };
 
+    /// Whoever keeps admitted connections, so that one of them can be asked to give way to a newcomer. It is told on
+    /// the newcomer's thread, and closes that connection on its own; until then the connection counts only against the
+    /// files, not against its address.
+    class Holder {
+    public:
+        virtual void GiveWay(uint64_t id) = 0;
+
+    protected:
+        ~Holder() = default;
+    };
+
+    /// Where an admitted connection is kept. One with no holder is never asked to give way.
+    struct Place {
+        Holder* holder = nullptr;
+        uint64_t id = 0;
+    };
+
     /// What one admitted connection holds, given back when it is destroyed.
     class Share {
     public:
@@ -66,20 +88,31 @@ public:
         bool Hold(size_t bytes) { return Hold(Room{.held = bytes}); }
         size_t held() const { return room.held; }
         const std::string& peer() const { return address; }
+        /// Says that a whole request has come on it, so that its address's connections that have had none give way
+        /// before it.
+        void Served();
 
     private:
         friend class Quotas;
-        Share(Quotas& quotas, std::string address) : quotas(&quotas), address(std::move(address)) {}
+        Share(Quotas& quotas, std::string address, uint64_t order)
+            : quotas(&quotas), address(std::move(address)), standing{false, order} {}
 
         Quotas* quotas;
         std::string address;
         Room room;
+        /// Whether it has been served, and when it came among all the connections.
+        std::pair<bool, uint64_t> standing;
     };
 
     explicit Quotas(const Limits& limits) : limits(limits), newConnections(limits.newConnectionsPerSecond, 1000) {}
 
-    /// A connection from `peer` that arrived at `now`, or nothing when its address has as many open as it may, or has
-    /// opened as many as it may this second, or the server has as many as it may.
+    /// A connection from `peer` that arrived at `now`, kept at `place`, or nothing when its address has as many open as
+    /// it may, or has opened as many as it may this second, or the server has as many as it may and the newcomer may
+    /// not take another's place. It may when its address holds less than an equal share of them, and would still hold
+    /// fewer than the address that holds the most: then that address's connection that has done least, no whole
+    /// request yet and held the longest, gives way, and its holder is told before this returns.
+    std::optional<Share> Admit(std::string peer, Clock::time_point now, Place place);
+    /// One that is never asked to give way.
     std::optional<Share> Admit(std::string peer, Clock::time_point now);
 
     size_t connections() const;
@@ -96,7 +129,12 @@ private:
         size_t bytes = 0;
         /// What its connections hold or expect, the larger of the two for each.
         size_t expected = 0;
+        /// Of `connections`, those that were asked to give way and have not gone yet.
+        size_t leaving = 0;
+        /// Its connections that may still be asked to give way, in the order in which they would.
+        std::map<std::pair<bool, uint64_t>, Place> places;
     };
+    using Entry = std::pair<const std::string, Address>;
 
     /// Counts of refusals since the last report.
     struct Refusals {
@@ -108,10 +146,18 @@ private:
         size_t handshakes = 0;
         size_t overShare = 0;
         size_t overBudget = 0;
+        size_t gaveWay = 0;
     };
 
     bool Change(const std::string& peer, const Room& from, const Room& to);
-    void Leave(const std::string& peer, const Room& room);
+    void Leave(const std::string& peer, const Room& room, std::pair<bool, uint64_t> standing);
+    void Serve(const std::string& peer, std::pair<bool, uint64_t>& standing);
+    /// The address that a newcomer from `newcomer` may take a connection of at the cap, if any.
+    Entry* Crowded(const Entry& newcomer);
+    /// Asks the connection of `crowded` that has done least to give way; where it is kept.
+    Place GiveWay(Entry& crowded);
+    /// Files `entry` under what it holds now, having held `before`.
+    void Regroup(Entry& entry, size_t before);
 
     const Limits limits;
     Allowance newConnections;
@@ -119,6 +165,11 @@ private:
     mutable std::mutex mutex;
     std::unordered_map<std::string, Address> addresses;
     size_t totalConnections = 0;
+    /// Of those, the ones that were asked to give way and have not gone yet.
+    size_t totalLeaving = 0;
+    /// The addresses by how many connections each holds, of those that hold any.
+    std::map<size_t, std::unordered_set<Entry*>> byHolding;
+    uint64_t nextOrder = 0;
     size_t totalBytes = 0;
     size_t released = 0;
     Refusals refusals;

@@ -356,6 +356,37 @@ TEST_F(SlowClients, OneAddressOpensOnlySoManyEachSecondAndTheNextIsClosedAtOnce)
     EXPECT_FALSE(ClosedWithin(later.socket, milliseconds(300))) << "each half second gives one back";
 }
 
+TEST_F(SlowClients, AtTheCapANewcomerTakesThePlaceOfAConnectionOfTheAddressThatHoldsTheMostAndDoneLeast) {
+    Limit({{"connections", 40}});
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const int port = PortOf(front);
+    // One address holds thirteen, the first of which has asked and been answered, and three others nine each, each
+    // having sent a byte: all that the server takes.
+    const std::string ping = Form("token=" + token);
+    std::vector<SlowClient> crowd;
+    crowd.emplace_back(ConnectFrom("127.0.4.1", port), nullptr, Head(ping.size()) + ping, "");
+    for (int i = 1; i < 40; ++i)
+        crowd.emplace_back(ConnectFrom("127.0.4." + std::to_string(1 + std::max(0, i - 4) / 9), port), nullptr, "P",
+                           "");
+    std::this_thread::sleep_for(milliseconds(300));
+    ASSERT_FALSE(ClosedWithin(crowd[0].socket, milliseconds(0)));
+
+    httplib::Client newcomer("127.0.0.1", port);
+    newcomer.set_keep_alive(true);
+    EXPECT_LT(Ping(newcomer), seconds(1)) << "a newcomer was refused at the cap";
+    std::this_thread::sleep_for(milliseconds(200));
+    std::vector<bool> closed;
+    for (const SlowClient& client : crowd) closed.push_back(ClosedWithin(client.socket, milliseconds(0)));
+    EXPECT_FALSE(closed[0]) << "the connection that had been answered gave way";
+    EXPECT_EQ(std::count(closed.begin(), closed.begin() + 13, true), 1) << "the address that holds the most";
+    EXPECT_EQ(std::count(closed.begin() + 13, closed.end(), true), 0) << "an address that holds no more than its share";
+
+    const SlowClient again(ConnectFrom("127.0.4.2", port), nullptr, "P", "");
+    EXPECT_TRUE(ClosedWithin(again.socket, milliseconds(500))) << "an address at its share took a place";
+    httplib::Client known("127.0.0.1", port);
+    EXPECT_LT(Ping(known), seconds(1)) << "the newcomer's address was refused a second connection";
+}
+
 TEST_F(SlowClients, ThousandsWithLargeBodiesHoldOnlyTheirShareOfMemoryAndDelayNobodyElse) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);

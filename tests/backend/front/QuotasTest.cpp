@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -141,4 +142,67 @@ TEST(Quotas, CountsWhatItRefusesForTheLogAtMostOnceASecond) {
                                         "past their address's 600 bytes and 1 past what the 1000 bytes for all had "
                                         "left"}));
     EXPECT_TRUE(quotas.Report(start + 3s).empty()) << "counted twice";
+}
+
+namespace {
+
+/// Holds connections as an event loop does, and notes which it is asked to close.
+struct Holder : Quotas::Holder {
+    void GiveWay(uint64_t id) override { asked.push_back(id); }
+    std::vector<uint64_t> asked;
+};
+
+} // namespace
+
+TEST(Quotas, AtTheCapANewcomerTakesThePlaceOfTheConnectionThatHasDoneLeastOfTheAddressThatHoldsTheMost) {
+    Quotas quotas({.connections = 8,
+                   .connectionsPerAddress = 6,
+                   .newConnectionsPerSecond = 10,
+                   .bytes = 1000,
+                   .bytesPerAddress = 600});
+    const Clock::time_point start;
+    Holder holder;
+    std::map<uint64_t, Quotas::Share> held;
+    const auto admit = [&](const std::string& peer, uint64_t id) {
+        std::optional<Quotas::Share> share = quotas.Admit(peer, start, {&holder, id});
+        if (share) held.emplace(id, std::move(*share));
+        return share.has_value();
+    };
+    // A crowd's address holds five, the first of which has had a whole request; another holds three.
+    for (uint64_t id = 1; id <= 5; ++id) ASSERT_TRUE(admit("203.0.113.1", id));
+    held.at(1).Served();
+    for (uint64_t id = 11; id <= 13; ++id) ASSERT_TRUE(admit("203.0.113.2", id));
+
+    EXPECT_TRUE(admit("198.51.100.1", 21)) << "a newcomer was refused at the cap";
+    EXPECT_EQ(holder.asked, (std::vector<uint64_t>{2})) << "not the one held longest that has had no whole request";
+    EXPECT_EQ(quotas.connections(), 9u) << "one that gives way holds its file until it has gone";
+    EXPECT_FALSE(admit("203.0.113.2", 14)) << "an address that holds its share took a place";
+    EXPECT_TRUE(admit("198.51.100.1", 22)) << "a known address below its share was refused";
+    EXPECT_EQ(holder.asked, (std::vector<uint64_t>{2, 3}));
+    EXPECT_FALSE(admit("203.0.113.1", 6)) << "the crowd took back a place it gave";
+
+    // Once those have gone, it holds three: the one served, and two younger ones of which one is served too. Served
+    // ones go last, the one held longest first.
+    held.erase(2);
+    held.erase(3);
+    EXPECT_EQ(quotas.connections(), 8u);
+    held.erase(13);
+    held.at(4).Served();
+    ASSERT_TRUE(admit("198.51.100.2", 31)) << "room was left when one went";
+    EXPECT_EQ(holder.asked.size(), 2u) << "one gave way below the cap";
+    EXPECT_TRUE(admit("198.51.100.3", 41));
+    EXPECT_EQ(holder.asked.back(), 5u);
+    for (const uint64_t gone : {5, 12, 22}) held.erase(gone);
+    for (const uint64_t id : {51, 61}) ASSERT_TRUE(admit("198.51.100." + std::to_string(id / 10), id));
+    EXPECT_TRUE(admit("198.51.100.8", 81));
+    EXPECT_EQ(holder.asked.back(), 1u) << "of those that have all been served, not the one held longest";
+
+    const std::vector<std::string> report = quotas.Report(start);
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0],
+              "Connections refused: 2, of which 0 from addresses with 6 open, 0 from addresses past 10 new "
+              "a second and 2 with 8 open in all");
+    EXPECT_EQ(report[1],
+              "Connections that gave way at 8 open in all to newcomers from addresses that held less "
+              "than their share: 4, each of the address that held the most");
 }
