@@ -124,6 +124,7 @@ void EventLoop::Run() {
                 if (!stopped) Accept(now);
             } else if (key == WAKE) {
                 Deliver(now);
+                CloseThoseThatGaveWay();
             } else if (const auto found = clients.find(key); found != clients.end()) {
                 Service(key, *found->second, now);
             }
@@ -165,6 +166,7 @@ void EventLoop::Accept(Clock::time_point now) {
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const uint64_t id = nextId++;
+        share->WhenToGiveWay([this, id] { GiveWay(id); });
         auto connection = std::make_unique<Connection>(std::make_unique<Channel>(socket, shared.tls), std::move(*share),
                                                        shared.deadlines, now);
         if (!Watch(events, socket, id, EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET)) continue;
@@ -219,6 +221,27 @@ void EventLoop::Service(uint64_t id, Connection& connection, Clock::time_point n
         clients.erase(id);
     else if (connection.hasMore())
         GoOnLater(id);
+}
+
+void EventLoop::GiveWay(uint64_t client) {
+    {
+        const std::lock_guard lock(mutex);
+        gaveWay.push_back(client);
+    }
+    eventfd_write(wake, 1);
+}
+
+void EventLoop::CloseThoseThatGaveWay() {
+    std::vector<uint64_t> closing;
+    {
+        const std::lock_guard lock(mutex);
+        closing.swap(gaveWay);
+    }
+    for (const uint64_t id : closing)
+        if (const auto found = clients.find(id); found != clients.end()) {
+            found->second->Close();
+            clients.erase(found);
+        }
 }
 
 void EventLoop::GoOnLater(uint64_t id) {

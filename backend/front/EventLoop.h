@@ -59,6 +59,10 @@ private:
     void Deliver(Clock::time_point now);
     void Service(uint64_t id, Connection& connection, Clock::time_point now);
     void GoOnLater(uint64_t id);
+    /// From any thread: the request under way of the connection `client` gave way to another's, so it must close.
+    void GiveWay(uint64_t client);
+    /// Closes the connections whose requests gave way.
+    void CloseThoseThatGaveWay();
     void Sweep(Clock::time_point now);
     void Finish(Clock::time_point now);
 
@@ -81,9 +85,10 @@ private:
     uint64_t nextId;
 
     std::atomic<bool> stopping = false;
-    /// Guards the one below.
+    /// Guards the ones below.
     std::mutex mutex;
     std::vector<std::pair<uint64_t, std::string>> answers;
+    std::vector<uint64_t> gaveWay;
 
     std::thread thread;
 };

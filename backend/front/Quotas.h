@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +19,10 @@ using Clock = std::chrono::steady_clock;
 /// What the connections of each address hold at once, and all of them together, across every event loop: the
 /// connections themselves, the bytes of their requests and replies and what their TLS handshakes take. A connection is
 /// admitted only within the limits of its address and of the server, so that neither one address nor a crowd of them
-/// can take the server's memory or its files. What it refuses it counts, for the log. Safe on any thread.
+/// can take the server's memory or its files. Where the budget has no room for a small request of an address that
+/// holds little, or of a connection that has had a request answered, the slowest request under way of the address
+/// that holds the most gives way to it, so that a crowd that fills the budget crowds only itself. What it refuses, and
+/// what gave way, it counts for the log. Safe on any thread.
 class Quotas {
 public:
     /// Requests smaller than this, with their replies, are nearly all; they may use room that larger ones may not.
@@ -48,6 +53,13 @@ public:
         /// room kept for those only while its address holds hardly anything.
         bool small = true;
         For what = For::REQUEST;
+        /// For a request whose first byte has come and whose last has not: when that first byte came, and how many
+        /// bytes of its body have come since. Such a request may have to give way to a small one of another.
+        std::optional<Clock::time_point> begun;
+        size_t arrived = 0;
+        /// Whether its connection has had a request answered already: its next small request may take the place of a
+        /// request under way of the address that holds the most, its own included, whatever its own address holds.
+        bool kept = false;
     };
 
     /// What one admitted connection holds, given back when it is destroyed.
@@ -59,12 +71,17 @@ public:
 
         /// Asks to hold `room` in all, more or less than before. False, holding what it held, when that would take
         /// its address beyond its share or the server beyond its budget (without the room kept for small requests,
-        /// unless it is one), or its address to more than would be left free of that budget; holding less is always
-        /// granted.
+        /// unless it is one), or its address to more than would be left free of that budget, and no request under way
+        /// may give way to it; holding less is always granted.
         bool Hold(const Room& room);
         /// Holds `bytes` for a small request.
         bool Hold(size_t bytes) { return Hold(Room{.held = bytes}); }
-        size_t held() const { return room.held; }
+        /// Has `ask` called when its request under way gives way to another, on that other's thread and with the quotas
+        /// locked, so it must only pass the word on to the connection's own thread, which then closes it. What it held
+        /// counts no more from that moment, and it may hold nothing more.
+        void WhenToGiveWay(std::function<void()> ask);
+        size_t held() const;
+        bool gaveWay() const;
         const std::string& peer() const { return address; }
 
     private:
@@ -73,7 +90,12 @@ public:
 
         Quotas* quotas;
         std::string address;
+        /// These only with the quotas locked, since another thread may make it give way.
         Room room;
+        std::function<void()> giveWay;
+        bool yielded = false;
+        /// Among its address's requests under way.
+        bool listed = false;
     };
 
     explicit Quotas(const Limits& limits) : limits(limits), newConnections(limits.newConnectionsPerSecond, 1000) {}
@@ -96,7 +118,10 @@ private:
         size_t bytes = 0;
         /// What its connections hold or expect, the larger of the two for each.
         size_t expected = 0;
+        /// Its connections with a request under way, which may have to give way.
+        std::vector<Share*> underWay;
     };
+    enum class Refusal { NONE, OVER_SHARE, OVER_BUDGET };
 
     /// Counts of refusals since the last report.
     struct Refusals {
@@ -108,16 +133,36 @@ private:
         size_t handshakes = 0;
         size_t overShare = 0;
         size_t overBudget = 0;
+        size_t gaveWay = 0;
     };
 
-    bool Change(const std::string& peer, const Room& from, const Room& to);
-    void Leave(const std::string& peer, const Room& room);
+    bool Change(Share& share, const Room& to);
+    void Leave(Share& share);
+    /// Whether `address` may hold `to` where its connection held `from`.
+    Refusal Fits(const Address& address, const Room& from, const Room& to) const;
+
+    // Giving way.
+    /// Has requests under way of others give way until `to` fits, where they may; false when it still does not.
+    bool MakeRoom(Share& asking, Address& address, const Room& to, Refusal refusal);
+    /// The request under way that must give way to `to` of `asking` for `refusal`, if any may.
+    Share* GivingWay(const Share& asking, const Address& address, const Room& to, Refusal refusal) const;
+    /// Of an address's requests under way, not `asking`, the one whose bytes have come the slowest.
+    Share* Slowest(const Address& address, const Share& asking, Clock::time_point now) const;
+    /// Gives back all that `share` holds, as when it gives way; and takes `room` back for it, when it need not.
+    void Release(Share& share);
+    void Restore(Share& share, const Room& room);
+    /// Keeps `share` among the requests under way of its address, `named`, while it has one and has not given way;
+    /// and the addresses that have any in order of what they hold. Before and after what an address holds changes.
+    void Unlist(Share& share, const std::string& named, Address& address);
+    void List(Share& share, const std::string& named, Address& address);
 
     const Limits limits;
     Allowance newConnections;
     /// Guards the ones below.
     mutable std::mutex mutex;
     std::unordered_map<std::string, Address> addresses;
+    /// The addresses that have requests under way, the one that holds the most first.
+    std::set<std::pair<size_t, const std::string*>, std::greater<>> heaviest;
     size_t totalConnections = 0;
     size_t totalBytes = 0;
     size_t released = 0;
