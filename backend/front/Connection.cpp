@@ -58,6 +58,7 @@ Connection::Connection(std::unique_ptr<Channel> channel, Quotas::Share share, co
 
 void Connection::Enter(Phase phase, Clock::time_point now) {
     current = phase;
+    begun = phase == Phase::READING ? std::optional(now) : std::nullopt;
     switch (phase) {
         case Phase::HANDSHAKE: deadline = now + deadlines.handshake; break;
         case Phase::IDLE: deadline = now + deadlines.idle; break;
@@ -122,6 +123,7 @@ std::optional<Connection::Request> Connection::Pump(Clock::time_point now) {
                 // The next request may have come with this one.
                 const RequestReader::Step step = reader.Next();
                 Enter(reader.hasNext() ? Phase::READING : Phase::IDLE, now);
+                if (step != RequestReader::Step::MORE) begun.reset();
                 if (OverShare(now)) break;
                 if (step == RequestReader::Step::DONE || step == RequestReader::Step::TOO_LARGE) {
                     // Unless it is answered here, and that answer is sent on the next turn of the loop.
@@ -154,6 +156,8 @@ std::optional<Connection::Request> Connection::Read(Clock::time_point now) {
             if (current == Phase::IDLE) Enter(Phase::READING, now);
             const bool hadHead = reader.hasHead();
             const RequestReader::Step step = reader.Add(bytes);
+            // Whole, or to be answered here: no longer under way, so no longer one that may have to give way.
+            if (step != RequestReader::Step::MORE) begun.reset();
             if (OverShare(now)) return std::nullopt;
             if (step == RequestReader::Step::BAD || (reader.hasHead() && !IsForTheServer(reader.head()))) {
                 closeAfterReply = true;
@@ -245,8 +249,13 @@ bool Connection::Settle(For what) {
     const bool small =
         handshake == 0 && std::max({reader.bodyLength(), workingLength, reply.size()}) < Quotas::SMALL_REQUEST;
     // A body counts from when its head gives its length, but only against its address's share until it comes.
-    return share.Hold(
-        {.held = reader.held() + others, .expected = reader.expected() + others, .small = small, .what = what});
+    return share.Hold({.held = reader.held() + others,
+                       .expected = reader.expected() + others,
+                       .small = small,
+                       .what = what,
+                       .begun = begun,
+                       .arrived = reader.body().size(),
+                       .kept = answered > 0});
 }
 
 bool Connection::OverShare(Clock::time_point now) {

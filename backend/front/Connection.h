@@ -26,7 +26,8 @@ struct Deadlines {
 /// but waiting for the server has a deadline, so a client that is slow on purpose holds nothing for long. What it holds
 /// of a request, in the server's hands or of a reply, and what its TLS handshake takes, counts against its share; a
 /// request that would take it beyond is answered 503 and the connection closed, a reply beyond it is not sent, and a
-/// handshake beyond it ends the connection.
+/// handshake beyond it ends the connection. A request under way may also have to give way to a small one of another
+/// connection, which the share tells through the event loop, which then closes it.
 class Connection {
 public:
     /// DRAINING follows the answer to a body too large to read: what is left of it is dropped unread for a moment,
@@ -85,6 +86,8 @@ private:
     RequestReader reader;
     Phase current;
     Clock::time_point deadline;
+    /// When the first byte of the request under way came, while it is not yet whole.
+    std::optional<Clock::time_point> begun;
     std::string reply;
     /// The room taken by the form that the server is answering, and its length.
     size_t working = 0;

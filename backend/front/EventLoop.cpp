@@ -186,6 +186,8 @@ void EventLoop::Accept(Clock::time_point now) {
         }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        // A request under way that gives way for memory closes its connection as one that gives way at the cap does.
+        share->WhenToGiveWay([this, id] { GiveWay(id); });
         auto connection = std::make_unique<Connection>(std::make_unique<Channel>(socket, shared.tls), std::move(*share),
                                                        shared.deadlines, now);
         if (!Watch(events, socket, id, EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET)) continue;

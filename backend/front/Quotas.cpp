@@ -25,25 +25,44 @@ size_t Expected(const Quotas::Room& room) {
 
 } // namespace
 
-Quotas::Share::Share(Share&& other) noexcept
-    : quotas(std::exchange(other.quotas, nullptr)),
-      address(std::move(other.address)),
-      room(other.room),
-      standing(other.standing) {}
+Quotas::Share::Share(Share&& other) noexcept : quotas(std::exchange(other.quotas, nullptr)) {
+    if (!quotas) return;
+    const std::lock_guard lock(quotas->mutex);
+    address = std::move(other.address);
+    room = other.room;
+    standing = other.standing;
+    giveWay = std::move(other.giveWay);
+    yielded = other.yielded;
+    listed = other.listed;
+    if (listed) std::ranges::replace(quotas->addresses.at(address).underWay, &other, this);
+}
 
 Quotas::Share::~Share() {
-    if (quotas) quotas->Leave(address, room, standing);
+    if (quotas) quotas->Leave(*this);
 }
 
 bool Quotas::Share::Hold(const Room& wanted) {
-    if (!quotas->Change(address, room, wanted)) return false;
-    room = wanted;
-    return true;
+    return quotas->Change(*this, wanted);
+}
+
+void Quotas::Share::WhenToGiveWay(std::function<void()> ask) {
+    const std::lock_guard lock(quotas->mutex);
+    giveWay = std::move(ask);
+}
+
+size_t Quotas::Share::held() const {
+    const std::lock_guard lock(quotas->mutex);
+    return room.held;
+}
+
+bool Quotas::Share::gaveWay() const {
+    const std::lock_guard lock(quotas->mutex);
+    return yielded;
 }
 
 std::optional<Quotas::Share> Quotas::Admit(std::string peer, Clock::time_point now, Place place) {
     std::optional<Place> leaving;
-    std::optional<Share> share;
+    uint64_t order = 0;
     {
         const std::lock_guard lock(mutex);
         Entry& entry = *addresses.try_emplace(peer).first;
@@ -65,12 +84,13 @@ std::optional<Quotas::Share> Quotas::Admit(std::string peer, Clock::time_point n
         ++address.connections;
         ++totalConnections;
         Regroup(entry, before);
-        address.places.emplace(std::pair(false, nextOrder), place);
-        share.emplace(Share(*this, std::move(peer), nextOrder++));
+        order = nextOrder++;
+        address.places.emplace(std::pair(false, order), place);
     }
     // Outside the lock, since its holder may be taking it to admit a connection of its own.
     if (leaving) leaving->holder->GiveWay(leaving->id);
-    return share;
+    // Moving a share takes the lock.
+    return Share(*this, std::move(peer), order);
 }
 
 std::optional<Quotas::Share> Quotas::Admit(std::string peer, Clock::time_point now) {
@@ -99,7 +119,7 @@ Quotas::Place Quotas::GiveWay(Entry& crowded) {
     address.places.erase(first);
     ++address.leaving;
     ++totalLeaving;
-    ++refusals.gaveWay;
+    ++refusals.connectionsGaveWay;
     Regroup(crowded, before);
     return place;
 }
@@ -131,52 +151,162 @@ void Quotas::Serve(const std::string& peer, std::pair<bool, uint64_t>& standing)
     standing = served;
 }
 
-bool Quotas::Change(const std::string& peer, const Room& from, const Room& to) {
+Quotas::Refusal Quotas::Fits(const Address& address, const Room& from, const Room& to) const {
+    if (to.held <= from.held && Expected(to) <= Expected(from)) return Refusal::NONE;
+    const size_t more = to.held - std::min(from.held, to.held);
+    const size_t expected = address.expected - Expected(from) + Expected(to);
+    // Large requests and handshakes leave the room kept for small requests to them. But a request over TLS needs its
+    // handshake first, so that of an address that holds hardly anything may use that room too: however many stalled
+    // handshakes fill the rest, a newcomer still gets in.
+    const bool small = to.small || (to.what == Room::For::HANDSHAKE && expected <= LIGHT_ADDRESS);
+    const size_t budget = small ? limits.bytes : limits.bytes - limits.bytesForSmall;
+    const size_t free = budget - std::min(budget, totalBytes);
+    // Nor more than would be left free: however many addresses fill the budget, they leave room for the next.
+    if (expected > limits.bytesPerAddress) return Refusal::OVER_SHARE;
+    if (more > free || expected > free - more) return Refusal::OVER_BUDGET;
+    return Refusal::NONE;
+}
+
+bool Quotas::Change(Share& share, const Room& to) {
     const std::lock_guard lock(mutex);
-    Address& address = addresses.at(peer);
-    if (to.held > from.held || Expected(to) > Expected(from)) {
-        const size_t more = to.held - std::min(from.held, to.held);
-        const size_t expected = address.expected - Expected(from) + Expected(to);
-        // Large requests and handshakes leave the room kept for small requests to them. But a request over TLS needs
-        // its handshake first, so that of an address that holds hardly anything may use that room too: however many
-        // stalled handshakes fill the rest, a newcomer still gets in.
-        const bool small = to.small || (to.what == Room::For::HANDSHAKE && expected <= LIGHT_ADDRESS);
-        const size_t budget = small ? limits.bytes : limits.bytes - limits.bytesForSmall;
-        const size_t free = budget - std::min(budget, totalBytes);
-        // Nor more than would be left free: however many addresses fill the budget, they leave room for the next.
-        const bool overShare = expected > limits.bytesPerAddress;
-        if (overShare || more > free || expected > free - more) {
-            ++(overShare ? refusals.overShare : refusals.overBudget);
-            ++(to.what == Room::For::REQUEST ? refusals.requests
-               : to.what == Room::For::REPLY ? refusals.replies
-                                             : refusals.handshakes);
-            return false;
-        }
+    // All that it held was given back when it gave way, and its connection is closing.
+    if (share.yielded) return to.held == 0 && to.expected == 0;
+    const auto named = addresses.find(share.address);
+    Address& address = named->second;
+    const Room& from = share.room;
+    if (const Refusal refusal = Fits(address, from, to);
+        refusal != Refusal::NONE && !MakeRoom(share, address, to, refusal)) {
+        ++(refusal == Refusal::OVER_SHARE ? refusals.overShare : refusals.overBudget);
+        ++(to.what == Room::For::REQUEST ? refusals.requests
+           : to.what == Room::For::REPLY ? refusals.replies
+                                         : refusals.handshakes);
+        return false;
     }
+    // Most reads change neither what a connection holds nor whether its request is under way.
+    const bool relist = to.held != from.held || to.begun.has_value() != from.begun.has_value();
+    if (relist) Unlist(share, named->first, address);
     address.bytes = address.bytes - from.held + to.held;
     address.expected = address.expected - Expected(from) + Expected(to);
     totalBytes = totalBytes - from.held + to.held;
     released += from.held - std::min(from.held, to.held);
+    share.room = to;
+    if (relist) List(share, named->first, address);
     return true;
 }
 
-void Quotas::Leave(const std::string& peer, const Room& room, std::pair<bool, uint64_t> standing) {
+bool Quotas::MakeRoom(Share& asking, Address& address, const Room& to, Refusal refusal) {
+    // Only for small requests, which nearly all are, and their replies; and only a few for each, however little those
+    // that give way hold.
+    constexpr size_t MOST_GIVING_WAY = 8;
+    if (!to.small) return false;
+    std::vector<std::pair<Share*, Room>> giving;
+    while (refusal != Refusal::NONE && giving.size() < MOST_GIVING_WAY) {
+        Share* next = GivingWay(asking, address, to, refusal);
+        if (!next) break;
+        giving.emplace_back(next, next->room);
+        Release(*next);
+        refusal = Fits(address, asking.room, to);
+    }
+    // None gives way for nothing.
+    if (refusal != Refusal::NONE) {
+        for (auto given = giving.rbegin(); given != giving.rend(); ++given) Restore(*given->first, given->second);
+        return false;
+    }
+    for (const auto& [share, room] : giving) {
+        released += room.held;
+        ++refusals.requestsGaveWay;
+        if (share->giveWay) share->giveWay();
+    }
+    return true;
+}
+
+Quotas::Share* Quotas::GivingWay(const Share& asking, const Address& address, const Room& to, Refusal refusal) const {
+    const Clock::time_point now = Clock::now();
+    // Past its address's share, only a kept connection's next request takes the place of another of its own address.
+    if (refusal == Refusal::OVER_SHARE) return to.kept ? Slowest(address, asking, now) : nullptr;
+    // Past the budget, one of the address that holds the most gives way: to any kept connection, or to a newcomer of
+    // an address that holds little, and less than that one.
+    for (const auto& [bytes, name] : heaviest) {
+        if (!to.kept && (address.bytes > LIGHT_ADDRESS || address.bytes >= bytes)) return nullptr;
+        if (Share* slowest = Slowest(addresses.find(*name)->second, asking, now)) return slowest;
+    }
+    return nullptr;
+}
+
+Quotas::Share* Quotas::Slowest(const Address& address, const Share& asking, Clock::time_point now) const {
+    Share* slowest = nullptr;
+    double slowestRate = 0;
+    for (Share* share : address.underWay) {
+        if (share == &asking || share->room.held == 0) continue;
+        // Bytes a millisecond since its first; a request that has only just begun is not yet slow.
+        const auto since = std::max<Clock::duration>(now - *share->room.begun, std::chrono::milliseconds(1));
+        const double rate = double(share->room.arrived) / std::chrono::duration<double, std::milli>(since).count();
+        if (!slowest || rate < slowestRate) {
+            slowest = share;
+            slowestRate = rate;
+        }
+    }
+    return slowest;
+}
+
+void Quotas::Release(Share& share) {
+    const auto named = addresses.find(share.address);
+    Address& address = named->second;
+    Unlist(share, named->first, address);
+    address.bytes -= share.room.held;
+    address.expected -= Expected(share.room);
+    totalBytes -= share.room.held;
+    share.room = {};
+    share.yielded = true;
+    List(share, named->first, address);
+}
+
+void Quotas::Restore(Share& share, const Room& room) {
+    const auto named = addresses.find(share.address);
+    Address& address = named->second;
+    Unlist(share, named->first, address);
+    address.bytes += room.held;
+    address.expected += Expected(room);
+    totalBytes += room.held;
+    share.room = room;
+    share.yielded = false;
+    List(share, named->first, address);
+}
+
+void Quotas::Unlist(Share& share, const std::string& named, Address& address) {
+    if (!address.underWay.empty()) heaviest.erase({address.bytes, &named});
+    if (share.listed) std::erase(address.underWay, &share);
+    share.listed = false;
+}
+
+void Quotas::List(Share& share, const std::string& named, Address& address) {
+    share.listed = share.room.begun.has_value() && !share.yielded;
+    if (share.listed) address.underWay.push_back(&share);
+    if (!address.underWay.empty()) heaviest.emplace(address.bytes, &named);
+}
+
+void Quotas::Leave(Share& share) {
     const std::lock_guard lock(mutex);
-    const auto found = addresses.find(peer);
+    const auto found = addresses.find(share.address);
     Address& address = found->second;
-    address.bytes -= room.held;
-    address.expected -= Expected(room);
-    totalBytes -= room.held;
-    released += room.held;
+    Unlist(share, found->first, address);
+    address.bytes -= share.room.held;
+    address.expected -= Expected(share.room);
+    totalBytes -= share.room.held;
+    released += share.room.held;
+    share.room = {};
     const size_t before = address.connections - address.leaving;
     --totalConnections;
     --address.connections;
-    if (address.places.erase(standing) == 0) {
+    if (address.places.erase(share.standing) == 0) {
         --address.leaving;
         --totalLeaving;
     }
     Regroup(*found, before);
-    if (address.connections == 0) addresses.erase(found);
+    if (address.connections == 0)
+        addresses.erase(found);
+    else
+        List(share, found->first, address);
 }
 
 size_t Quotas::connections() const {
@@ -208,16 +338,21 @@ std::vector<std::string> Quotas::Report(Clock::time_point now) {
                         " from addresses past " + std::to_string(limits.newConnectionsPerSecond) +
                         " new a second and " + std::to_string(counted.inAll) + " with " +
                         std::to_string(limits.connections) + " open in all");
-    if (counted.gaveWay > 0)
+    if (counted.connectionsGaveWay > 0)
         lines.push_back("Connections that gave way at " + std::to_string(limits.connections) +
                         " open in all to newcomers from addresses that held less than their share: " +
-                        std::to_string(counted.gaveWay) + ", each of the address that held the most");
+                        std::to_string(counted.connectionsGaveWay) + ", each of the address that held the most");
     if (const size_t room = counted.overShare + counted.overBudget; room > 0)
         lines.push_back(
             "Requests, replies and handshakes refused for want of memory: " + std::to_string(counted.requests) + ", " +
             std::to_string(counted.replies) + " and " + std::to_string(counted.handshakes) + "; " +
             std::to_string(counted.overShare) + " past their address's " + SizeText(limits.bytesPerAddress) + " and " +
             std::to_string(counted.overBudget) + " past what the " + SizeText(limits.bytes) + " for all had left");
+    if (counted.requestsGaveWay > 0)
+        lines.push_back(
+            "Requests under way that gave way for memory to small ones of addresses holding less or of "
+            "kept connections, and were closed: " +
+            std::to_string(counted.requestsGaveWay));
     if (!lines.empty()) {
         refusals = {};
         lastReport = now;

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,8 +23,10 @@ using Clock = std::chrono::steady_clock;
 /// connections themselves, the bytes of their requests and replies and what their TLS handshakes take. A connection is
 /// admitted only within the limits of its address and of the server, so that neither one address nor a crowd of them
 /// can take the server's memory or its files. At the cap, a newcomer from an address that holds less than an equal
-/// share takes the place of a connection of the address that holds the most, so that a crowd of addresses crowds out
-/// only itself. What it refuses it counts, for the log. Safe on any thread.
+/// share takes the place of a connection of the address that holds the most; and where the budget has no room for a
+/// small request of an address that holds little, or of a connection that has had a request answered, the slowest
+/// request under way of the address that holds the most gives way to it. So a crowd of addresses crowds out only
+/// itself. What it refuses, and what gave way, it counts for the log. Safe on any thread.
 class Quotas {
 public:
     /// Requests smaller than this, with their replies, are nearly all; they may use room that larger ones may not.
@@ -53,6 +57,13 @@ public:
         /// room kept for those only while its address holds hardly anything.
         bool small = true;
         For what = For::REQUEST;
+        /// For a request whose first byte has come and whose last has not: when that first byte came, and how many
+        /// bytes of its body have come since. Such a request may have to give way to a small one of another.
+        std::optional<Clock::time_point> begun;
+        size_t arrived = 0;
+        /// Whether its connection has had a request answered already: its next small request may take the place of a
+        /// request under way of the address that holds the most, its own included, whatever its own address holds.
+        bool kept = false;
     };
 
     /// Whoever keeps admitted connections, so that one of them can be asked to give way to a newcomer. It is told on
@@ -81,12 +92,17 @@ public:
 
         /// Asks to hold `room` in all, more or less than before. False, holding what it held, when that would take
         /// its address beyond its share or the server beyond its budget (without the room kept for small requests,
-        /// unless it is one), or its address to more than would be left free of that budget; holding less is always
-        /// granted.
+        /// unless it is one), or its address to more than would be left free of that budget, and no request under way
+        /// may give way to it; holding less is always granted.
         bool Hold(const Room& room);
         /// Holds `bytes` for a small request.
         bool Hold(size_t bytes) { return Hold(Room{.held = bytes}); }
-        size_t held() const { return room.held; }
+        /// Has `ask` called when its request under way gives way to another, on that other's thread and with the quotas
+        /// locked, so it must only pass the word on to the connection's own thread, which then closes it. What it held
+        /// counts no more from that moment, and it may hold nothing more.
+        void WhenToGiveWay(std::function<void()> ask);
+        size_t held() const;
+        bool gaveWay() const;
         const std::string& peer() const { return address; }
         /// Says that a whole request has come on it, so that its address's connections that have had none give way
         /// before it.
@@ -99,9 +115,14 @@ public:
 
         Quotas* quotas;
         std::string address;
+        /// These only with the quotas locked, since another thread may make it give way.
         Room room;
         /// Whether it has been served, and when it came among all the connections.
         std::pair<bool, uint64_t> standing;
+        std::function<void()> giveWay;
+        bool yielded = false;
+        /// Among its address's requests under way.
+        bool listed = false;
     };
 
     explicit Quotas(const Limits& limits) : limits(limits), newConnections(limits.newConnectionsPerSecond, 1000) {}
@@ -129,12 +150,15 @@ private:
         size_t bytes = 0;
         /// What its connections hold or expect, the larger of the two for each.
         size_t expected = 0;
-        /// Of `connections`, those that were asked to give way and have not gone yet.
+        /// Of `connections`, those that were asked to give way at the cap and have not gone yet.
         size_t leaving = 0;
-        /// Its connections that may still be asked to give way, in the order in which they would.
+        /// Its connections that may still be asked to give way at the cap, in the order in which they would.
         std::map<std::pair<bool, uint64_t>, Place> places;
+        /// Its connections with a request under way, which may have to give way for memory.
+        std::vector<Share*> underWay;
     };
     using Entry = std::pair<const std::string, Address>;
+    enum class Refusal { NONE, OVER_SHARE, OVER_BUDGET };
 
     /// Counts of refusals since the last report.
     struct Refusals {
@@ -146,11 +170,32 @@ private:
         size_t handshakes = 0;
         size_t overShare = 0;
         size_t overBudget = 0;
-        size_t gaveWay = 0;
+        /// Connections that gave way at the cap, and requests under way that gave way for memory.
+        size_t connectionsGaveWay = 0;
+        size_t requestsGaveWay = 0;
     };
 
-    bool Change(const std::string& peer, const Room& from, const Room& to);
-    void Leave(const std::string& peer, const Room& room, std::pair<bool, uint64_t> standing);
+    bool Change(Share& share, const Room& to);
+    void Leave(Share& share);
+    /// Whether `address` may hold `to` where its connection held `from`.
+    Refusal Fits(const Address& address, const Room& from, const Room& to) const;
+
+    // Giving way for memory.
+    /// Has requests under way of others give way until `to` fits, where they may; false when it still does not.
+    bool MakeRoom(Share& asking, Address& address, const Room& to, Refusal refusal);
+    /// The request under way that must give way to `to` of `asking` for `refusal`, if any may.
+    Share* GivingWay(const Share& asking, const Address& address, const Room& to, Refusal refusal) const;
+    /// Of an address's requests under way, not `asking`, the one whose bytes have come the slowest.
+    Share* Slowest(const Address& address, const Share& asking, Clock::time_point now) const;
+    /// Gives back all that `share` holds, as when it gives way; and takes `room` back for it, when it need not.
+    void Release(Share& share);
+    void Restore(Share& share, const Room& room);
+    /// Keeps `share` among the requests under way of its address, `named`, while it has one and has not given way;
+    /// and the addresses that have any in order of what they hold. Before and after what an address holds changes.
+    void Unlist(Share& share, const std::string& named, Address& address);
+    void List(Share& share, const std::string& named, Address& address);
+
+    // Giving way at the cap.
     void Serve(const std::string& peer, std::pair<bool, uint64_t>& standing);
     /// The address that a newcomer from `newcomer` may take a connection of at the cap, if any.
     Entry* Crowded(const Entry& newcomer);
@@ -164,6 +209,8 @@ private:
     /// Guards the ones below.
     mutable std::mutex mutex;
     std::unordered_map<std::string, Address> addresses;
+    /// The addresses that have requests under way, the one that holds the most first.
+    std::set<std::pair<size_t, const std::string*>, std::greater<>> heaviest;
     size_t totalConnections = 0;
     /// Of those, the ones that were asked to give way and have not gone yet.
     size_t totalLeaving = 0;

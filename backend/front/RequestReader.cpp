@@ -108,6 +108,11 @@ RequestReader::Step RequestReader::Next() {
     room = 0;
     left = 0;
     blankLines = trailerLines = 0;
+    // A connection that waits for its next request holds nothing of the last one, however long it waits.
+    if (start == pending.size()) {
+        std::string().swap(pending);
+        start = lineBegin = searched = 0;
+    }
     return Advance();
 }
 

@@ -503,6 +503,75 @@ TEST_F(SlowClients, HeadsThatPromiseBodiesTheBudgetCannotHoldLeaveRoomForEveryon
     EXPECT_EQ(refused, 0) << "heads within their addresses' shares were refused";
 }
 
+TEST_F(SlowClients, BodiesThatNeverEndGiveWayToSmallRequestsOfAddressesThatHoldLittleAndOfKeptConnections) {
+    Limit({{"bufferedMegabytes", 4}, {"requestSeconds", 60}, {"newConnectionsPerSecond", 100'000}});
+    const HttpFront front(*server, {"127.0.0.1:0"});
+    const int port = PortOf(front);
+    httplib::Client kept("127.0.0.1", port);
+    kept.set_keep_alive(true);
+    ASSERT_LT(Ping(kept), seconds(1));
+    std::mutex mutex;
+    int gaveWay = 0, refusedForMemory = 0;
+    const int hook = Engine::Log::AddHook([&](Engine::LogLevel, const std::string& text) {
+        int count = 0, replies = 0, handshakes = 0;
+        const std::lock_guard lock(mutex);
+        if (std::sscanf(text.c_str(), "Requests under way that gave way %*[^:]: %d", &count) == 1) gaveWay += count;
+        // A refused reply is that of a request refused already, or one that is lost, which ends a kept connection.
+        if (std::sscanf(text.c_str(), "Requests, replies and handshakes refused for want of memory: %d, %d and %d",
+                        &count, &replies, &handshakes) == 3)
+            refusedForMemory += count + handshakes;
+    });
+
+    // Bodies just short enough to count as small, each stopped a byte past half, where its room has grown to all of
+    // it: twelve from each of eight addresses, twice what the budget holds, two more from each of eight others, and
+    // bodies of 4,000 bytes from sixteen more, which fill the gaps that the others leave.
+    constexpr int HEAVY = 8 * 12;
+    std::vector<SlowClient> bodies;
+    const auto send = [&](const std::string& from, size_t length, size_t sent) {
+        bodies.emplace_back(ConnectFrom(from, port), nullptr, Head(length) + std::string(sent, 'a'), "");
+    };
+    for (int i = 0; i < HEAVY; ++i) send("127.0.10." + std::to_string(1 + i % 8), 65'000, 32'769);
+    for (int i = 0; i < 8 * 2; ++i) send("127.0.11." + std::to_string(1 + i % 8), 65'000, 32'769);
+    for (int i = 0; i < 16; ++i) send("127.0.12." + std::to_string(1 + i), 4'000, 2'000);
+    const auto closedBodies = [&] {
+        return std::ranges::count_if(
+            bodies, [](const SlowClient& client) { return ClosedWithin(client.socket, milliseconds(0)); });
+    };
+    // Until the server has read them all, however busy the machine.
+    for (auto last = closedBodies() + 1; last != closedBodies();) {
+        last = closedBodies();
+        std::this_thread::sleep_for(milliseconds(300));
+    }
+    // Then heads of tiny bodies from ever new addresses, fifty at a time, which take each bit of room that is left.
+    std::vector<SlowClient> tiny;
+    for (int batch = 0, refusedOfBatch = 0; batch < 20 && refusedOfBatch < 20; ++batch) {
+        for (int i = 50 * batch; i < 50 * (batch + 1); ++i)
+            tiny.emplace_back(ConnectFrom("127.1." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250), port),
+                              nullptr, Head(150), "");
+        std::this_thread::sleep_for(milliseconds(100));
+        refusedOfBatch = int(std::count_if(tiny.end() - 50, tiny.end(), [](const SlowClient& client) {
+            return ClosedWithin(client.socket, milliseconds(0));
+        }));
+    }
+
+    httplib::Client newcomer("127.0.0.1", port);
+    EXPECT_LT(Ping(newcomer), seconds(1)) << "a new connection of an address that holds little found no room";
+    EXPECT_LT(Ping(kept), seconds(1)) << "a kept connection found no room for its next request";
+    int closed = 0;
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (ClosedWithin(bodies[i].socket, milliseconds(0))) {
+            ++closed;
+            EXPECT_LT(i, size_t(HEAVY)) << "a body of an address that held less was refused or gave way";
+        }
+    for (const SlowClient& client : tiny) closed += ClosedWithin(client.socket, milliseconds(0));
+    // Until the last of them has been counted, however slow the machine.
+    std::this_thread::sleep_for(milliseconds(2000));
+    Engine::Log::RemoveHook(hook);
+    const std::lock_guard lock(mutex);
+    EXPECT_GT(gaveWay, 0) << "no body gave way";
+    EXPECT_EQ(gaveWay + refusedForMemory, closed) << "a body closed uncounted, or counted and left open";
+}
+
 TEST_F(SlowClients, StalledHandshakesHoldNoMoreThanTheBudgetAndLeaveRoomForSmallRequests) {
     // Room for about 150 handshakes, once the part kept for small requests is set aside.
     Limit({{"bufferedMegabytes", 8}, {"handshakeSeconds", 60}});

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <memory>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -152,6 +155,38 @@ struct Holder : Quotas::Holder {
     std::vector<uint64_t> asked;
 };
 
+constexpr size_t KB = 1 << 10;
+
+/// A request under way that began `ago` and has had `arrived` bytes of its body since.
+Quotas::Room UnderWay(size_t held, size_t arrived, Clock::duration ago, bool small = true) {
+    return {.held = held, .small = small, .begun = Clock::now() - ago, .arrived = arrived};
+}
+
+/// Shares admitted at once, each of which counts the times it was told to give way.
+struct Connections {
+    explicit Connections(Quotas& quotas) : quotas(quotas) {}
+
+    Quotas::Share& Open(const std::string& address) {
+        shares.push_back(std::make_unique<Quotas::Share>(*quotas.Admit(address, Clock::time_point())));
+        told.push_back(std::make_unique<int>(0));
+        shares.back()->WhenToGiveWay([count = told.back().get()] { ++*count; });
+        return *shares.back();
+    }
+    /// The connections that were told to give way, by the order they were opened in.
+    std::vector<size_t> GaveWay() const {
+        std::vector<size_t> gave;
+        for (size_t i = 0; i < shares.size(); ++i) {
+            EXPECT_EQ(*told[i], shares[i]->gaveWay() ? 1 : 0) << i;
+            if (shares[i]->gaveWay()) gave.push_back(i);
+        }
+        return gave;
+    }
+
+    Quotas& quotas;
+    std::vector<std::unique_ptr<Quotas::Share>> shares;
+    std::vector<std::unique_ptr<int>> told;
+};
+
 } // namespace
 
 TEST(Quotas, AtTheCapANewcomerTakesThePlaceOfTheConnectionThatHasDoneLeastOfTheAddressThatHoldsTheMost) {
@@ -205,4 +240,122 @@ TEST(Quotas, AtTheCapANewcomerTakesThePlaceOfTheConnectionThatHasDoneLeastOfTheA
     EXPECT_EQ(report[1],
               "Connections that gave way at 8 open in all to newcomers from addresses that held less "
               "than their share: 4, each of the address that held the most");
+}
+
+TEST(Quotas, PastTheBudgetTheSlowestRequestUnderWayOfTheAddressThatHoldsTheMostGivesWayToASmallOneOfALightAddress) {
+    Quotas quotas({.connections = 100,
+                   .connectionsPerAddress = 10,
+                   .newConnectionsPerSecond = 10,
+                   .bytes = 2048 * KB,
+                   .bytesPerAddress = 1024 * KB});
+    Connections open(quotas);
+    // The heaviest address: two bodies under way, the second far slower, and a request with the server, which holds
+    // the most but is not under way.
+    ASSERT_TRUE(open.Open("192.0.2.1").Hold(UnderWay(300 * KB, 200 * KB, 10s)));
+    ASSERT_TRUE(open.Open("192.0.2.1").Hold(UnderWay(200 * KB, 20 * KB, 10s)));
+    ASSERT_TRUE(open.Open("192.0.2.1").Hold(400 * KB));
+    // Another that holds less, and one that holds a little more than is light, with a slow body each.
+    ASSERT_TRUE(open.Open("192.0.2.2").Hold(UnderWay(500 * KB, 1, 20s)));
+    ASSERT_TRUE(open.Open("192.0.2.3").Hold(UnderWay(300 * KB, 1, 20s)));
+    ASSERT_EQ(quotas.bytes(), 1700 * KB);
+
+    Quotas::Share& large = open.Open("198.51.100.1");
+    EXPECT_FALSE(large.Hold(UnderWay(200 * KB, 0, 0s, false))) << "a large request pushed another out";
+    Quotas::Share& heavier = open.Open("192.0.2.3");
+    EXPECT_FALSE(heavier.Hold(200 * KB)) << "an address that holds more than a little pushed another out";
+    EXPECT_TRUE(open.GaveWay().empty());
+
+    Quotas::Share& newcomer = open.Open("198.51.100.2");
+    EXPECT_TRUE(newcomer.Hold(200 * KB));
+    EXPECT_EQ(open.GaveWay(), std::vector<size_t>{1});
+    EXPECT_EQ(open.shares[1]->held(), 0u);
+    EXPECT_EQ(quotas.bytes(), 1700 * KB) << "what gave way still counts";
+    EXPECT_FALSE(open.shares[1]->Hold(UnderWay(1, 1, 0s))) << "what gave way holds more";
+    EXPECT_TRUE(open.shares[1]->Hold(0));
+
+    // Twice more, each time of the address that holds the most of those with requests under way.
+    EXPECT_TRUE(open.Open("198.51.100.3").Hold(250 * KB));
+    EXPECT_TRUE(open.Open("198.51.100.4").Hold(250 * KB));
+    EXPECT_EQ(open.GaveWay(), (std::vector<size_t>{0, 1, 3}));
+    EXPECT_EQ(quotas.bytes(), 1400 * KB);
+    EXPECT_EQ(quotas.Report(Clock::time_point()).back(),
+              "Requests under way that gave way for memory to small ones of addresses holding less or of kept "
+              "connections, and were closed: 3");
+
+    // The address that holds the most has nothing under way left but what asks.
+    open.shares.resize(3);
+    Quotas::Share& last = open.Open("192.0.2.1");
+    const Quotas::Room more{.held = 1200 * KB, .begun = Clock::now(), .kept = true};
+    EXPECT_FALSE(last.Hold(more)) << "a request pushed out itself, or one that was not under way";
+    EXPECT_FALSE(last.gaveWay());
+}
+
+TEST(Quotas, AKeptConnectionsNextSmallRequestAlwaysFindsRoomPastItsAddresssShareAndPastTheBudget) {
+    Quotas quotas({.connections = 100,
+                   .connectionsPerAddress = 10,
+                   .newConnectionsPerSecond = 10,
+                   .bytes = 2048 * KB,
+                   .bytesPerAddress = 800 * KB});
+    Connections open(quotas);
+    // A café behind one address: a kept connection, and slow bodies of others beside it that fill the address's
+    // share.
+    Quotas::Share& kept = open.Open("203.0.113.1");
+    ASSERT_TRUE(open.Open("203.0.113.1").Hold(UnderWay(400 * KB, 1, 10s)));
+    ASSERT_TRUE(open.Open("203.0.113.1").Hold(UnderWay(390 * KB, 100 * KB, 10s)));
+    Quotas::Share& fresh = open.Open("203.0.113.1");
+    EXPECT_FALSE(fresh.Hold(20 * KB)) << "a new connection took the place of another of its address";
+    EXPECT_TRUE(kept.Hold({.held = 20 * KB, .kept = true}));
+    EXPECT_EQ(open.GaveWay(), std::vector<size_t>{1});
+
+    // Beside addresses that fill the budget, it pushes out one of the address that holds the most, though its own
+    // holds more than a little.
+    for (const char* other : {"203.0.113.2", "203.0.113.2", "203.0.113.3", "203.0.113.3", "203.0.113.4"})
+        ASSERT_TRUE(open.Open(other).Hold(UnderWay(other[10] == '3' ? 240 * KB : 250 * KB, 1, 10s)));
+    ASSERT_EQ(quotas.bytes(), 1640 * KB);
+    EXPECT_FALSE(fresh.Hold(100 * KB));
+    EXPECT_TRUE(kept.Hold({.held = 120 * KB, .kept = true}));
+    EXPECT_EQ(open.GaveWay(), (std::vector<size_t>{1, 4}));
+
+    // But never itself, nor another where that would not be enough.
+    open.shares.resize(4);
+    ASSERT_TRUE(kept.Hold({.held = 200 * KB, .begun = Clock::now(), .kept = true}));
+    EXPECT_FALSE(kept.Hold({.held = 900 * KB, .begun = Clock::now(), .kept = true}));
+    EXPECT_EQ(open.GaveWay(), std::vector<size_t>{1}) << "a request gave way for nothing";
+}
+
+TEST(Quotas, RequestsGiveWayAcrossThreadsAndWhatIsCountedIsWhatTheSharesHold) {
+    Quotas quotas({.connections = 10'000,
+                   .connectionsPerAddress = 1000,
+                   .newConnectionsPerSecond = 1000,
+                   .bytes = 4096 * KB,
+                   .bytesPerAddress = 4096 * KB});
+    // Two threads fill the budget with slow bodies from an address each, which grow whenever they may; two more ask
+    // for small requests from ever new addresses, which push the bodies out.
+    std::vector<std::vector<Quotas::Share>> kept(4);
+    std::atomic<int> gaveWay = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 4; ++thread)
+            threads.emplace_back([&, thread] {
+                std::vector<Quotas::Share>& mine = kept[size_t(thread)];
+                for (int i = 0; i < 300; ++i) {
+                    const std::string from = thread < 2 ? "192.0.2." + std::to_string(thread)
+                                                        : "198.51." + std::to_string(thread) + "." + std::to_string(i);
+                    mine.push_back(*quotas.Admit(from, Clock::time_point() + std::chrono::seconds(i)));
+                    mine.back().WhenToGiveWay([&] { ++gaveWay; });
+                    const bool body = thread < 2;
+                    for (size_t held = 16 * KB; held <= 64 * KB; held *= 2)
+                        if (!mine.back().Hold(body ? UnderWay(held, held / 2, 10s) : Quotas::Room{.held = held / 4}))
+                            break;
+                }
+            });
+    }
+    size_t held = 0;
+    for (const auto& shares : kept)
+        for (const Quotas::Share& share : shares) held += share.held();
+    EXPECT_EQ(quotas.bytes(), held);
+    EXPECT_GT(gaveWay, 0);
+    kept.clear();
+    EXPECT_EQ(quotas.bytes(), 0u);
+    EXPECT_EQ(quotas.connections(), 0u);
 }

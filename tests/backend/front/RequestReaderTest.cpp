@@ -146,6 +146,11 @@ TEST(RequestReader, ReadsRequestsThatCameTogetherOneAfterAnother) {
     EXPECT_EQ(reader.Add("3"), Step::DONE);
     EXPECT_EQ(reader.body(), "3");
     EXPECT_FALSE(reader.hasNext());
+    EXPECT_EQ(reader.Next(), Step::MORE);
+    EXPECT_EQ(reader.held(), RequestReader(100).held())
+        << "waiting for the next request, it holds the room of the last";
+    EXPECT_EQ(reader.Add(request + "4"), Step::DONE);
+    EXPECT_EQ(reader.body(), "4");
 }
 
 TEST(RequestReader, CostsTheSameForEachByteWhateverTheRequestsHoldAndHoweverTheyAreCut) {
