@@ -138,6 +138,10 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
         {"after a continue, a turn onto a circle that touches neither the start's nor a checkpoint's",
          "turns off the snake's circle", 4, 60s, 0, 0,
          [](PlayLogWriter& log) { log.Add(31, 1, 0, -133.2f).Add(2, 2, 500, 0).Add(31, 3, 500, -133.2f); }, nullptr, 1},
+        {"a death outside stage 4's floors by more than a frame carries the head past the wall", "leaves the stage", 4,
+         60s, 0, 0, [](PlayLogWriter& log) { log.Add(31, 10, 700 + 93, 0); }},
+        {"a turn whose centre lies outside them by more than that and a turn's radius", "leaves the stage", 4, 60s, 0,
+         0, [](PlayLogWriter& log) { log.Add(1, 10, 700 + 93 + 133.2f, 0).Add(31, 10, 700 + 60, 0); }},
         {"a hundred shields taken at once, each a step from the one before", "moves faster than the snake", 4, 60s, 0,
          0,
          [](PlayLogWriter& log) {
