@@ -27,30 +27,6 @@ constexpr double LONGEST_RUN = 120;
 /// Between taps that steer.
 constexpr double LEAST_TAP_GAP = 0.15;
 
-/// The point of the floors farthest out on a side: 0 left, 1 bottom, 2 right, 3 top. In world units.
-Engine::Vec2 EdgeOf(const Engine::SceneObject& stage, int side) {
-    const int axis = side % 2;
-    const float outward = side < 2 ? -1 : 1;
-    Engine::Vec2 edge(0);
-    float farthest = -1e9f;
-    for (const Floor* floor : stage.GetComponentsInChildren<Floor>(true))
-        for (Engine::Vec2 point : floor->hole ? std::vector<Engine::Vec2>() : floor->WorldPoints()) {
-            point[axis] += outward * floor->width / 2;
-            if (point[axis] * outward > farthest) {
-                farthest = point[axis] * outward;
-                edge = point;
-            }
-        }
-    return edge;
-}
-
-/// Whether the snake turns towards the target as it goes, in world units: the target lies on the side of the heading
-/// where the centre of its circle is.
-bool Heads(const PlayerSnake& snake, Engine::Vec2 target) {
-    const Engine::Vec2 head(snake.headWorldPosition()), centre = Engine::Vec2(snake.centerPosition()) / 100.f;
-    return glm::dot(head - centre, target - head) < 0;
-}
-
 /// In world units.
 float HeadRadius(const Rehearsal& rehearsal) {
     const Engine::SceneObject& head = rehearsal.run().snake()->head().object();
@@ -94,6 +70,27 @@ void Finish(Rehearsal& rehearsal, int stageId, int continues, const Backend::Pla
 }
 
 } // namespace
+
+Engine::Vec2 EdgeOf(const Engine::SceneObject& stage, int side) {
+    const int axis = side % 2;
+    const float outward = side < 2 ? -1 : 1;
+    Engine::Vec2 edge(0);
+    float farthest = -1e9f;
+    for (const Floor* floor : stage.GetComponentsInChildren<Floor>(true))
+        for (Engine::Vec2 point : floor->hole ? std::vector<Engine::Vec2>() : floor->WorldPoints()) {
+            point[axis] += outward * floor->width / 2;
+            if (point[axis] * outward > farthest) {
+                farthest = point[axis] * outward;
+                edge = point;
+            }
+        }
+    return edge;
+}
+
+bool Heads(const PlayerSnake& snake, Engine::Vec2 target) {
+    const Engine::Vec2 head(snake.headWorldPosition()), centre = Engine::Vec2(snake.centerPosition()) / 100.f;
+    return glm::dot(head - centre, target - head) < 0;
+}
 
 Outcome LongFrameBeforeAWall(int stageId, int seed, const Backend::PlayLimits& limits) {
     const Route route = Route::OfStage(stageId);

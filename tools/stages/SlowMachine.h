@@ -3,6 +3,9 @@
 #include <string>
 
 #include "backend/data/PlayLimits.h"
+#include "platform/scene/SceneObject.h"
+
+class PlayerSnake;
 
 /// Plays a stage as a slow machine would, in the real game loop on a stepped clock, and judges the run's play log as
 /// the server would.
@@ -23,6 +26,12 @@ struct Outcome {
     bool cleared = false;
     float seconds = 0;
 };
+
+/// The point of the floors farthest out on a side: 0 left, 1 bottom, 2 right, 3 top. In world units.
+Engine::Vec2 EdgeOf(const Engine::SceneObject& stage, int side);
+/// Whether the snake turns towards the target as it goes, in world units: the target lies on the side of its heading
+/// where the centre of its circle is.
+bool Heads(const PlayerSnake& snake, Engine::Vec2 target);
 
 /// Along the stage's route at 60 frames a second until it comes nearest to the floors' farthest point on one side,
 /// then steering for that point: just before the head meets the wall there, one longest frame, and a tap in the frame
