@@ -1,4 +1,9 @@
+#include <fstream>
 #include <functional>
+
+#include "backend/operations/PlayCheck.h"
+#include "backend/wire/PlayEvidence.h"
+#include "backend/wire/Refusal.h"
 
 #include "platform/base/WallClock.h"
 #include "platform/base/text/Format.h"
@@ -265,6 +270,28 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
         Ask("game/finish", FormatInvariant("clear=1&stage=4&score={0}&food={1}&logd={2}", std::lround(cleared * 1000),
                                            stage.food, clear.Text()))["reward"]["ra"],
         stage.food);
+}
+
+// Each log was written by the game on a slow machine's frames, at the edge of one of the bounds, and is believed.
+TEST(HonestLogs, AtTheEdgesOfTheChecksAreBelieved) {
+    std::ifstream file(HONEST_LOGS);
+    const Json cases = Json::parse(file);
+    ASSERT_FALSE(cases.empty());
+    for (const Json& run : cases) {
+        const int stage = run["stage"];
+        EXPECT_NO_THROW(Backend::CheckPlay(Backend::PlayEvidence(run["log"]), limits,
+                                           {.stage = stage,
+                                            .serverSeconds = run["seconds"].get<double>() - 1,
+                                            .latitude = 0,
+                                            .continues = run["continues"]}))
+            << run["what"];
+        if (run["continues"] > 0) {
+            EXPECT_THROW(Backend::CheckPlay(Backend::PlayEvidence(run["log"]), limits,
+                                            {.stage = stage, .serverSeconds = run["seconds"].get<double>() - 1}),
+                         Backend::Refusal)
+                << run["what"] << ", without its continue";
+        }
+    }
 }
 
 TEST_F(Forgeries, ARunIsTimedOnAClockThatSettingTheCalendarBackDoesNotStop) {

@@ -23,6 +23,7 @@ constexpr double FRAME = Rehearsal::FRAME;
 /// A steady beat of taps zigzags straight on.
 constexpr int FRAMES_A_BEAT = 15;
 constexpr double LONGEST_RUN = 120;
+constexpr int DOUBLED_TAP = 3;
 
 /// Between taps that steer.
 constexpr double LEAST_TAP_GAP = 0.15;
@@ -147,8 +148,11 @@ Outcome AtRate(int stageId, int seed, double framesASecond, const Backend::PlayL
     Rehearsal rehearsal(stageId, seed);
     RoutePilot pilot(Route::OfStage(stageId));
     Outcome outcome;
-    while (rehearsal.run().isStarted() && rehearsal.run().elapsed() < LONGEST_RUN) {
-        for (int taps = pilot.TapsDue(rehearsal.run()); taps > 0; --taps) Dispatch(GameEventType::TurnSnake);
+    for (int tapsSoFar = 0; rehearsal.run().isStarted() && rehearsal.run().elapsed() < LONGEST_RUN;) {
+        int taps = pilot.TapsDue(rehearsal.run());
+        // A finger that bounces: the route's third tap comes twice in its frame, which leaves the snake as it went.
+        if (tapsSoFar < DOUBLED_TAP && tapsSoFar + taps >= DOUBLED_TAP) ++taps;
+        for (tapsSoFar += taps; taps > 0; --taps) Dispatch(GameEventType::TurnSnake);
         rehearsal.Step(1 / framesASecond);
     }
     Finish(rehearsal, stageId, 0, limits, outcome);

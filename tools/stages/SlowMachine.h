@@ -40,7 +40,7 @@ bool Heads(const PlayerSnake& snake, Engine::Vec2 target);
 Outcome LongFrameBeforeAWall(int stageId, int seed, const Backend::PlayLimits& limits);
 
 /// Along the route at a steady rate, each tap in the frame in which it falls due, so that at a low rate two may come in
-/// one frame, until the run ends or two minutes have passed.
+/// one frame, and the third tap twice in its frame, until the run ends or two minutes have passed.
 Outcome AtRate(int stageId, int seed, double framesASecond, const Backend::PlayLimits& limits);
 
 } // namespace SlowMachine
