@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "platform/io/DiskRoom.h"
@@ -35,11 +37,23 @@ void FreeDisk(Driver& driver, const Arguments&) {
     if (driver.isLaunched()) driver.RunFrames();
 }
 
+/// Takes files of the data folder away between launches, a database with its log and shared-memory file, as a player's
+/// disk or a careless clean-up loses them.
+void LoseFiles(Driver& driver, const Arguments& files) {
+    if (driver.isLaunched()) throw Failure("files are lost only before a launch: after `relaunch` or `kill`");
+    std::istringstream names(files[0]);
+    for (std::string name; names >> name;) {
+        if (name.find('/') != std::string::npos) throw Failure(name + " is not a file of the data folder");
+        for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(driver.options.dataDir / (name + side));
+    }
+}
+
 } // namespace
 
 void AddDiskCommands(Commands& commands) {
     commands.AddSetUp("fill disk", FillDisk);
     commands.AddSetUp("free disk", FreeDisk);
+    commands.AddSetUp("lose FILES...", LoseFiles);
 }
 
 } // namespace Drive
