@@ -72,7 +72,7 @@ start() { # <log> [notice that must show]
 }
 
 for file in preferences.db preferences.db-wal preferences.db-shm services.db services.db-wal services.db-shm \
-    services.record store.record finish.record server.db server.db-wal server.db-shm server.db.copy; do
+    services.record store.record finish.record notices.record server.db server.db-wal server.db-shm server.db.copy; do
     for shape in empty cut garbled missing directory; do
         case=$file-$shape
         data=$scratch/$case
