@@ -129,7 +129,7 @@ void Program::ConnectServer() {
         embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
     } catch (const Sqlite::Error& error) {
         // The server's file is the player's progress as much as the preferences are.
-        throw std::runtime_error(DiskRoom::CannotSave(database, error.what()));
+        throw std::runtime_error(DiskRoom::CannotSave(error.file.empty() ? database : error.file, error.what()));
     }
     // A new player is never made silently beside one whom this computer still holds.
     bool holdsAPlayer = false;

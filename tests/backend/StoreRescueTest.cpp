@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/io/Files.h"
@@ -202,12 +203,23 @@ TEST_F(StoreRescue, ASignInThatTheStoreNoLongerKnowsSaysThatItsLatestChangesAreL
     EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Behind});
 }
 
-TEST_F(StoreRescue, AStoreThatMayOnlyBeReadDoesNotOpen) {
-    server.reset();
-    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+TEST_F(StoreRescue, AStoreWhoseFileOrLogMayOnlyBeReadDoesNotOpenAndNamesThatFile) {
     if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
-    EXPECT_THROW(Restart(CopiedSettings()), Engine::Sqlite::Error);
+    server.reset();
+    constexpr auto WRITE = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path unwritable = fs::path(file) += suffix;
+        std::ofstream{unwritable, std::ios::app};
+        fs::permissions(unwritable, WRITE, fs::perm_options::remove);
+        try {
+            Restart(CopiedSettings());
+            ADD_FAILURE() << "the store opened with" << suffix << " read-only";
+        } catch (const Engine::Sqlite::Error& error) {
+            EXPECT_EQ(error.code, SQLITE_READONLY) << suffix;
+            EXPECT_EQ(error.file, unwritable);
+        }
+        fs::permissions(unwritable, WRITE, fs::perm_options::add);
+    }
 }
 
 TEST_F(StoreRescue, DamageFoundInUseReplacesTheStoreAndTheRequestGoesAgain) {

@@ -63,18 +63,22 @@ grep -q "Progress cannot be saved in $data" "$scratch/$case.log" || fail "no cle
 (cd "$data" && md5sum --quiet -c "$scratch/$case.md5") || fail "files were changed"
 chmod -R u+w "$data"
 
-# Only the server's records may not be written: the start stops, and says so as it does for the preferences.
-case=read-only-records
-data=$scratch/$case
-cp -a "$scratch/good" "$data"
-[ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$data"
-chmod a-w "$data/server.db"
-if "${as_other[@]}" "$drive" --data-dir "$data" "$again" > "$scratch/$case.log" 2>&1; then
-    fail "the game started with records that it cannot write"
-fi
-grep -q "Progress cannot be saved in $data/server.db (attempt to write a readonly database)" "$scratch/$case.log" ||
-    fail "no clear message: $(tail -n 2 "$scratch/$case.log")"
-rm -rf "$data"
+# Only the server's records, or their log or shared-memory file, may not be written: the start stops, and says so as
+# it does for the preferences, naming that file.
+for file in server.db server.db-wal server.db-shm; do
+    case=read-only-$file
+    data=$scratch/$case
+    cp -a "$scratch/good" "$data"
+    touch "$data/$file"
+    [ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$data"
+    chmod a-w "$data/$file"
+    if "${as_other[@]}" "$drive" --data-dir "$data" "$again" > "$scratch/$case.log" 2>&1; then
+        fail "the game started with records that it cannot write"
+    fi
+    grep -q "Progress cannot be saved in $data/$file (attempt to write a readonly database)" "$scratch/$case.log" ||
+        fail "no clear message: $(tail -n 2 "$scratch/$case.log")"
+    rm -rf "$data"
+done
 
 # Round after round of damage: only the newest few of what is set aside are kept.
 case=rounds
