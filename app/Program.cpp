@@ -101,8 +101,8 @@ void Program::OpenDataFolder() {
     // Kept apart from the preferences, as a real service keeps its records on its own side.
     StoredRecord::Open(Paths::data() / "services.db");
     if (!hadPreferences && StoredRecord::HoldsAny()) {
-        Log::Warning("The saved preferences were missing or empty, but the services still know this device");
-        DataNotices::Add(DataNotices::SETTINGS_RESET);
+        Log::Warning("The saved preferences were missing, empty or damaged, but the services still know this device");
+        DataNotices::Add(Preferences::WasSetAside() ? DataNotices::SETTINGS_RESET : DataNotices::SETTINGS_MISSING);
     }
     knowsNobody = !hadPreferences && !StoredRecord::HoldsAny();
 }

@@ -87,6 +87,7 @@ PreferenceFile::Values PreferenceFile::Load() {
 void PreferenceFile::SetAside(const std::string& reason) {
     database.reset();
     const std::string aside = Sqlite::SetAside(file);
+    setAside = true;
     Log::Warning("The saved preferences could not be read (" + reason + "). They were set aside as " + aside);
 }
 

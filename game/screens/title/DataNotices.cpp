@@ -24,6 +24,7 @@ struct Entry {
 const Entry ENTRIES[] = {
     // A fresh start says what became of the account, and "your account is safe" beside it would be untrue.
     {SETTINGS_RESET, {RECORDS_LOST}},
+    {SETTINGS_MISSING, {RECORDS_LOST}},
     {RECORDS_RESTORED, {}},
     {RECORDS_LOST, {}},
     // Where the records came back from a copy or started afresh, the player is told that already.

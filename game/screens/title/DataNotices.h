@@ -15,8 +15,10 @@
 /// disk loses it. Safe on any thread, since the embedded server finds its own damage.
 namespace DataNotices {
 
-/// The game's preferences were lost, but the services still know the player.
+/// The game's preferences were damaged, but the services still know the player.
 inline constexpr const char* SETTINGS_RESET = "notice_settings_reset";
+/// The game's preferences were missing or empty, but the services still know the player.
+inline constexpr const char* SETTINGS_MISSING = "notice_settings_missing";
 /// The server's records were damaged or lost, and their last good copy took their place.
 inline constexpr const char* RECORDS_RESTORED = "notice_records_restored";
 /// The server's records were damaged, and nothing could bring them back.
