@@ -80,6 +80,20 @@ for file in server.db server.db-wal server.db-shm; do
     rm -rf "$data"
 done
 
+# Only the store's record may not be written: the game plays, but a purchase says that nothing was bought, why, and in
+# which file.
+case=read-only-store
+data=$scratch/$case
+cp -a "$scratch/good" "$data"
+[ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$data"
+chmod a-w "$data/store.record"
+"${as_other[@]}" "$drive" --data-dir "$data" "$here/unkept_purchase.steps" > "$scratch/$case.log" 2>&1 ||
+    fail "$(tail -n 2 "$scratch/$case.log")"
+grep -q "^lblFailed Purchases cannot be saved in $data/store.record: the file may not be written" "$scratch/$case.log" ||
+    fail "no clear message: $(grep lblFailed "$scratch/$case.log")"
+[ "$(coins_in "$scratch/$case.log")" = "$good_coins" ] || fail "the coins changed: $(coins_in "$scratch/$case.log")"
+rm -rf "$data"
+
 # Round after round of damage: only the newest few of what is set aside are kept.
 case=rounds
 data=$scratch/$case
