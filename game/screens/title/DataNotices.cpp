@@ -15,7 +15,8 @@ using Engine::Json;
 namespace DataNotices {
 namespace {
 
-/// A notice, and those that tell the player more truly what happened where they both wait.
+/// A notice, and those that tell the player more truly what happened where they both wait. A notice that is not listed
+/// gives way to none.
 struct Entry {
     const char* panelType;
     std::vector<const char*> givesWayTo;
@@ -63,9 +64,9 @@ void Save() {
     }
 }
 
-/// Adds a known notice where no other that waits tells it more truly, and drops those that it tells more truly.
+/// Adds a notice where no other that waits tells it more truly, and drops those that it tells more truly.
 bool Enter(const std::string& panelType) {
-    if (!Find(panelType) || std::ranges::find(waiting, panelType) != waiting.end()) return false;
+    if (panelType.empty() || std::ranges::find(waiting, panelType) != waiting.end()) return false;
     if (std::ranges::any_of(waiting, [&](const std::string& other) { return GivesWay(panelType, other); }))
         return false;
     std::erase_if(waiting, [&](const std::string& other) { return GivesWay(other, panelType); });

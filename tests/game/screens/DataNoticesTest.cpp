@@ -24,7 +24,8 @@ TEST(DataNotices, WaitInTheirOrderOnceAndGiveWayToOneThatTellsMoreTruly) {
         {{SETTINGS_MISSING, RECORDS_LOST, SETTINGS_MISSING}, {RECORDS_LOST}},
         {{RECORDS_RESTORED, RECORDS_BEHIND}, {RECORDS_RESTORED}},
         {{RECORDS_BEHIND, PLAYER_NOT_FOUND, RECORDS_LOST}, {PLAYER_NOT_FOUND, RECORDS_LOST}},
-        {{"notice_of_nothing", PLAYER_NOT_FOUND}, {PLAYER_NOT_FOUND}}};
+        // One that gives way to none need not be listed.
+        {{"notice_of_more", RECORDS_LOST}, {"notice_of_more", RECORDS_LOST}}};
     for (const auto& [added, waiting] : cases) {
         for (const std::string& notice : added) Add(notice);
         EXPECT_EQ(Waiting(), waiting) << added.size() << " added, beginning with " << added.front();
@@ -53,12 +54,11 @@ TEST(DataNotices, AreKeptFromOneStartToTheNextUntilThePlayerClosesThem) {
     EXPECT_FALSE(Next());
 }
 
-TEST(DataNotices, ReadOnlyTheNoticesThatTheGameKnowsFromTheirFile) {
+TEST(DataNotices, AreReadFromTheirFileWithTheirRules) {
     using namespace DataNotices;
     const TempFolder folder;
     const auto file = folder.path() / "notices.record";
-    Engine::ReservedFile(file, 1024)
-        .Save(R"(["notice_of_nothing", 7, "notice_records_lost", "notice_settings_reset"])");
+    Engine::ReservedFile(file, 1024).Save(R"(["", 7, "notice_records_lost", "notice_settings_reset", {}])");
     Open(file);
     EXPECT_EQ(Waiting(), Notices{RECORDS_LOST});
     TellAll();
