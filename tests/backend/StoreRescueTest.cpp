@@ -52,7 +52,13 @@ protected:
     Backend::ServerSettings CopiedSettings() {
         auto settings = Settings(nullptr, file.string());
         settings.lastGoodCopy = copy;
-        settings.onStoreReplaced = [this](Outcome outcome) { outcomes.push_back(outcome); };
+        settings.onStoreReplaced = [this](Outcome outcome) {
+            outcomes.push_back(outcome);
+            // Once the copy stands in the store's place, a start that ends would leave nothing to tell of at the next.
+            if (outcome == Outcome::FromCopy) {
+                EXPECT_FALSE(fs::exists(file)) << "told after the copy took its place";
+            }
+        };
         return settings;
     }
 
