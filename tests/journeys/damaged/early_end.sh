@@ -38,7 +38,7 @@ for pair in "player-not-found:preferences.db services.db services.record:notice_
     lost=${pair#*:}
     lost=${lost%:*}
     notice=${pair##*:}
-    what="new preferences"
+    what="a preferences file"
     [ "$case" = player-not-found ] || what="a new account"
     told=0
     made=0
@@ -52,7 +52,7 @@ for pair in "player-not-found:preferences.db services.db services.record:notice_
         sleep "0.$(printf '%03d' "$delay")"
         kill -KILL "$game" 2> /dev/null
         wait "$game" 2> /dev/null
-        # Where the killed start got to: it had made new preferences, or a new account in the records, which by
+        # Where the killed start got to: it had written a preferences file, or a new account in the records, which by
         # themselves say nothing of the loss.
         if [ "$case" = player-not-found ]; then
             [ -s "$data/preferences.db" ] && made=$((made + 1))
@@ -72,7 +72,7 @@ for pair in "player-not-found:preferences.db services.db services.record:notice_
         [ "$failures" -eq "$before" ] && told=$((told + 1))
         rm -rf "$data"
     done
-    echo "$case: of $rounds first starts killed in their first 0.3 s ($made of which had made $what), $told told at" \
+    echo "$case: of $rounds first starts killed in their first 0.3 s ($made of which had written $what), $told told at" \
         "every later start until closed, and not after"
 done
 
