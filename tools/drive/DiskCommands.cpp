@@ -43,8 +43,10 @@ void LoseFiles(Driver& driver, const Arguments& files) {
     if (driver.isLaunched()) throw Failure("files are lost only before a launch: after `relaunch` or `kill`");
     std::istringstream names(files[0]);
     for (std::string name; names >> name;) {
-        if (name.find('/') != std::string::npos) throw Failure(name + " is not a file of the data folder");
-        for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(driver.options.dataDir / (name + side));
+        if (name.find('/') != std::string::npos || name == "." || name == "..")
+            throw Failure(name + " is not the name of a file in the data folder");
+        if (!std::filesystem::remove(driver.options.dataDir / name)) throw Failure("there is no " + name + " to lose");
+        for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(driver.options.dataDir / (name + side));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
@@ -112,6 +113,13 @@ std::vector<std::string> Waiting() {
 void Told(const std::string& panelType) {
     const std::lock_guard lock(mutex);
     if (std::erase(waiting, panelType) > 0) Save();
+}
+
+std::vector<std::string> Take() {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> taken = std::exchange(waiting, {});
+    if (!taken.empty()) Save();
+    return taken;
 }
 
 } // namespace DataNotices

@@ -40,5 +40,7 @@ std::optional<std::string> Next();
 std::vector<std::string> Waiting();
 /// Forgets a notice that the player has closed.
 void Told(const std::string& panelType);
+/// The notices that wait, in the order they came, and forgets them as told: for one that shows them all at once.
+std::vector<std::string> Take();
 
 } // namespace DataNotices

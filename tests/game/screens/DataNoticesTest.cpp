@@ -52,6 +52,13 @@ TEST(DataNotices, AreKeptFromOneStartToTheNextUntilThePlayerClosesThem) {
     Told(PLAYER_NOT_FOUND);
     Open(file);
     EXPECT_FALSE(Next());
+
+    // Taken all at once, they are told all at once.
+    Add(RECORDS_LOST);
+    Add(PLAYER_NOT_FOUND);
+    EXPECT_EQ(Take(), (Notices{RECORDS_LOST, PLAYER_NOT_FOUND}));
+    Open(file);
+    EXPECT_FALSE(Next());
 }
 
 TEST(DataNotices, AreReadFromTheirFileWithTheirRules) {
