@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "platform/io/DiskRoom.h"
@@ -37,17 +36,13 @@ void FreeDisk(Driver& driver, const Arguments&) {
     if (driver.isLaunched()) driver.RunFrames();
 }
 
-/// Takes files of the data folder away between launches, a database with its log and shared-memory file, as a player's
-/// disk or a careless clean-up loses them.
-void LoseFiles(Driver& driver, const Arguments& files) {
-    if (driver.isLaunched()) throw Failure("files are lost only before a launch: after `relaunch` or `kill`");
-    std::istringstream names(files[0]);
-    for (std::string name; names >> name;) {
-        if (name.find('/') != std::string::npos || name == "." || name == "..")
-            throw Failure(name + " is not the name of a file in the data folder");
-        if (!std::filesystem::remove(driver.options.dataDir / name)) throw Failure("there is no " + name + " to lose");
-        for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(driver.options.dataDir / (name + side));
-    }
+/// As a device loses a file of the game's, which the game finds missing when it starts.
+void LoseFile(Driver& driver, const Arguments& arguments) {
+    const std::string& name = arguments[0];
+    if (driver.isLaunched()) throw Failure("a file can only be lost before the launch");
+    if (name.find('/') != std::string::npos || name == "." || name == "..")
+        throw Failure(name + " is not the name of a file in the data folder");
+    if (!std::filesystem::remove(driver.options.dataDir / name)) throw Failure("there is no " + name + " to lose");
 }
 
 } // namespace
@@ -55,7 +50,7 @@ void LoseFiles(Driver& driver, const Arguments& files) {
 void AddDiskCommands(Commands& commands) {
     commands.AddSetUp("fill disk", FillDisk);
     commands.AddSetUp("free disk", FreeDisk);
-    commands.AddSetUp("lose FILES...", LoseFiles);
+    commands.AddSetUp("lose NAME", LoseFile);
 }
 
 } // namespace Drive
