@@ -63,9 +63,9 @@ grep -q "Progress cannot be saved in $data" "$scratch/$case.log" || fail "no cle
 (cd "$data" && md5sum --quiet -c "$scratch/$case.md5") || fail "files were changed"
 chmod -R u+w "$data"
 
-# Only the server's records, or their log or shared-memory file, may not be written: the start stops, and says so as
-# it does for the preferences, naming that file.
-for file in server.db server.db-wal server.db-shm; do
+# Only the server's records, or their log or shared-memory file, may not be written, or the log of the preferences or
+# of the services' records: the start stops, and says so, naming that file.
+for file in server.db server.db-wal server.db-shm preferences.db-wal services.db-shm; do
     case=read-only-$file
     data=$scratch/$case
     cp -a "$scratch/good" "$data"
