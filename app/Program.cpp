@@ -95,12 +95,14 @@ void Program::OpenDataFolder() {
     const std::filesystem::path folder = options.dataDir.empty() ? PlayerDataFolder() : options.dataDir;
     lock = std::make_unique<FolderLock>(folder);
     Paths::SetData(folder);
+    // First, so that what the other files lost is kept for the player from the moment it is found.
+    DataNotices::Open(Paths::data() / "notices.record");
     const bool hadPreferences = Preferences::Open(Paths::data() / "preferences.db");
     // Kept apart from the preferences, as a real service keeps its records on its own side.
     StoredRecord::Open(Paths::data() / "services.db");
     if (!hadPreferences && StoredRecord::HoldsAny()) {
-        Log::Warning("The saved preferences were missing or empty, but the services still know this device");
-        DataNotices::Add(DataNotices::SETTINGS_RESET);
+        Log::Warning("The saved preferences were missing, empty or damaged, but the services still know this device");
+        DataNotices::Add(Preferences::WasSetAside() ? DataNotices::SETTINGS_RESET : DataNotices::SETTINGS_MISSING);
     }
     knowsNobody = !hadPreferences && !StoredRecord::HoldsAny();
 }
@@ -115,10 +117,7 @@ void Program::ConnectServer() {
         using Outcome = Backend::StoreRescue::Outcome;
         if (outcome == Outcome::FromCopy) DataNotices::Add(DataNotices::RECORDS_RESTORED);
         if (outcome == Outcome::Afresh) DataNotices::Add(DataNotices::RECORDS_LOST);
-        // Where the records came back from a copy or started afresh, the player is told that already.
-        if (outcome == Outcome::Behind && !DataNotices::Holds(DataNotices::RECORDS_RESTORED) &&
-            !DataNotices::Holds(DataNotices::RECORDS_LOST))
-            DataNotices::Add(DataNotices::RECORDS_BEHIND);
+        if (outcome == Outcome::Behind) DataNotices::Add(DataNotices::RECORDS_BEHIND);
     };
     // The server gave a token to the last player, so it had their account: one that it no longer has was lost with
     // its records, even where nothing else tells of that, as when the records and their copy went missing together.
@@ -130,7 +129,7 @@ void Program::ConnectServer() {
         embedded = Backend::EmbeddedTransport::Install(settings, isRepeatable() ? Pace::LockStep : Pace::Background);
     } catch (const Sqlite::Error& error) {
         // The server's file is the player's progress as much as the preferences are.
-        throw std::runtime_error(DiskRoom::CannotSave(database, error.what()));
+        throw std::runtime_error(DiskRoom::CannotSave(error.file.empty() ? database : error.file, error.what()));
     }
     // A new player is never made silently beside one whom this computer still holds.
     bool holdsAPlayer = false;

@@ -167,9 +167,7 @@ void Server::KeepCopy() {
 std::unique_ptr<Store> Server::OpenStore() {
     if (settings.lastGoodCopy.empty()) return std::make_unique<Store>(settings.database);
     StoreRescue::Outcome outcome{};
-    auto opened = StoreRescue::Open(settings.database, settings.lastGoodCopy, outcome);
-    if (outcome != StoreRescue::Outcome::Whole && settings.onStoreReplaced) settings.onStoreReplaced(outcome);
-    return opened;
+    return StoreRescue::Open(settings.database, settings.lastGoodCopy, outcome, settings.onStoreReplaced);
 }
 
 void Server::CopyStore() {
@@ -202,13 +200,12 @@ bool Server::ReplaceStore(const Engine::Sqlite::Error& damage) {
     store.reset();
     StoreRescue::Outcome outcome{};
     try {
-        store = StoreRescue::Replace(settings.database, settings.lastGoodCopy, outcome);
+        store = StoreRescue::Replace(settings.database, settings.lastGoodCopy, outcome, settings.onStoreReplaced);
     } catch (const std::exception&) {
         // Whatever the folder let be done, the server goes on with what is there.
         store = std::make_unique<Store>(settings.database);
         throw;
     }
-    if (settings.onStoreReplaced) settings.onStoreReplaced(outcome);
     return true;
 }
 

@@ -56,8 +56,8 @@ struct ServerSettings {
     /// What a copy leaves free on its disk at the least, for the game's other files: a few pages of each database's
     /// next changes. With less room a copy is not made.
     uintmax_t copySpareRoom = 48 * 1024;
-    /// Told, on the thread that found it, when the store was damaged or lost and another took its place, or when a
-    /// sign-in finds that the store lost its latest changes.
+    /// Told, on the thread that found it, when the store was damaged or lost and another is about to take its place,
+    /// or when a sign-in finds that the store lost its latest changes. It returns once the player's word of it is kept.
     std::function<void(StoreRescue::Outcome)> onStoreReplaced;
     /// Asked, on the request's thread, about a player id that the store has no account for: true when the player had
     /// one here before, so that the store lost it, and `onStoreReplaced` is told `Afresh` as the new one is made.

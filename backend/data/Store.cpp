@@ -41,7 +41,8 @@ std::optional<Account> ReadAccount(Engine::Sqlite::Rows row) {
 
 Store::Store(const std::filesystem::path& file) : db(file) {
     // Now, and not at the first purchase.
-    if (db.isReadOnly()) throw Engine::Sqlite::Error(SQLITE_READONLY, "attempt to write a readonly database");
+    if (const auto unwritable = db.UnwritableFile())
+        throw Engine::Sqlite::Error(SQLITE_READONLY, "attempt to write a readonly database", *unwritable);
     db.Execute(STORE_SCHEMA);
     ranking.CreateTables();
 }

@@ -56,18 +56,23 @@ std::unique_ptr<Store> OpenChecked(const fs::path& file) {
     return std::make_unique<Store>(file);
 }
 
+void Tell(Outcome& outcome, Outcome now, const Telling& tell) {
+    outcome = now;
+    if (tell) tell(now);
+}
+
 /// By way of a temporary name, so that a crash leaves either no store, and the copy comes again, or the whole copy.
-std::unique_ptr<Store> BringBack(const fs::path& copy, const fs::path& file, Outcome& outcome) {
+std::unique_ptr<Store> BringBack(const fs::path& copy, const fs::path& file, Outcome& outcome, const Telling& tell) {
     const fs::path temporary = fs::path(file) += ".new";
     fs::copy_file(copy, temporary, fs::copy_options::overwrite_existing);
+    Tell(outcome, Outcome::FromCopy, tell);
     fs::rename(temporary, file);
-    outcome = Outcome::FromCopy;
     return OpenChecked(file);
 }
 
 } // namespace
 
-std::unique_ptr<Store> Open(const fs::path& file, const fs::path& copy, Outcome& outcome) {
+std::unique_ptr<Store> Open(const fs::path& file, const fs::path& copy, Outcome& outcome, const Telling& tell) {
     outcome = Outcome::Whole;
     std::error_code error;
     // A store that was lost, or emptied, with a copy left means damage; with no copy, a first launch.
@@ -77,17 +82,17 @@ std::unique_ptr<Store> Open(const fs::path& file, const fs::path& copy, Outcome&
     if (!fs::exists(fs::symlink_status(file, error)) || IsEmptyFile(file)) {
         if (copyLost) {
             Engine::Log::Warning("The game's records and their last good copy were both lost, so they start afresh");
+            Tell(outcome, Outcome::Afresh, tell);
             // What is left of them, such as a log, cannot be read without them.
             Engine::Sqlite::SetAside(file);
-            outcome = Outcome::Afresh;
             return std::make_unique<Store>(file);
         }
         if (!copied) return std::make_unique<Store>(file);
-        if (fs::exists(file)) return Replace(file, copy, outcome);
+        if (fs::exists(file)) return Replace(file, copy, outcome, tell);
         Engine::Log::Warning("The game's records were missing. Their last good copy took their place");
         // A log that the lost file left behind would be read into the copy, and undo what the copy holds since.
         Engine::Sqlite::SetAside(file);
-        return BringBack(copy, file, outcome);
+        return BringBack(copy, file, outcome, tell);
     }
     if (fs::is_regular_file(file, error)) {
         try {
@@ -98,19 +103,20 @@ std::unique_ptr<Store> Open(const fs::path& file, const fs::path& copy, Outcome&
             Engine::Log::Warning("The game's records could not be read (" + std::string(failure.what()) + ")");
         }
     }
-    return Replace(file, copy, outcome);
+    return Replace(file, copy, outcome, tell);
 }
 
-std::unique_ptr<Store> Replace(const fs::path& file, const fs::path& copy, Outcome& outcome) {
-    const std::string aside = Engine::Sqlite::SetAside(file);
+std::unique_ptr<Store> Replace(const fs::path& file, const fs::path& copy, Outcome& outcome, const Telling& tell) {
     if (!GoodCopy(copy)) {
+        Tell(outcome, Outcome::Afresh, tell);
+        const std::string aside = Engine::Sqlite::SetAside(file);
         Engine::Log::Warning("The game's records were set aside as " + aside + ", and no good copy of them was left");
-        outcome = Outcome::Afresh;
         return std::make_unique<Store>(file);
     }
+    const std::string aside = Engine::Sqlite::SetAside(file);
     Engine::Log::Warning("The game's records were set aside as " + aside +
                          ", and their last good copy took their place");
-    return BringBack(copy, file, outcome);
+    return BringBack(copy, file, outcome, tell);
 }
 
 } // namespace Backend::StoreRescue

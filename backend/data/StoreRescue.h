@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "backend/data/Store.h"
@@ -23,11 +24,17 @@ enum class Outcome {
     Behind,
 };
 
+/// Told of an outcome other than `Whole` before the store that takes the old one's place is put there: once it is, the
+/// next start would find a whole store and nothing to tell of, so a start that ends in between must leave the word.
+using Telling = std::function<void(Outcome)>;
+
 /// Opens the store at `file`, checking every page, for a server that keeps a copy of it at `copy`. A copy that cannot
 /// be read is set aside. Throws `Engine::Sqlite::Error` when the folder does not let the store be opened for writing.
-std::unique_ptr<Store> Open(const std::filesystem::path& file, const std::filesystem::path& copy, Outcome& outcome);
+std::unique_ptr<Store> Open(const std::filesystem::path& file, const std::filesystem::path& copy, Outcome& outcome,
+                            const Telling& tell = {});
 /// Sets the store at `file`, which no connection holds, aside as damaged, and opens its copy, or else a new store,
 /// in its place.
-std::unique_ptr<Store> Replace(const std::filesystem::path& file, const std::filesystem::path& copy, Outcome& outcome);
+std::unique_ptr<Store> Replace(const std::filesystem::path& file, const std::filesystem::path& copy, Outcome& outcome,
+                               const Telling& tell = {});
 
 } // namespace Backend::StoreRescue

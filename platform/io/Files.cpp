@@ -1,5 +1,7 @@
 #include "platform/io/Files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
@@ -54,6 +56,12 @@ std::optional<std::string> Read(const fs::path& file) {
     std::ostringstream content;
     content << stream.rdbuf();
     return std::move(content).str();
+}
+
+bool MayWrite(const fs::path& file) {
+    if (access(file.c_str(), F_OK) == 0) return access(file.c_str(), W_OK) == 0;
+    const fs::path folder = fs::absolute(file).parent_path();
+    return access(folder.c_str(), W_OK) == 0;
 }
 
 std::optional<fs::path> Inside(const fs::path& folder, const fs::path& path) {

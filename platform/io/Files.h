@@ -10,6 +10,8 @@ namespace Engine::Files {
 
 /// None when the path is not a readable, regular file.
 std::optional<std::string> Read(const std::filesystem::path& file);
+/// Whether this program may write the file, or make it where it is missing.
+bool MayWrite(const std::filesystem::path& file);
 
 /// The full path of `path`, which is relative to `folder` or absolute. None when, with links and ".." resolved, it is
 /// not inside that folder.

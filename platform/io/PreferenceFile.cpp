@@ -45,6 +45,8 @@ PreferenceFile::PreferenceFile(fs::path path, Values& values) : file(std::move(p
             SetAside(error.what());
             values = Load();
         }
+    } catch (const Sqlite::Error& error) {
+        throw std::runtime_error(DiskRoom::CannotSave(error.file.empty() ? file : error.file, error.what()));
     } catch (const std::exception& error) {
         throw std::runtime_error(DiskRoom::CannotSave(file, error.what()));
     }
@@ -71,6 +73,9 @@ bool PreferenceFile::Flush() {
 
 PreferenceFile::Values PreferenceFile::Load() {
     database = std::make_unique<Sqlite::Database>(file);
+    // Named, where it is a log or a shared-memory file beside the database, which reading would fail on as well.
+    if (const auto unwritable = database->UnwritableFile())
+        throw Sqlite::Error(SQLITE_READONLY, "attempt to write a readonly database", *unwritable);
     if (database->Value<std::string>("PRAGMA quick_check(1)") != "ok")
         throw Sqlite::Error(SQLITE_CORRUPT, "the file is damaged");
     database->Execute("CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -87,6 +92,7 @@ PreferenceFile::Values PreferenceFile::Load() {
 void PreferenceFile::SetAside(const std::string& reason) {
     database.reset();
     const std::string aside = Sqlite::SetAside(file);
+    setAside = true;
     Log::Warning("The saved preferences could not be read (" + reason + "). They were set aside as " + aside);
 }
 

@@ -40,6 +40,8 @@ public:
     void Save(Batch batch);
     /// Waits for the disk. False when something is still unsaved.
     bool Flush();
+    /// Whether the file could not be read when it was opened, and was set aside.
+    bool wasSetAside() const { return setAside; }
 
 private:
     Values Load();
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<Sqlite::Database> database;
     /// Keeps a full disk from filling the log too.
     bool failing = false;
+    bool setAside = false;
 
     std::mutex mutex;
     std::condition_variable_any changed;

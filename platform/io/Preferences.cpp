@@ -63,6 +63,10 @@ bool Open(const std::filesystem::path& file) {
     return !store().values.empty();
 }
 
+bool WasSetAside() {
+    return store().file && store().file->wasSetAside();
+}
+
 void Close() {
     SaveBatch();
     store() = {};

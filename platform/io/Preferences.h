@@ -15,6 +15,8 @@ namespace Engine::Preferences {
 /// and the store starts empty. Answers whether the file held any value: a missing, empty or damaged one did not.
 /// Throws `std::runtime_error`, with a message for the player, when nothing can be saved there.
 bool Open(const std::filesystem::path& file);
+/// Whether the file that `Open` found could not be read, and was set aside: it was damaged, not missing.
+bool WasSetAside();
 /// Saves, lets go of the file and empties the memory. The end of the process does this too.
 void Close();
 /// Waits until every change is on disk. False when saving failed: the changes are kept and tried again.

@@ -1,6 +1,7 @@
 #include "platform/io/Sqlite.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <string_view>
@@ -128,7 +129,7 @@ void Rows::BindReal(int index, double value) {
     CheckBinding(sqlite3_bind_double(statement, index, value));
 }
 
-Database::Database(const std::filesystem::path& file, Access access) {
+Database::Database(const std::filesystem::path& file, Access access) : filePath(file) {
     // A read-only connection to a database in WAL mode would leave a log and a shared-memory file of its own beside
     // it, and room with them. With no log there is nothing that it could miss by reading the file alone.
     const bool alone = access == Access::ReadOnly && !HasJournal(file);
@@ -155,6 +156,16 @@ void Database::Execute(const std::string& script) {
 
 bool Database::isReadOnly() const {
     return sqlite3_db_readonly(connection, "main") == 1;
+}
+
+std::optional<std::filesystem::path> Database::UnwritableFile() const {
+    if (isReadOnly()) return filePath;
+    // SQLite opens a log or a shared-memory file that it may not write for reading only, and fails at the first change.
+    for (const char* suffix : SIDE_FILES)
+        if (const auto side = std::filesystem::path(filePath) += suffix;
+            access(side.c_str(), F_OK) == 0 && access(side.c_str(), W_OK) != 0)
+            return side;
+    return std::nullopt;
 }
 
 int64_t Database::lastInsertId() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -24,12 +25,15 @@ namespace Engine::Sqlite {
 
 class Error : public std::runtime_error {
 public:
-    Error(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    Error(int code, const std::string& message, std::filesystem::path file = {})
+        : std::runtime_error(message), code(code), file(std::move(file)) {}
     /// True when the file is damaged or is not a database, as against one that is locked, read-only or out of room.
     bool isCorruption() const;
 
     /// SQLite's primary result code.
     int code;
+    /// The file at fault where it is not the database itself, but a file beside it such as its log.
+    std::filesystem::path file;
 };
 
 /// Marks a parameter as bytes, not text.
@@ -135,6 +139,9 @@ public:
     int64_t lastInsertId() const;
     /// True when the file could only be opened for reading, as a file that may not be written is.
     bool isReadOnly() const;
+    /// The database's file, or the log, shared-memory file or journal beside it, that may not be written: every change
+    /// would fail on it. None when each can be written.
+    std::optional<std::filesystem::path> UnwritableFile() const;
     /// Rows changed since the connection opened.
     int64_t totalChanges() const;
 
@@ -153,6 +160,8 @@ private:
     Rows Prepare(std::string_view sql);
     int Finish(Rows rows);
 
+    /// As it was given.
+    std::filesystem::path filePath;
     sqlite3* connection = nullptr;
     std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> idleStatements;
 };

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/io/Files.h"
@@ -51,7 +52,13 @@ protected:
     Backend::ServerSettings CopiedSettings() {
         auto settings = Settings(nullptr, file.string());
         settings.lastGoodCopy = copy;
-        settings.onStoreReplaced = [this](Outcome outcome) { outcomes.push_back(outcome); };
+        settings.onStoreReplaced = [this](Outcome outcome) {
+            outcomes.push_back(outcome);
+            // Once the copy stands in the store's place, a start that ends would leave nothing to tell of at the next.
+            if (outcome == Outcome::FromCopy) {
+                EXPECT_FALSE(fs::exists(file)) << "told after the copy took its place";
+            }
+        };
         return settings;
     }
 
@@ -202,12 +209,23 @@ TEST_F(StoreRescue, ASignInThatTheStoreNoLongerKnowsSaysThatItsLatestChangesAreL
     EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Behind});
 }
 
-TEST_F(StoreRescue, AStoreThatMayOnlyBeReadDoesNotOpen) {
-    server.reset();
-    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+TEST_F(StoreRescue, AStoreWhoseFileOrLogMayOnlyBeReadDoesNotOpenAndNamesThatFile) {
     if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
-    EXPECT_THROW(Restart(CopiedSettings()), Engine::Sqlite::Error);
+    server.reset();
+    constexpr auto WRITE = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path unwritable = fs::path(file) += suffix;
+        std::ofstream{unwritable, std::ios::app};
+        fs::permissions(unwritable, WRITE, fs::perm_options::remove);
+        try {
+            Restart(CopiedSettings());
+            ADD_FAILURE() << "the store opened with" << suffix << " read-only";
+        } catch (const Engine::Sqlite::Error& error) {
+            EXPECT_EQ(error.code, SQLITE_READONLY) << suffix;
+            EXPECT_EQ(error.file, unwritable);
+        }
+        fs::permissions(unwritable, WRITE, fs::perm_options::add);
+    }
 }
 
 TEST_F(StoreRescue, DamageFoundInUseReplacesTheStoreAndTheRequestGoesAgain) {

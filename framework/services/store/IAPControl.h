@@ -49,6 +49,8 @@ public:
     void Purchase(const std::string& id, Callback onPurchased, Confirmation confirmation = Confirmation::AtOnce);
     std::vector<Engine::StorePurchase> unconfirmedPurchases() const;
     void ConfirmPurchase(const std::string& receipt);
+    /// The file in which the store failed to keep its purchases, which is why it sells nothing; none otherwise.
+    std::optional<std::filesystem::path> unkeptIn() const { return Engine::Store::current().unkeptIn(); }
 
     /// Answers false at once where the store does not restore on request, and after 13 seconds of silence.
     void RestorePurchases(Callback onRestore = nullptr);

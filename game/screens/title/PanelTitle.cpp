@@ -125,7 +125,11 @@ void PanelTitle::OnError(ResponseState state) {
 
 Routine PanelTitle::Welcome() {
     // Before the sign-in, which the notices may speak of.
-    for (const std::string& notice : DataNotices::Take()) co_await Closed(PushPanel(notice));
+    // Each is kept until it is closed, so that a start that ends first tells it again.
+    while (const std::optional<std::string> notice = DataNotices::Next()) {
+        co_await Closed(PushPanel(*notice));
+        DataNotices::Told(*notice);
+    }
     co_await LoginGate();
     co_await RedirectOrCheckPanels();
 }

@@ -34,9 +34,11 @@ bool LocalStore::OpenRecord() {
     if (record) return true;
     try {
         record = std::make_unique<StoreRecord>();
+        unkept.reset();
         return true;
     } catch (const std::exception& error) {
         Log::Warning(std::string("The store cannot keep its purchases: ") + error.what());
+        unkept = StoreRecord::File();
         return false;
     }
 }
@@ -94,7 +96,11 @@ void LocalStore::Settle(const StoreProduct& product, bool agreed, bool paid) {
 
 void LocalStore::Hand(const StoreProduct& product, const StorePurchase& purchase, bool lasting) {
     // A store charges nothing that it could not write down.
-    if (!Log::Guard([&] { record->Keep(purchase, lasting); })) return Refuse(product, PurchaseFailure::PaymentDeclined);
+    if (!Log::Guard([&] { record->Keep(purchase, lasting); })) {
+        unkept = StoreRecord::File();
+        return Refuse(product, PurchaseFailure::PaymentDeclined);
+    }
+    unkept.reset();
     Deliver(purchase);
 }
 

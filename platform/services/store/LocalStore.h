@@ -32,6 +32,7 @@ public:
     std::vector<StorePurchase> unconfirmedPurchases() const override;
     void Confirm(const std::string& receipt) override;
 
+    std::optional<std::filesystem::path> unkeptIn() const override { return unkept; }
     bool canRestore() const override { return restoresOnRequest; }
     void Restore(Delegate<void(bool)> onDone) override;
 
@@ -58,6 +59,8 @@ private:
     StoreListener* listening() const { return dynamic_cast<StoreListener*>(listener.get()); }
 
     std::unique_ptr<StoreRecord> record;
+    /// Until the record can be opened or saved again.
+    std::optional<std::filesystem::path> unkept;
     /// The lasting products handed back at this start, until they are confirmed. The record keeps them as owned.
     std::vector<StorePurchase> handedBack;
     LocalStoreCatalog catalog;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,10 @@ public:
     virtual std::vector<StorePurchase> unconfirmedPurchases() const = 0;
     /// Tells the store that the player has received the product.
     virtual void Confirm(const std::string& receipt) = 0;
+
+    /// The file on this device in which the store failed to keep its purchases, so that it sold nothing; none where it
+    /// keeps them, or keeps them on its own side, as a real store does.
+    virtual std::optional<std::filesystem::path> unkeptIn() const { return std::nullopt; }
 
     /// Only some stores restore on request.
     virtual bool canRestore() const = 0;

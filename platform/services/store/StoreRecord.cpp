@@ -28,9 +28,13 @@ Json Former() {
 
 } // namespace
 
+std::optional<std::filesystem::path> StoreRecord::File() {
+    return Paths::hasData() ? std::optional(Paths::data() / FILE_NAME) : std::nullopt;
+}
+
 StoreRecord::StoreRecord() {
     if (!Paths::hasData()) return;
-    file = std::make_unique<ReservedFile>(Paths::data() / FILE_NAME, ROOM);
+    file = std::make_unique<ReservedFile>(*File(), ROOM);
     const Json kept = Json::parse(file->contents(), nullptr, false);
     if (kept.is_object()) {
         record = kept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,11 @@ namespace Engine {
 /// Without a data folder, as in tests, it lives in memory.
 class StoreRecord {
 public:
-    /// Reads the file, or the preferences in which earlier versions kept the record.
+    /// Reads the file, or the preferences in which earlier versions kept the record. Throws `std::runtime_error` when
+    /// the file cannot be made or opened.
     StoreRecord();
+    /// Where the record is kept, in the data folder; none without one.
+    static std::optional<std::filesystem::path> File();
 
     std::vector<StorePurchase> unconfirmed() const { return Receipts(UNCONFIRMED); }
     std::vector<StorePurchase> owned() const { return Receipts(OWNED); }

@@ -10,6 +10,18 @@ constexpr float LEAST_SHRINK = 0.5f;
 constexpr float SHRINK_STEP = 0.04f;
 constexpr float FIT_TOLERANCE = 0.01f;
 
+/// "/home/ana/" as "/", "home/", "ana/".
+std::vector<std::string> AfterSlashes(const std::string& word) {
+    std::vector<std::string> pieces;
+    for (size_t start = 0; start < word.size();) {
+        const size_t slash = word.find('/', start);
+        const size_t end = slash == std::string::npos ? word.size() : slash + 1;
+        pieces.push_back(word.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
 class LineBreaker {
 public:
     LineBreaker(const TextRoom& room, float size) : room(room), size(size) {}
@@ -27,10 +39,17 @@ public:
             }
             const size_t first = lines.size();
             for (const std::string& word : Text::Split(paragraph, " ")) {
-                if (lines.size() > first && Fits(lines.back() + " " + word))
-                    lines.back() += " " + word;
-                else
-                    lines.push_back(word);
+                // A path too long for a line of its own goes on from line to line, broken after its slashes, since a
+                // player who is told where a file lies needs all of it.
+                const bool breaks = !Fits(word) && word.find('/') != std::string::npos;
+                std::string_view gap = " ";
+                for (const std::string& piece : breaks ? AfterSlashes(word) : std::vector{word}) {
+                    if (lines.size() > first && Fits(lines.back() + std::string(gap) + piece))
+                        lines.back() += std::string(gap) + piece;
+                    else
+                        lines.push_back(piece);
+                    gap = "";
+                }
             }
         }
         return lines;

@@ -30,7 +30,8 @@ struct FittedText {
     Vec2 extent;
 };
 
-/// Wraps at spaces, and shrinks until the lines fit. What is too long even then is cut, and ends in an ellipsis.
+/// Wraps at spaces, and a path too long for a line after its slashes, and shrinks until the lines fit. What is too long
+/// even then is cut, and ends in an ellipsis.
 FittedText FitText(const TextRoom& room);
 
 } // namespace Engine

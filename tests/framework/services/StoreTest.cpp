@@ -214,3 +214,20 @@ TEST_F(Purchases, WhatEarlierVersionsKeptInThePreferencesIsTakenOver) {
     EXPECT_EQ(answers, Answers{true});
     EXPECT_EQ(iap().unconfirmedPurchases().size(), 2u) << "r0 again, charged no more";
 }
+
+TEST_F(Purchases, AStoreThatCannotKeepItsRecordSellsNothingAndSaysWhere) {
+    EXPECT_FALSE(iap().unkeptIn());
+    // A file where the record's folder should be: nothing can be made in it.
+    const auto blocked = data.Write("blocked", "");
+    Engine::Paths::SetData(blocked);
+    Launch();
+    Buy("coinpack_01");
+    EXPECT_EQ(answers, Answers{false});
+    EXPECT_EQ(iap().unkeptIn(), blocked / "store.record");
+
+    Engine::Paths::SetData(data.path());
+    Launch();
+    Buy("coinpack_01");
+    EXPECT_EQ(answers, (Answers{false, true}));
+    EXPECT_FALSE(iap().unkeptIn());
+}

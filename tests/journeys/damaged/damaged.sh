@@ -73,7 +73,8 @@ start() { # <log> [notice that must show]
 }
 
 for file in preferences.db preferences.db-wal preferences.db-shm services.db services.db-wal services.db-shm \
-    services.record store.record finish.record finish.record.copy server.db server.db-wal server.db-shm server.db.copy; do
+    services.record store.record finish.record finish.record.copy notices.record server.db server.db-wal server.db-shm \
+    server.db.copy; do
     for shape in empty cut garbled missing directory; do
         case=$file-$shape
         data=$scratch/$case
@@ -84,7 +85,9 @@ for file in preferences.db preferences.db-wal preferences.db-shm services.db ser
         # for what its log holds.
         notice=
         case $file-$shape in
-            preferences.db-empty | preferences.db-missing | preferences.db-directory) notice=notice_settings_reset ;;
+            # A folder in the file's place is set aside, as a file that cannot be read is.
+            preferences.db-empty | preferences.db-missing) notice=notice_settings_missing ;;
+            preferences.db-directory) notice=notice_settings_reset ;;
             server.db-empty | server.db-missing | server.db-directory) notice=notice_records_restored ;;
             server.db-wal-directory) ;;
             server.db-wal-*) notice=notice_records_restored ;;
@@ -109,7 +112,7 @@ done
 # lost together still leave the account on this computer, and it is found again; only where its third copy is lost
 # too does the player start anew, and is told why. Where both copies of the server's records are gone, the player
 # starts afresh and is told so, however they went.
-for pair in "preferences.db services.db:empty missing:notice_settings_reset" "preferences.db services.db:garbled:" \
+for pair in "preferences.db services.db:empty missing:notice_settings_missing" "preferences.db services.db:garbled:" \
     "preferences.db-wal services.db-wal:empty garbled missing:" \
     "preferences.db services.db services.record:missing:notice_player_not_found" \
     "server.db server.db.copy:empty missing:notice_records_lost" \
@@ -206,13 +209,16 @@ if [ -n "$shots" ]; then
     for language in en es de; do
         steps=$here/again-$language.steps
         [ "$language" = en ] && steps=$here/again.steps
-        for spoilt in "preferences.db" "server.db" "server.db server.db.copy" "services.db"; do
+        for spoilt in "preferences.db" "damaged preferences.db" "server.db" "server.db server.db.copy" "services.db"; do
             data=$scratch/shots-$language
             rm -rf "$data"
             cp -a "$good" "$data"
             # Without the preferences, the device's language is the game's.
             rm "$data/preferences.db"*
-            if [ "$spoilt" = services.db ]; then
+            if [ "$spoilt" = "damaged preferences.db" ]; then
+                cp "$good/preferences.db" "$data"
+                garble "$data/preferences.db"
+            elif [ "$spoilt" = services.db ]; then
                 rm "$data/services."*
             elif [ "$spoilt" != preferences.db ]; then
                 rm "$data/server.db-wal"

@@ -64,17 +64,35 @@ grep -q "Progress cannot be saved in $data" "$scratch/$case.log" || fail "no cle
 (cd "$data" && md5sum --quiet -c "$scratch/$case.md5") || fail "files were changed"
 chmod -R u+w "$data"
 
-# Only the server's records may not be written: the start stops, and says so as it does for the preferences.
-case=read-only-records
+# Only the server's records, or their log or shared-memory file, may not be written, or the log of the preferences or
+# of the services' records: the start stops, and says so, naming that file.
+for file in server.db server.db-wal server.db-shm preferences.db-wal services.db-shm; do
+    case=read-only-$file
+    data=$scratch/$case
+    cp -a "$scratch/good" "$data"
+    touch "$data/$file"
+    [ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$data"
+    chmod a-w "$data/$file"
+    if "${as_other[@]}" "$drive" --data-dir "$data" "$again" > "$scratch/$case.log" 2>&1; then
+        fail "the game started with records that it cannot write"
+    fi
+    grep -q "Progress cannot be saved in $data/$file (attempt to write a readonly database)" "$scratch/$case.log" ||
+        fail "no clear message: $(tail -n 2 "$scratch/$case.log")"
+    rm -rf "$data"
+done
+
+# Only the store's record may not be written: the game plays, but a purchase says that nothing was bought, why, and in
+# which file.
+case=read-only-store
 data=$scratch/$case
 cp -a "$scratch/good" "$data"
 [ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$data"
-chmod a-w "$data/server.db"
-if "${as_other[@]}" "$drive" --data-dir "$data" "$again" > "$scratch/$case.log" 2>&1; then
-    fail "the game started with records that it cannot write"
-fi
-grep -q "Progress cannot be saved in $data/server.db (attempt to write a readonly database)" "$scratch/$case.log" ||
-    fail "no clear message: $(tail -n 2 "$scratch/$case.log")"
+chmod a-w "$data/store.record"
+"${as_other[@]}" "$drive" --data-dir "$data" "$here/unkept_purchase.steps" > "$scratch/$case.log" 2>&1 ||
+    fail "$(tail -n 2 "$scratch/$case.log")"
+grep -q "^lblFailed Purchases cannot be saved in $data/store.record: the file may not be written" "$scratch/$case.log" ||
+    fail "no clear message: $(grep lblFailed "$scratch/$case.log")"
+[ "$(coins_in "$scratch/$case.log")" = "$good_coins" ] || fail "the coins changed: $(coins_in "$scratch/$case.log")"
 rm -rf "$data"
 
 # Round after round of damage: only the newest few of what is set aside are kept.

@@ -148,7 +148,9 @@ protected:
 };
 
 TEST_F(PreferencesOnDisk, ValuesKeepTheirTypesAcrossARestart) {
-    Preferences::Open(file);
+    // A missing file is no damaged one.
+    EXPECT_FALSE(Preferences::Open(file));
+    EXPECT_FALSE(Preferences::WasSetAside());
     Preferences::SetInt("wiped", 1);
     Preferences::Flush();
     Preferences::DeleteAll();
@@ -223,7 +225,8 @@ TEST_F(PreferencesOnDisk, DamagedFilesAreSetAsideAndAnUnusableFolderIsExplained)
         // A folder where the shared memory would go can hold nothing, and is only in the way.
         std::error_code taken;
         fs::create_directory(folder.path() / "preferences.db-shm", taken);
-        Preferences::Open(file);
+        EXPECT_FALSE(Preferences::Open(file));
+        EXPECT_TRUE(Preferences::WasSetAside());
         Preferences::SetInt("fresh", 1);
         Preferences::Close();
         EXPECT_EQ(SavedCount(), 1);

@@ -108,6 +108,20 @@ TEST(TextFit, WrapsThenShrinksThenCuts) {
     const FittedText cut = fit("Übermäßiglangeswortohneende", {120, 44});
     EXPECT_TRUE(cut.lines.at(0).ends_with("…"));
     EXPECT_LE(cut.extent.x, 120);
+
+    // A path is told whole, at its size: where it is too long for a line, it goes on after a slash.
+    const std::string path = "/home/ana/a-long-folder-name/slinkwell-saved-games/data";
+    const FittedText folder = fit("Your progress is in " + path + ", still.", {500, 0});
+    EXPECT_EQ(folder.fontSize, 40);
+    EXPECT_GT(folder.lines.size(), 2U);
+    std::string joined;
+    for (const std::string& line : folder.lines) {
+        EXPECT_FALSE(line.ends_with("…")) << line;
+        EXPECT_LE(Font::Default().Measure(line, 40), 500.01f) << line;
+        joined += joined.ends_with("/") || joined.empty() ? line : " " + line;
+    }
+    EXPECT_EQ(joined, "Your progress is in " + path + ", still.");
+    EXPECT_TRUE(folder.lines.front().starts_with("Your progress is in /")) << "the path begins on the line of the text";
 }
 
 TEST(Tweener, WaitsPlaysReversesAndReportsEachEnd) {
