@@ -23,15 +23,16 @@ public:
         return Add(21, seconds - 0.25, x, y).Add(11, seconds, x, y);
     }
     /// Eats a stage's foods in the order listed, each where it lies or on its ring nearest the head, going straight
-    /// from one to the next at `speed` pixels a second from the middle, starting at `start`. Answers when the last is
-    /// eaten.
+    /// from one to the next at `speed` pixels a second from the middle, starting at `start`. From the ring's centre,
+    /// where every point of it is as near, the head goes to the point to its right. Answers when the last is eaten.
     double EatAll(const Backend::PlayLimits::Stage& stage, float speed, double start = 0) {
         double time = start;
         x = y = 0;
         for (const Backend::PlayLimits::Pickup& food : stage.foods) {
             const float dx = x - food.at[0], dy = y - food.at[1], fromMiddle = std::hypot(dx, dy);
-            const float toX = food.orbit > 0 ? food.at[0] + dx / fromMiddle * food.orbit : food.at[0];
-            const float toY = food.orbit > 0 ? food.at[1] + dy / fromMiddle * food.orbit : food.at[1];
+            const float outX = fromMiddle > 0 ? dx / fromMiddle : 1, outY = fromMiddle > 0 ? dy / fromMiddle : 0;
+            const float toX = food.orbit > 0 ? food.at[0] + outX * food.orbit : food.at[0];
+            const float toY = food.orbit > 0 ? food.at[1] + outY * food.orbit : food.at[1];
             time += std::hypot(toX - x, toY - y) / speed;
             Add(11, time, x = toX, y = toY);
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -17,6 +18,11 @@ using namespace GameService;
 namespace {
 
 constexpr int PACK_COINS = 500;
+
+const Backend::PlayLimits& Limits() {
+    static const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+    return limits;
+}
 
 /// One step of a player's session, sent again as it stands when its reply was lost.
 struct Step {
@@ -49,9 +55,8 @@ protected:
             case Step::Start: return Call(GameStart, step.stage);
             case Step::Finish: {
                 BeginPlay();
-                static const Backend::PlayLimits limits = Backend::PlayLimits::Load();
                 PlayLogWriter log;
-                log.EatAll(*limits.StageOf(step.stage), 0.9f * limits.stageSnake.topSpeed);
+                log.EatAll(*Limits().StageOf(step.stage), 0.9f * Limits().stageSnake.topSpeed);
                 // Longer than any stage takes.
                 log.End(32, 100);
                 return Call(GameFinish, DReqGameResult{true, step.stage, 100'000, 8, log.Text()});
@@ -82,6 +87,8 @@ TEST_F(KilledServer, KeepsWhatItAcknowledgedAndCountsNothingTwice) {
 
     int receipts = 0, stage = 1, kills = 0, acknowledged = 0;
     const auto next = [&](Step::Kind kind) { return Step{kind, stage, "receipt " + std::to_string(++receipts)}; };
+    // How far the player gets depends on the machine's speed: one that gets through every stage plays the last again.
+    const auto cleared = [&] { stage = std::min(stage + 1, int(Limits().stages.size())); };
     for (int round = 0; round < 6; ++round) {
         ASSERT_EQ(Call(GetStatus, "Kim").state, ResponseState::OK);
         EXPECT_GE(player.GetCoin(), acknowledged) << "an acknowledged balance was lost";
@@ -100,7 +107,7 @@ TEST_F(KilledServer, KeepsWhatItAcknowledgedAndCountsNothingTwice) {
                 break;
             }
             acknowledged = player.GetCoin();
-            if (step.kind == Step::Finish) ++stage;
+            if (step.kind == Step::Finish) cleared();
         }
         killer.join();
         server->Stop();
@@ -117,7 +124,7 @@ TEST_F(KilledServer, KeepsWhatItAcknowledgedAndCountsNothingTwice) {
         EXPECT_EQ(player.GetCoin(), acknowledged + Earned(*lost, repeat.body)) << "step " << lost->kind << " twice";
         if (lost->kind == Step::Finish) {
             EXPECT_EQ(player.GetLastClearedStageId(), lost->stage);
-            ++stage;
+            cleared();
         }
         acknowledged = player.GetCoin();
     }
