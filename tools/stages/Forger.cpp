@@ -200,8 +200,9 @@ public:
 
     double Seconds(const Plan& plan) const { return Schedule(plan).seconds; }
 
-    /// Moves each place to where it shortens the way most, given its neighbours, until none moves.
-    void Settle(Plan& plan, int passes) const {
+    /// Moves each place to where it shortens the way most, given its neighbours, until none moves. Quickly, a place
+    /// only moves, if that is shorter, to where the straight way between its neighbours passes nearest its middle.
+    void Settle(Plan& plan, int passes, bool quickly = false) const {
         for (int pass = 0; pass < passes; ++pass) {
             double moved = 0;
             Vec from{};
@@ -232,7 +233,8 @@ public:
                 std::optional<Region> region;
                 if (token.kind == Token::FOOD) region = FoodRegion(token.index, big, pulling);
                 if (token.kind == Token::ITEM) region = ItemRegion(token.index);
-                const Vec best = BestPlace(region, cost, token.at, from, next);
+                const Vec best = quickly ? QuickPlace(region, cost, token.at, from, next)
+                                         : BestPlace(region, cost, token.at, from, next);
                 moved = std::max(moved, Distance(best, token.at));
                 token.at = best;
                 touch = -1;
@@ -368,7 +370,7 @@ public:
         for (long move = 0; move < moves; ++move) {
             const double heat = HOTTEST * std::pow(COLDEST / HOTTEST, double(move) / double(moves));
             Plan candidate = RandomChange(plan, random);
-            Fit(candidate);
+            Settle(candidate, 1, true);
             const double seconds = Seconds(candidate);
             if (seconds >= INFEASIBLE) continue;
             if (seconds < now || chance(random) < std::exp((now - seconds) / heat)) {
@@ -500,6 +502,20 @@ private:
     }
 
     Vec Clamp(Vec at) const { return {std::clamp(at.x, box[0], box[2]), std::clamp(at.y, box[1], box[3])}; }
+
+    template <class Cost>
+    Vec QuickPlace(const std::optional<Region>& region, const Cost& cost, Vec current, Vec from,
+                   std::optional<Vec> next) const {
+        current = Clamp(region ? region->Project(current) : current);
+        if (!region) return current;
+        const Vec to = next.value_or(from);
+        const double dx = to.x - from.x, dy = to.y - from.y, length = dx * dx + dy * dy;
+        const double share =
+            length > 0 ? std::clamp(((region->at.x - from.x) * dx + (region->at.y - from.y) * dy) / length, 0.0, 1.0)
+                       : 0;
+        const Vec nearest = Clamp(region->Project(Along(from, to, share)));
+        return cost(nearest) < cost(current) ? nearest : current;
+    }
 
     template <class Cost>
     Vec BestPlace(const std::optional<Region>& region, const Cost& cost, Vec current, Vec from,
@@ -721,16 +737,24 @@ Forger::Clear Forger::Best(int stageId, const PlayLimits& limits, int mostDeaths
     if (!stage) throw std::runtime_error("no such stage in the play limits");
     std::mt19937 shaker{unsigned(stageId)};
     const Search search(limits, *stage, margins, mostDeaths, SAFETY_PIXELS);
-    // Annealed from nearest first and from that cut where deaths pay, a few times each on its own seed.
+    // Annealed from nearest first, from the cuts of the best clear that never dies where dying pays, and from the best
+    // found so far, a few times each on a seed of its own.
     const long moves = 60'000;
     Plan best = search.Improve(search.Greedy());
     std::vector<Plan> starts{best};
-    for (Plan& cut : search.Cuts(best)) starts.push_back(search.Improve(std::move(cut)));
-    for (int round = 0; round < std::max(1, effort); ++round)
+    if (mostDeaths > 0) {
+        const Search straight(limits, *stage, margins, 0, SAFETY_PIXELS);
+        for (Plan& cut : search.Cuts(straight.Anneal(best, shaker, moves)))
+            starts.push_back(search.Improve(std::move(cut)));
+    }
+    for (int round = 0; round < std::max(1, effort); ++round) {
+        starts.push_back(best);
         for (const Plan& start : starts) {
             Plan tried = search.Anneal(start, shaker, moves);
             if (search.Seconds(tried) < search.Seconds(best) - 1e-6) best = std::move(tried);
         }
+        starts.pop_back();
+    }
     // The earliest clear that the check lets follow the plan's last meal, and the least that the server's clock must
     // count for it; none when the check refuses the plan.
     const auto verify = [&](const Search& careful, const Plan& plan) -> std::optional<Clear> {

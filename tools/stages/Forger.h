@@ -35,9 +35,8 @@ struct Clear {
 };
 
 /// The best clear found with at most `mostDeaths` continued deaths, once the server's own check has believed its log.
-/// `effort` scales the number of restarts of the search. Throws `std::runtime_error` when the check refuses every log
-/// that it finds.
-/// `latitude` is the server's margin for a log that outlasts the run.
+/// `effort` is the number of rounds of annealing from each start. Throws `std::runtime_error` when the check refuses
+/// every log that it finds. `latitude` is the server's margin for a log that outlasts the run.
 Clear Best(int stageId, const Backend::PlayLimits& limits, int mostDeaths, int effort, double latitude);
 
 } // namespace Forger

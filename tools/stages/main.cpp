@@ -167,13 +167,13 @@ private:
 
     void Summarise(std::ostream& out, const Clock& clock) const {
         constexpr int FIRST_PART = 80;
-        std::vector<double> ratios;
+        std::vector<std::pair<double, int>> ratios;
         const Row* best = nullptr;
         const Row* bestHonest = nullptr;
         double forgedAll = 0, routeAll = 0, forgedFirst = 0, routeFirst = 0;
         for (int stageId = first; stageId <= last; ++stageId) {
             const Row& row = rows[size_t(stageId - first)];
-            ratios.push_back(row.route / clock.Of(row));
+            ratios.emplace_back(row.route / clock.Of(row), stageId);
             if (!best || CoinsAMinute(row, clock.Of(row)) > CoinsAMinute(*best, clock.Of(*best))) best = &row;
             if (!bestHonest || CoinsAMinute(row, row.route) > CoinsAMinute(*bestHonest, bestHonest->route))
                 bestHonest = &row;
@@ -184,15 +184,17 @@ private:
         const auto stageOf = [&](const Row* row) { return first + int(row - rows.data()); };
         std::ranges::sort(ratios);
         const size_t middle = ratios.size() / 2;
-        const double median = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+        const double median =
+            ratios.size() % 2 ? ratios[middle].first : (ratios[middle - 1].first + ratios[middle].first) / 2;
         const int stages = last - first + 1;
         out << FormatInvariant(
             "{0}: the best stage for a forger is {1}, {2} coins a minute against {3}; the best "
             "honest one is {4}, {5} a minute\n",
             clock.name, stageOf(best), CoinsAMinute(*best, clock.Of(*best)), CoinsAMinute(*best, best->route),
             stageOf(bestHonest), CoinsAMinute(*bestHonest, bestHonest->route));
-        out << FormatInvariant("{0}: a clear comes {1:0.00} times as fast at the median and {2:0.00} at most\n",
-                               clock.name, median, ratios.back());
+        out << FormatInvariant(
+            "{0}: a clear comes {1:0.00} times as fast at the median and {2:0.00} at most, on stage {3}\n", clock.name,
+            median, ratios.back().first, ratios.back().second);
         out << FormatInvariant(
             "{0}: every star of stages {1} to {2} takes {3:0.0} minutes against {4:0.0}, {5:0.00} "
             "stars a minute against {6:0.00}\n",
@@ -231,7 +233,7 @@ struct ScratchFolder {
 int main(int argc, char** argv) try {
     CLI::App commandLine("Finds the routes of stages, checks that they are fair, and draws them.", "slinkwell-stages");
     std::string command;
-    int first = 1, last = 0, pixels = 900, effort = 6, workers = 3;
+    int first = 1, last = 0, pixels = 900, effort = 4, workers = 3;
     fs::path out = ".";
     commandLine
         .add_option("command", command,
@@ -243,7 +245,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("last", last, "The last stage, if there is more than one");
     commandLine.add_option("--out", out, "Where draw puts its pictures")->check(CLI::ExistingDirectory);
     commandLine.add_option("--pixels", pixels, "The side of a picture")->check(CLI::Range(100, 4000));
-    commandLine.add_option("--effort", effort, "How many times forge starts its search anew from a shaken plan")
+    commandLine.add_option("--effort", effort, "How many rounds of annealing forge runs from each of its starts")
         ->check(CLI::Range(0, 1000));
     commandLine.add_option("--workers", workers, "The threads on which forge searches")->check(CLI::Range(1, 64));
     CLI11_PARSE(commandLine, argc, argv);
