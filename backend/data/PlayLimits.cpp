@@ -15,7 +15,7 @@ PlayLimits PlayLimits::Load() {
         if (std::min({endless.arenaRadius, endless.arenaScale.last, endless.turnRadius, endless.topSpeed,
                       endless.stepLength, endless.stepTime, endless.longestFrame, endless.speedFactor.first,
                       endless.speedItemScale, endless.reach, endless.spawnSpacing, grid.size, grid.cell,
-                      limits.stageSnake.turnRadius, limits.stageSnake.topSpeed}) <= 0 ||
+                      limits.stageSnake.turnRadius, limits.stageSnake.topSpeed, limits.stageSnake.frameTravel}) <= 0 ||
             endless.mostPointsPerFood <= 0 || grid.stepsBetweenMarks <= 0 || limits.stages.empty())
             throw std::invalid_argument("a limit is missing");
         if (std::ranges::any_of(limits.stages,

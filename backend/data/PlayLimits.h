@@ -83,7 +83,11 @@ struct PlayLimits {
     struct Snake {
         float turnRadius = 0;
         float topSpeed = 0;
-        BACKEND_FIELDS(turnRadius, topSpeed)
+        /// The farthest that the head goes from a place where the physics last saw it: taps are taken at the start of
+        /// a frame, before its physics, and the head moves after it. That is a longest frame, the quicker frames after
+        /// it that hold no physics step, and the step time that the snake had saved up, at top speed.
+        float frameTravel = 0;
+        BACKEND_FIELDS(turnRadius, topSpeed, frameTravel)
     };
 
     /// Where a stage's food or item can be taken.

@@ -530,16 +530,23 @@ void CheckStageFood(const PlayEvidence& evidence, const PlayLimits::Stage& stage
                 "the play log clears the stage before all of its food is eaten");
 }
 
-void CheckStage(const PlayEvidence& evidence, const PlayLimits::Snake& snake, const PlayLimits::Stage& stage,
-                const RunFacts& run) {
-    const float margin = snake.turnRadius + POSITION_MARGIN;
+/// The floors are walled all round, and the physics finds the head wherever it touches a wall. From the last place
+/// where it found the head clear of them, the head may go a frame's travel on before a hit is logged, or before a tap
+/// taken ahead of the physics logs a turn a turn's radius beyond the head.
+void CheckInsideStage(const PlayEvidence& evidence, const PlayLimits::Snake& snake, const PlayLimits::Stage& stage) {
     for (const Event& event : evidence.events) {
         if (!IsTurn(event) && !IsAtHead(event)) continue;
+        const float margin = snake.frameTravel + (IsTurn(event) ? snake.turnRadius : 0) + POSITION_MARGIN;
         const Point place = PlaceOf(event);
         Require(place.x >= stage.extent[0] - margin && place.y >= stage.extent[1] - margin &&
                     place.x <= stage.extent[2] + margin && place.y <= stage.extent[3] + margin,
                 Code::MALFORMED, "the play log leaves the stage");
     }
+}
+
+void CheckStage(const PlayEvidence& evidence, const PlayLimits::Snake& snake, const PlayLimits::Stage& stage,
+                const RunFacts& run) {
+    CheckInsideStage(evidence, snake, stage);
     Require(evidence.food <= stage.food, Code::MALFORMED, "the play log eats more food than the stage holds");
     if (evidence.clearTime)
         Require(*evidence.clearTime / 1000.0 >= stage.shortestClear - CLEAR_MARGIN, Code::MALFORMED,

@@ -1,4 +1,9 @@
+#include <fstream>
 #include <functional>
+
+#include "backend/operations/PlayCheck.h"
+#include "backend/wire/PlayEvidence.h"
+#include "backend/wire/Refusal.h"
 
 #include "platform/base/WallClock.h"
 #include "platform/base/text/Format.h"
@@ -139,6 +144,10 @@ TEST_F(Forgeries, AreRefusedEndTheirRunAndCreditNothing) {
         {"after a continue, a turn onto a circle that touches neither the start's nor a checkpoint's",
          "turns off the snake's circle", 4, 60s, 0, 0,
          [](PlayLogWriter& log) { log.Add(31, 1, 0, -133.2f).Add(2, 2, 500, 0).Add(31, 3, 500, -133.2f); }, nullptr, 1},
+        {"a death outside stage 4's floors by more than a frame carries the head past the wall", "leaves the stage", 4,
+         60s, 0, 0, [](PlayLogWriter& log) { log.Add(31, 10, 700 + 93, 0); }},
+        {"a turn whose centre lies outside them by more than that and a turn's radius", "leaves the stage", 4, 60s, 0,
+         0, [](PlayLogWriter& log) { log.Add(1, 10, 700 + 93 + 133.2f, 0).Add(31, 10, 700 + 60, 0); }},
         {"a hundred shields taken at once, each a step from the one before", "moves faster than the snake", 4, 60s, 0,
          0,
          [](PlayLogWriter& log) {
@@ -262,6 +271,28 @@ TEST_F(Forgeries, AnHonestRunIsPaidWithinTheClocksMargins) {
         Ask("game/finish", FormatInvariant("clear=1&stage=4&score={0}&food={1}&logd={2}", std::lround(cleared * 1000),
                                            stage.food, clear.Text()))["reward"]["ra"],
         stage.food);
+}
+
+// Each log was written by the game on a slow machine's frames, at the edge of one of the bounds, and is believed.
+TEST(HonestLogs, AtTheEdgesOfTheChecksAreBelieved) {
+    std::ifstream file(HONEST_LOGS);
+    const Json cases = Json::parse(file);
+    ASSERT_FALSE(cases.empty());
+    for (const Json& run : cases) {
+        const int stage = run["stage"];
+        EXPECT_NO_THROW(Backend::CheckPlay(Backend::PlayEvidence(run["log"]), limits,
+                                           {.stage = stage,
+                                            .serverSeconds = run["seconds"].get<double>() - 1,
+                                            .latitude = 0,
+                                            .continues = run["continues"]}))
+            << run["what"];
+        if (run["continues"] > 0) {
+            EXPECT_THROW(Backend::CheckPlay(Backend::PlayEvidence(run["log"]), limits,
+                                            {.stage = stage, .serverSeconds = run["seconds"].get<double>() - 1}),
+                         Backend::Refusal)
+                << run["what"] << ", without its continue";
+        }
+    }
 }
 
 TEST_F(Forgeries, ARunIsTimedOnAClockThatSettingTheCalendarBackDoesNotStop) {

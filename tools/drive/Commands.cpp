@@ -44,6 +44,7 @@ Commands::Commands() {
     AddDesktopCommands(*this);
     AddPlayCommands(*this);
     AddDiskCommands(*this);
+    AddFrameCommands(*this);
     AddInputCommands(*this);
     AddFlowCommands(*this);
     AddChoice();

@@ -58,5 +58,6 @@ void AddGameCommands(Commands& commands);
 void AddDesktopCommands(Commands& commands);
 void AddPlayCommands(Commands& commands);
 void AddDiskCommands(Commands& commands);
+void AddFrameCommands(Commands& commands);
 
 } // namespace Drive

@@ -70,24 +70,29 @@ void Driver::KeepCalendar() {
 }
 
 void Driver::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        WallClock::Advance(std::chrono::duration<double>(FRAME));
-        FrameLoop::Step(FRAME);
-        if (WallClock::UnixSeconds() != keptSecond) KeepCalendar();
-        FailOnLoggedError();
-    }
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+double Driver::RunFrame() {
+    const double frame = frameLength ? frameLength() : FRAME;
+    WallClock::Advance(std::chrono::duration<double>(frame));
+    FrameLoop::Step(frame);
+    if (WallClock::UnixSeconds() != keptSecond) KeepCalendar();
+    FailOnLoggedError();
+    return frame;
 }
 
 void Driver::RunFor(double seconds) {
-    RunFrames(RoundToInt(seconds / FRAME));
+    // Half a frame short counts as there, as a count of frames would round it.
+    for (double left = seconds; left > FRAME / 2;) left -= RunFrame();
 }
 
 void Driver::RunUntil(const std::function<Complaint()>& check, double limit) {
-    for (int framesLeft = RoundToInt(limit / FRAME);; --framesLeft) {
+    for (double left = limit;;) {
         const Complaint complaint = check();
         if (complaint.empty()) return;
-        if (framesLeft <= 0) throw Failure(complaint);
-        RunFrames();
+        if (left <= FRAME / 2) throw Failure(complaint);
+        left -= RunFrame();
     }
 }
 

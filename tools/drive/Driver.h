@@ -42,8 +42,9 @@ public:
     Program& program() { return *running; }
 
     void RunFrames(int count = 1);
+    /// Runs frames until that much time has passed.
     void RunFor(double seconds);
-    /// Runs frames until there is no complaint, and fails with the last one after that many seconds.
+    /// Runs frames until there is no complaint, and fails with the last one after that many seconds of frames.
     void RunUntil(const std::function<Complaint()>& check, double limit = LONGEST_WAIT);
 
     /// From now on, a logged error that contains the text does not fail the journey.
@@ -53,8 +54,12 @@ public:
 
     /// Until the launch, commands may still change these.
     ProgramOptions options;
+    /// Asked before each frame for its length in seconds; without it, each lasts `FRAME`.
+    std::function<double()> frameLength;
 
 private:
+    /// Answers how long it lasted.
+    double RunFrame();
     void FailOnLoggedError();
 
     const std::filesystem::path shotFolder;

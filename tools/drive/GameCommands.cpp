@@ -51,6 +51,12 @@ void AddGameCommands(Commands& commands) {
         const std::optional<std::string> text = DataText(arguments[0]);
         return text == arguments[1] ? "" : arguments[0] + " is " + text.value_or("not a key of the game's data");
     });
+    commands.AddCondition("cleared COUNT", [](const Arguments& arguments) -> Complaint {
+        const GameData& data = GameData::instance();
+        int cleared = 0;
+        for (int stage = 1; stage <= data.stageMax; ++stage) cleared += data.IsClearedStage(stage);
+        return cleared == int(arguments.Number(0)) ? "" : std::to_string(cleared) + " stages are cleared";
+    });
     commands.Add("print data KEY", [](Driver&, const Arguments& key) {
         const std::optional<std::string> text = DataText(key[0]);
         if (!text) throw Failure(key[0] + " is not a key of the game's data");

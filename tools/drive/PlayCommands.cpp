@@ -1,20 +1,23 @@
 #include "game/model/Game.h"
 #include "game/model/GameData.h"
 #include "game/play/endless/GameMain.h"
+#include "game/play/stage/GameMainT2.h"
+#include "game/play/stage/StageTemplate.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/EndlessPilot.h"
 #include "tools/drive/Screen.h"
 #include "tools/stages/Route.h"
+#include "tools/stages/SlowMachine.h"
 
 using namespace Engine;
 
 namespace Drive {
 namespace {
 
-/// Asked once before each frame.
-using Pilot = std::function<bool(const RunController&)>;
+/// Asked once before each frame: how many taps to make in it.
+using Pilot = std::function<int(const RunController&)>;
 
 constexpr double LONGEST_RUN = 3600;
 constexpr int NO_GOAL = std::numeric_limits<int>::max();
@@ -35,7 +38,7 @@ void Steer(Driver& driver, const Ref<RunController>& run, const Pilot& shouldTap
     driver.RunUntil(
         [&]() -> Complaint {
             if (!run || !run->isStarted() || done()) return "";
-            if (shouldTap(*run)) {
+            for (int taps = shouldTap(*run); taps > 0; --taps) {
                 Input::Post({InputEvent::Type::TouchDown, field});
                 Input::Post({InputEvent::Type::TouchUp, field});
             }
@@ -44,11 +47,12 @@ void Steer(Driver& driver, const Ref<RunController>& run, const Pilot& shouldTap
         LONGEST_RUN);
 }
 
-/// Follows the stage's route, to its end or until the snake has eaten that much.
+/// Follows the stage's route, to its end or until the snake has eaten that much. Taps that fall due in one frame, as
+/// they do on a slow machine, come in it together.
 void PlayStage(Driver& driver, const Ref<RunController>& run, int food) {
     RoutePilot pilot(Route::OfStage(Game::stageId));
     Steer(
-        driver, run, [&](const RunController& now) { return pilot.ShouldTap(now); },
+        driver, run, [&](const RunController& now) { return pilot.TapsDue(now); },
         [&] { return run->foodHitCount() >= food; });
 }
 
@@ -57,7 +61,7 @@ void PlayEndless(Driver& driver, const Ref<GameMain>& run, int score) {
     EndlessPilot pilot;
     const auto steer = [&](const RunController&) {
         if (GameData::instance().GetScore() >= score) pilot.GiveUp();
-        return pilot.ShouldTap(*run);
+        return int(pilot.ShouldTap(*run));
     };
     Steer(driver, run, steer, [] { return false; });
     if (const int reached = GameData::instance().GetScore(); score != NO_GOAL && reached < score)
@@ -72,12 +76,31 @@ void Play(Driver& driver, int goal) {
         PlayStage(driver, run, goal);
 }
 
-/// A steady beat goes straight ahead, and so into something.
-void Crash(Driver& driver, const Arguments&) {
-    constexpr int FRAMES_A_BEAT = 15;
+/// A steady beat, a tap every so many frames, goes straight ahead, and so into something.
+void Crash(Driver& driver, int framesABeat) {
+    if (framesABeat < 1) throw Failure("a beat is a frame or more");
     int frame = 0;
-    const Pilot beat = [&](const RunController&) { return ++frame % FRAMES_A_BEAT == 0; };
+    const Pilot beat = [&](const RunController&) { return int(++frame % framesABeat == 0); };
     Steer(driver, AwaitRun(driver), beat, [] { return false; });
+}
+
+/// Steers for the stage's floors' farthest point on a side, and so into the wall there.
+void CrashToward(Driver& driver, const std::string& side) {
+    static const std::vector<std::string> SIDES = {"left", "bottom", "right", "top"};
+    const auto named = std::ranges::find(SIDES, side);
+    if (named == SIDES.end()) throw Failure("a side is left, bottom, right or top");
+    const Ref<GameMainT2> run = AwaitRun(driver).As<GameMainT2>();
+    if (!run) throw Failure("only a stage has sides");
+    const Vec2 edge = SlowMachine::EdgeOf(run->stage()->object(), int(named - SIDES.begin()));
+    // As quick as a player's taps.
+    constexpr double LEAST_TAP_GAP = 0.15;
+    double lastTap = -1;
+    const Pilot steer = [&](const RunController& now) {
+        if (now.elapsed() < lastTap + LEAST_TAP_GAP || SlowMachine::Heads(*run->snake(), edge)) return 0;
+        lastTap = now.elapsed();
+        return 1;
+    };
+    Steer(driver, run, steer, [] { return false; });
 }
 
 } // namespace
@@ -85,7 +108,9 @@ void Crash(Driver& driver, const Arguments&) {
 void AddPlayCommands(Commands& commands) {
     commands.Add("play", [](Driver& driver, const Arguments&) { Play(driver, NO_GOAL); });
     commands.Add("play GOAL", [](Driver& driver, const Arguments& goal) { Play(driver, int(goal.Number(0))); });
-    commands.Add("crash", Crash);
+    commands.Add("crash", [](Driver& driver, const Arguments&) { Crash(driver, 15); });
+    commands.Add("crash toward SIDE", [](Driver& driver, const Arguments& side) { CrashToward(driver, side[0]); });
+    commands.Add("crash FRAMES", [](Driver& driver, const Arguments& beat) { Crash(driver, int(beat.Number(0))); });
 }
 
 } // namespace Drive

@@ -42,6 +42,11 @@ double Hundredths(double value) {
     return std::round(value * 100) / 100;
 }
 
+/// Up to hundredths, for a bound that must never allow less than was derived.
+double HundredthsUp(double value) {
+    return std::ceil(value * 100) / 100;
+}
+
 /// To millionths, for what many steps add up.
 double Millionths(double value) {
     return std::round(value * 1e6) / 1e6;
@@ -202,7 +207,10 @@ Json PlayLimitsFile::Derive() {
     Json limits = {{"endless", EndlessLimits()},
                    {"stageSnake",
                     {{"turnRadius", Hundredths(settings.snakeRotateRadius * SnakeTrail::STAGE_SCALE)},
-                     {"topSpeed", Hundredths(settings.snakeBaseSpeed * SnakeTrail::STAGE_SCALE)}}},
+                     {"topSpeed", Hundredths(settings.snakeBaseSpeed * SnakeTrail::STAGE_SCALE)},
+                     {"frameTravel", HundredthsUp(settings.snakeBaseSpeed * SnakeTrail::STAGE_SCALE *
+                                                  (Engine::Time::LONGEST_FRAME + Engine::Time::PHYSICS_STEP +
+                                                   SnakeTrail::BASE_STEP))}}},
                    {"stages", Json::array()}};
     const std::map<int, StageInfo> stages = StageTable::Parse(Engine::Assets::ReadText("stages.csv"));
     for (int stageId = 1; stages.contains(stageId); ++stageId) limits["stages"].push_back(DeriveStage(stageId));

@@ -17,6 +17,8 @@ public:
     bool RunFor(double seconds);
     /// Goes on as after a continue from the checkpoint of that index.
     void ContinueFrom(int checkPoint);
+    /// From now on the pilot follows this route, from its start.
+    void Follow(Route route) { pilot = RoutePilot(std::move(route)); }
     /// From now on the snake touches nothing.
     void MakeGhost();
 

@@ -31,10 +31,21 @@ void Route::Save(const std::filesystem::path& file) const {
     out.close();
 }
 
+namespace {
+
+constexpr double SLACK = 0.004;
+
+} // namespace
+
 bool RoutePilot::ShouldTap(const RunController& run) {
-    constexpr double SLACK = 0.004;
     if (std::exchange(lastElapsed, run.elapsed()) != run.elapsed()) clock += Engine::Time::delta();
     if (next == route.taps.size() || clock + SLACK < route.taps[next]) return false;
     ++next;
     return true;
+}
+
+int RoutePilot::TapsDue(const RunController& run) {
+    int taps = ShouldTap(run);
+    for (; taps > 0 && next < route.taps.size() && clock + SLACK >= route.taps[next]; ++next) ++taps;
+    return taps;
 }

@@ -21,6 +21,8 @@ public:
 
     /// Call it once before each frame.
     bool ShouldTap(const RunController& run);
+    /// Instead, all the taps that have fallen due, as a player's on a slow machine come in one frame.
+    int TapsDue(const RunController& run);
 
 private:
     Route route;

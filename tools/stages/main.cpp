@@ -21,6 +21,7 @@
 #include "tools/stages/KeyTime.h"
 #include "tools/stages/PlayLimitsFile.h"
 #include "tools/stages/RouteFinder.h"
+#include "tools/stages/SlowMachine.h"
 #include "tools/stages/StagePicture.h"
 
 namespace fs = std::filesystem;
@@ -228,6 +229,53 @@ struct ScratchFolder {
     fs::path path;
 };
 
+/// What the slow machine's runs came to, over all the stages swept.
+struct Sweep {
+    int runs = 0, met = 0, outside = 0, continued = 0, clearedAfter = 0, refused = 0;
+    float turnBeyond = -1e9f, headBeyond = -1e9f;
+
+    void Count(int stageId, const std::string& what, const SlowMachine::Outcome& outcome, float oldBound) {
+        ++runs;
+        met += outcome.longFrameMet;
+        // Where the bounds stood before they counted a frame's travel.
+        outside += outcome.turnBeyond > oldBound || outcome.headBeyond > oldBound;
+        continued += outcome.continued;
+        clearedAfter += outcome.continued && outcome.cleared;
+        turnBeyond = std::max(turnBeyond, outcome.turnBeyond);
+        headBeyond = std::max(headBeyond, outcome.headBeyond);
+        if (outcome.refusal.empty()) return;
+        ++refused;
+        std::cout << FormatInvariant("stage {0}, {1}: refused, {2}\n  {3}\n", stageId, what, outcome.refusal,
+                                     outcome.log);
+    }
+    void Print(const std::string& name) const {
+        std::cout << FormatInvariant(
+            "{0}: {1} runs, {2} with the long frame before something lethal, {3} outside the "
+            "former bounds, {4} continued, {5} cleared after a continue; {6} refused. The "
+            "farthest turn's centre lay {7:0.0} px outside the floors, the farthest hit "
+            "{8:0.0} px\n",
+            name, runs, met, outside, continued, clearedAfter, refused, turnBeyond, headBeyond);
+    }
+};
+
+/// Plays each stage with one longest frame just before the head meets something lethal, and along its route at 3
+/// frames a second, and judges each run as the server would.
+int SweepFrames(int first, int last, int seeds) {
+    const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+    const float oldBound = limits.stageSnake.turnRadius + 2;
+    Sweep longFrames, slow;
+    for (int stageId = first; stageId <= last; ++stageId)
+        for (int seed = 1; seed <= seeds; ++seed) {
+            longFrames.Count(stageId, FormatInvariant("a longest frame before a wall, seed {0}", seed),
+                             SlowMachine::LongFrameBeforeAWall(stageId, seed, limits), oldBound);
+            slow.Count(stageId, FormatInvariant("3 fps, seed {0}", seed), SlowMachine::AtRate(stageId, seed, 3, limits),
+                       oldBound);
+        }
+    longFrames.Print("one longest frame before a wall");
+    slow.Print("3 frames a second");
+    return longFrames.refused + slow.refused > 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -238,9 +286,10 @@ int main(int argc, char** argv) try {
     commandLine
         .add_option("command", command,
                     "solve records routes and key times, time only key times, limits the play limits of all stages; "
-                    "check, draw and forge change nothing; forge measures the fastest clears that the server believes")
+                    "check and draw change nothing; frames plays the stages as slow machines do and judges their logs; "
+                    "forge measures the fastest clears that the server believes and changes nothing")
         ->required()
-        ->check(CLI::IsMember({"solve", "time", "check", "draw", "limits", "forge"}));
+        ->check(CLI::IsMember({"solve", "time", "check", "draw", "limits", "frames", "forge"}));
     commandLine.add_option("first", first, "The first stage; limits takes none, and derives them for all");
     commandLine.add_option("last", last, "The last stage, if there is more than one");
     commandLine.add_option("--out", out, "Where draw puts its pictures")->check(CLI::ExistingDirectory);
@@ -248,6 +297,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--effort", effort, "How many rounds of annealing forge runs from each of its starts")
         ->check(CLI::Range(0, 1000));
     commandLine.add_option("--workers", workers, "The threads on which forge searches")->check(CLI::Range(1, 64));
+    int seeds = 4;
+    commandLine.add_option("--seeds", seeds, "How many runs frames plays of each stage")->check(CLI::Range(1, 100));
     CLI11_PARSE(commandLine, argc, argv);
     if (command != "limits" && commandLine.count("first") == 0) {
         std::cerr << "Which stage? Name the first.\n";
@@ -267,6 +318,7 @@ int main(int argc, char** argv) try {
         forgeries.Measure(workers);
         return forgeries.Report(std::cout) > 0;
     }
+    if (command == "frames") return SweepFrames(first, std::max(first, last), seeds);
 
     int faults = 0, stageId = first;
     const auto report = [&](const std::string& problem) {

@@ -31,6 +31,8 @@ public:
     int eatedFoodCount() const { return foodHitCount(); }
     /// The ids of the food and items picked up, in order.
     const std::vector<int>& eatedFoods() const { return hittedFoodIds; }
+    /// Where a continue brings the snake's circle: the last checkpoint reached, or the start.
+    Engine::Vec3 continueCentre() const { return continuePosition; }
 
 protected:
     void Advance(float deltaTime) override;

@@ -56,6 +56,9 @@ Routine PanelResultBase::ReportRun() {
 void PanelResultBase::SendKeptFinish(OnReply onReply, OnFailure onFailure) {
     const OnFailure forgetJudged = {this, [this, onFailure](ResponseState state) {
                                         if (KeptFinish::IsAnswered(state)) KeptFinish::instance().Forget(gameResult);
+                                        // A clear that the server turned down is none in the game's records either.
+                                        if (state == ResponseState::REQUEST_ERROR && gameResult.clear)
+                                            GameService::record.Restore();
                                         onFailure(state);
                                     }};
     SendFinish(std::move(onReply), forgetJudged);

@@ -88,6 +88,7 @@ void DRecord::Refresh(const Json& object) {
 
     ss.clear();
     for (int stage : stages) ss[stage] = times[stage - 1];
+    isKnown = true;
     player.ClearStageScores();
     player.SetStageScores(times);
     player.SetClearStages(std::move(stages));
@@ -98,6 +99,10 @@ Json DRecord::ToJSON() const {
     for (int stage = 1; stage <= GameData::instance().stageMax && ss.contains(stage); ++stage)
         object[std::to_string(stage)] = ss.at(stage);
     return object;
+}
+
+void DRecord::Restore() {
+    if (isKnown) Refresh(ToJSON());
 }
 
 void DUserProgress::Refresh(const Json& object) {

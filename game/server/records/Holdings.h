@@ -78,6 +78,12 @@ struct DRecord {
 
     void Refresh(const Engine::Json& object);
     Engine::Json ToJSON() const;
+    /// Gives the player's stages back as the server last told them, over a clear of the game's own that the server
+    /// turned down. Nothing before the server has told them.
+    void Restore();
+
+private:
+    bool isKnown = false;
 };
 
 struct DUserProgress {

@@ -15,6 +15,7 @@
 #include "tools/drive/EndlessPilot.h"
 #include "tools/stages/PlayLimitsFile.h"
 #include "tools/stages/Rehearsal.h"
+#include "tools/stages/SlowMachine.h"
 
 namespace {
 
@@ -84,6 +85,21 @@ TEST_F(PlayLimits, ARunContinuedAfterADeathIsBelievedAtAnyFrameRate) {
             EXPECT_NE(JudgementOf(rehearsal.run(), stageId, limits, 0), "") << "a death was not continued";
         }
     }
+}
+
+// After one longest frame the head stands where the physics has not looked for walls yet, and a tap taken before that
+// frame's physics logs its turn a turn's radius beyond it. Then a continue, and the route again.
+TEST_F(PlayLimits, ATapAfterALongestFrameJustBeforeAWallIsBelieved) {
+    const Backend::PlayLimits limits = Backend::PlayLimits::Load();
+    int outsideTheFloors = 0;
+    for (int stageId = 1; stageId <= 6; ++stageId)
+        for (int seed = 1; seed <= 4; ++seed) {
+            const SlowMachine::Outcome run = SlowMachine::LongFrameBeforeAWall(stageId, seed, limits);
+            EXPECT_EQ(run.refusal, "") << "stage " << stageId << ", seed " << seed << ": " << run.log;
+            outsideTheFloors += run.turnBeyond > limits.stageSnake.turnRadius + 2;
+        }
+    // Runs whose turns lay farther out than a turn's radius, which is all that the check once allowed.
+    EXPECT_GE(outsideTheFloors, 3);
 }
 
 namespace {
