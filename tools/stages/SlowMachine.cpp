@@ -20,12 +20,10 @@ namespace SlowMachine {
 namespace {
 
 constexpr double FRAME = Rehearsal::FRAME;
-/// A steady beat of taps zigzags straight on.
-constexpr int FRAMES_A_BEAT = 15;
 constexpr double LONGEST_RUN = 120;
+/// The tap that a bouncing finger doubles.
 constexpr int DOUBLED_TAP = 3;
-
-/// Between taps that steer.
+/// Between taps that steer, as quick as a player's.
 constexpr double LEAST_TAP_GAP = 0.15;
 
 /// In world units.
@@ -137,6 +135,9 @@ Outcome LongFrameBeforeAWall(int stageId, int seed, const Backend::PlayLimits& l
     if (!rehearsal.isCleared() && !rehearsal.run().isStarted()) {
         outcome.continued = true;
         rehearsal.run().Continue();
+        // A new snake takes no step as it appears, and the route falls as it did from the start only when it begins a
+        // few frames on: two for the first four seeds, three for the next four.
+        for (int frame = 2 + (seed - 1) / 4 % 2; frame > 0 && rehearsal.run().isStarted(); --frame) rehearsal.Step();
         rehearsal.Follow(route);
         RunOut(rehearsal, FRAME, rehearsal.run().elapsed() + LONGEST_RUN);
     }

@@ -36,7 +36,8 @@ bool Heads(const PlayerSnake& snake, Engine::Vec2 target);
 /// Along the stage's route at 60 frames a second until it comes nearest to the floors' farthest point on one side,
 /// then steering for that point: just before the head meets the wall there, one longest frame, and a tap in the frame
 /// after it. After the death, a continue and the route again from its start, to the clear or another death. The seed
-/// picks the side, left, bottom, right and top in turn, and shifts the start against the physics steps.
+/// picks the side, left, bottom, right and top in turn, shifts the start against the physics steps and picks when the
+/// route starts again after the continue.
 Outcome LongFrameBeforeAWall(int stageId, int seed, const Backend::PlayLimits& limits);
 
 /// Along the route at a steady rate, each tap in the frame in which it falls due, so that at a low rate two may come in
