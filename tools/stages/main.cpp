@@ -281,7 +281,7 @@ int SweepFrames(int first, int last, int seeds) {
 int main(int argc, char** argv) try {
     CLI::App commandLine("Finds the routes of stages, checks that they are fair, and draws them.", "slinkwell-stages");
     std::string command;
-    int first = 1, last = 0, pixels = 900, effort = 4, workers = 3;
+    int first = 1, last = 0, pixels = 900, effort = 6, workers = 3;
     fs::path out = ".";
     commandLine
         .add_option("command", command,
