@@ -12,6 +12,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PlayLogWriter.h"
 #include "tests/support/TempFolder.h"
+#include "tools/stages/Forger.h"
 
 using namespace std::chrono_literals;
 using Engine::FormatInvariant;
@@ -366,4 +367,32 @@ TEST_F(Forgeries, TheBestThatIsStillBelievedEatsAFoodEachTimeTheGameMayPlaceOne)
     EXPECT_EQ(finish["result"]["resultScore"], 10 * food);
     WatchVideo(30502);
     EXPECT_EQ(Ask("game/claim", "pid=30502")["reward"]["ra"], 4 * food);
+}
+
+// On a stage it cannot tell a log that goes straight from food to food at top speed, and dies on purpose to come back
+// at the start or at a checkpoint it has touched, from a run. `slinkwell-stages forge` measures what that earns on
+// every stage; its fastest clear of stage 80 is paid in full, continues and video bonus too, as soon as the server's
+// clock has counted what the log needs, and not a second sooner.
+TEST_F(Forgeries, TheFastestClearThatIsStillBelievedDiesWhereThatPays) {
+    const Forger::Clear clear = Forger::Best(80, limits, 2, 0, 2);
+    ASSERT_EQ(clear.comebacks.size(), 2u);
+    EXPECT_LT(clear.seconds, 25);
+    const std::string finish =
+        FormatInvariant("clear=1&stage=80&score={0}&food=24&logd={1}", std::lround(clear.seconds * 1000), clear.log);
+    const auto start = [&] {
+        Ask("game/start", "stage=80");
+        for (int i = 0; i < 2; ++i) {
+            WatchVideo(30220);
+            Ask("game/continue", "pid=30220");
+        }
+    };
+    start();
+    Skip(std::chrono::seconds(long(std::ceil(clear.serverSeconds)) - 1));
+    EXPECT_EQ(CodeOf("game/finish", finish), 400);
+    Arrange({{"lives", 10}});
+    start();
+    Skip(std::chrono::seconds(long(std::ceil(clear.serverSeconds))));
+    EXPECT_EQ(Ask("game/finish", finish)["reward"]["ra"], 24);
+    WatchVideo(30501);
+    EXPECT_EQ(Ask("game/claim", "pid=30501")["reward"]["ra"], 48);
 }
