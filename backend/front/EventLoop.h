@@ -21,7 +21,7 @@ class Workers;
 /// loops may wait on the same socket, and each owns the connections that it accepted; what they hold together is
 /// counted in `quotas`, and their requests are answered by `workers`. A connection that must give way to a newcomer
 /// another loop accepted is closed by its own loop, on its next turn.
-class EventLoop : private Quotas::Holder {
+class EventLoop final : private Quotas::Holder {
 public:
     struct Shared {
         /// Already listening, and open for as long as the loop runs.
