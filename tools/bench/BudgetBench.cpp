@@ -24,6 +24,7 @@
 #include "game/server/GameService.h"
 #include "game/server/wire/Protocol.h"
 #include "platform/base/Paths.h"
+#include "tools/bench/LoopbackClients.h"
 
 namespace {
 
@@ -57,19 +58,7 @@ PlayerServer& Served() {
 /// A socket connected to `port` on loopback from the address `from`, which waits at most 2 s for each send or
 /// receive; -1 when it cannot be.
 int ConnectFrom(const std::string& from, int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0) return -1;
-    const timeval wait{.tv_sec = 2, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    address.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
-    close(socket);
-    return -1;
+    return LoopbackClients::ConnectFrom(from, port, 2);
 }
 
 /// The `n`th of the loopback addresses that begin with `prefix` and two more numbers, as "127.3." and "1.7".

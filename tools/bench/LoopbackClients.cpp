@@ -4,14 +4,22 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 namespace LoopbackClients {
 
-int ConnectFrom(const std::string& from, int port) {
+int ConnectFrom(const std::string& from, int port, int waitSeconds) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
+    if (waitSeconds > 0) {
+        const timeval wait{.tv_sec = waitSeconds, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    }
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
     inet_pton(AF_INET, from.c_str(), &address.sin_addr);
     bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);

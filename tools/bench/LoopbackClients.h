@@ -12,8 +12,9 @@
 /// reports of their times.
 namespace LoopbackClients {
 
-/// A socket connected to `port` on loopback from the address `from`; -1 when it cannot be.
-int ConnectFrom(const std::string& from, int port);
+/// A socket connected to `port` on loopback from the address `from`, which waits at most `waitSeconds` for each send
+/// or receive where that is above 0; -1 when it cannot be.
+int ConnectFrom(const std::string& from, int port, int waitSeconds = 0);
 
 /// Files for that many more connections, which take one on both ends.
 void RoomForConnections(int count);
