@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -92,12 +93,24 @@ std::optional<Sighting> HeadAtTurn(Point before, Point centre, float turnRadius,
     return Sighting{{(before.x + centre.x) / 2, (before.y + centre.y) / 2}, 0, time};
 }
 
-/// The least ground that the head covers from one sighting to the other, by way of `through` if there is one: a place
-/// that it touches from within `reach`.
+/// Of the shortest way by way of a checkpoint, which is reckoned a little short rather than a little long.
+constexpr double THROUGH_PRECISION = 0.25;
+
+/// The least ground that the head covers from one sighting to the other, passing within `reach` of `through` if there
+/// is one.
 float Ground(const Sighting& from, const Sighting& to, std::optional<Point> through = {}, float reach = 0) {
-    const float way = through ? Distance(from.place, *through) + Distance(*through, to.place) - 2 * reach
+    const float way = through ? float(LeastWayThrough({from.place.x, from.place.y}, {to.place.x, to.place.y},
+                                                      {through->x, through->y}, reach, THROUGH_PRECISION))
                               : Distance(from.place, to.place);
     return std::max(0.f, way - from.leeway - to.leeway);
+}
+
+/// Never more than that ground by way of a checkpoint: the way to its middle and on, less its reach at either end. It
+/// is cheap, and leaves the shortest way to be found only for the legs that it does not rule out.
+double RoughGround(const Sighting& from, const Sighting& to, Point through, float reach) {
+    const double way = std::hypot(double(from.place.x) - through.x, double(from.place.y) - through.y) +
+                       std::hypot(double(to.place.x) - through.x, double(to.place.y) - through.y) - 2.0 * reach;
+    return std::max(0.0, way - from.leeway - to.leeway);
 }
 
 /// How much farther than its top speed goes the head may seem to go, for the rounding of times and places and the steps
@@ -109,7 +122,9 @@ float Slack(float topSpeed) {
 
 bool Reachable(const Sighting& from, const Sighting& to, float topSpeed, std::optional<Point> through = {},
                float reach = 0) {
-    return Ground(from, to, through, reach) <= topSpeed * (to.time - from.time) + Slack(topSpeed);
+    const double most = topSpeed * (to.time - from.time) + Slack(topSpeed);
+    if (through && RoughGround(from, to, *through, reach) > most) return false;
+    return Ground(from, to, through, reach) <= most;
 }
 
 /// From any event at the head to any later one, the head covers no more ground than its top speed allows. The snake
@@ -564,6 +579,65 @@ void CheckPlay(const PlayEvidence& evidence, const PlayLimits& limits, const Run
     const PlayLimits::Stage* stage = limits.StageOf(run.stage);
     Require(stage != nullptr, Code::UNKNOWN, "no such stage");
     CheckStage(evidence, limits.stageSnake, *stage, run);
+}
+
+double LeastWayThrough(std::array<double, 2> from, std::array<double, 2> to, std::array<double, 2> through,
+                       double reach, double within) {
+    const auto distance = [](std::array<double, 2> a, std::array<double, 2> b) {
+        return std::hypot(a[0] - b[0], a[1] - b[1]);
+    };
+    const double dx = to[0] - from[0], dy = to[1] - from[1], length = dx * dx + dy * dy;
+    const double share =
+        length > 0 ? std::clamp(((through[0] - from[0]) * dx + (through[1] - from[1]) * dy) / length, 0.0, 1.0) : 0;
+    const double straight = distance(from, to);
+    if (distance({from[0] + share * dx, from[1] + share * dy}, through) <= reach) return straight;
+    // Otherwise the shortest way touches the edge of the reach. Along it, the sum of the distances to both ends changes
+    // by at most 2 reach a radian, since it grows by at most twice what the point moves; and its slope changes by at
+    // most reach² / d + reach a radian for each end, d being how near that end comes to the edge. So an arc holds
+    // nothing shorter than the sum at its middle less the lesser of what either allows over its half width; the arcs
+    // that may hold something shorter than the shortest sum seen, by more than `within`, are halved until none may.
+    const double bend =
+        reach * reach / (distance(from, through) - reach) + reach * reach / (distance(to, through) - reach) + 2 * reach;
+    struct Arc {
+        double middle, halfWidth, sum, slope;
+    };
+    const auto arcAt = [&](double middle, double halfWidth) {
+        const double x = through[0] + reach * std::cos(middle), y = through[1] + reach * std::sin(middle);
+        const double toFrom = distance({x, y}, from), toTo = distance({x, y}, to);
+        // The edge runs along (-sin, cos) times the reach.
+        const double slope = reach * (((x - from[0]) / toFrom + (x - to[0]) / toTo) * -std::sin(middle) +
+                                      ((y - from[1]) / toFrom + (y - to[1]) / toTo) * std::cos(middle));
+        return Arc{middle, halfWidth, toFrom + toTo, slope};
+    };
+    constexpr int FIRST_ARCS = 32;
+    constexpr int MOST_SUMS = 1024;
+    std::vector<Arc> open;
+    double shortest = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < FIRST_ARCS; ++i) {
+        open.push_back(arcAt(2 * std::numbers::pi * (i + 0.5) / FIRST_ARCS, std::numbers::pi / FIRST_ARCS));
+        shortest = std::min(shortest, open.back().sum);
+    }
+    double least = shortest;
+    int sums = FIRST_ARCS;
+    while (!open.empty()) {
+        const Arc arc = open.back();
+        open.pop_back();
+        const double h = arc.halfWidth;
+        const double bound = arc.sum - std::min(2 * reach * h, std::abs(arc.slope) * h + bend * h * h / 2);
+        if (bound >= shortest - within || sums >= MOST_SUMS) {
+            least = std::min(least, bound);
+            continue;
+        }
+        for (const double side : {-0.5, 0.5}) {
+            open.push_back(arcAt(arc.middle + side * h, h / 2));
+            shortest = std::min(shortest, open.back().sum);
+        }
+        sums += 2;
+    }
+    // Of the rounding of the sums, far below anything that a log could use.
+    constexpr double ROUNDING = 1e-9;
+    const double roundabout = distance(from, through) + distance(through, to) - 2 * reach;
+    return std::max({straight, roundabout, least - ROUNDING * (1 + shortest)});
 }
 
 } // namespace Backend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "backend/data/PlayLimits.h"
 #include "backend/wire/PlayEvidence.h"
 
@@ -24,5 +26,10 @@ struct RunFacts {
 /// and each food lies where the game places food and is eaten where the head comes upon it. Throws `Refusal` with the
 /// reason when it could not.
 void CheckPlay(const PlayEvidence& evidence, const PlayLimits& limits, const RunFacts& run);
+
+/// The shortest way from `from` to `to` that passes within `reach` of `through`, or less by at most `within`: never
+/// more.
+double LeastWayThrough(std::array<double, 2> from, std::array<double, 2> to, std::array<double, 2> through,
+                       double reach, double within);
 
 } // namespace Backend

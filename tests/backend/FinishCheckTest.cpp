@@ -1,5 +1,7 @@
 #include <fstream>
 #include <functional>
+#include <numbers>
+#include <random>
 
 #include "backend/operations/PlayCheck.h"
 #include "backend/wire/PlayEvidence.h"
@@ -292,6 +294,73 @@ TEST(HonestLogs, AtTheEdgesOfTheChecksAreBelieved) {
                          Backend::Refusal)
                 << run["what"] << ", without its continue";
         }
+    }
+}
+
+// Stage 15's checkpoint stands at (0, 2200) and is touched from 181 px. A head that dies there comes back on its
+// circle only if it has touched it: its leg from (-500, y) to (500, y) must pass within that reach.
+TEST(CheckpointTouches, CountOnlyWhereTheHeadCouldHavePassedWithinReach) {
+    const struct {
+        const char* what;
+        float y;
+        double legSeconds;
+        bool believed;
+    } legs[] = {
+        {"a straight leg at top speed 170 px off the checkpoint", 2'030, 4.09, true},
+        {"a straight leg at top speed 460 px off it, the head 279 px beyond its reach", 1'740, 4.09, false},
+        {"a leg 460 px off it, slow enough to reach into it on the way", 1'740, 4.68, true},
+    };
+    for (const auto& leg : legs) {
+        PlayLogWriter log;
+        // The head reaches the leg's start too soon to have touched the checkpoint on the way there.
+        const double end = 8.5 + leg.legSeconds;
+        log.Add(18, 8.5, -500, leg.y).Add(18, end, 500, leg.y).Add(31, end + 0.5, 500, leg.y);
+        log.Add(31, end + 1, 0, 2'200 - 133.2f);
+        const auto check = [&] {
+            Backend::CheckPlay(Backend::PlayEvidence(log.Text()), limits,
+                               {.stage = 15, .serverSeconds = 60, .continues = 1});
+        };
+        if (leg.believed)
+            EXPECT_NO_THROW(check()) << leg.what;
+        else
+            EXPECT_THROW(check(), Backend::Refusal) << leg.what;
+    }
+}
+
+// Never longer than a way that passes within reach, here the shortest of a dense sampling of the reach's edge, made
+// finer round the best sample; and short of it by no more than asked.
+TEST(CheckpointTouches, TheWayThroughAReachIsNeverReckonedLong) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(-1'500, 1'500), reach(1, 400);
+    for (int i = 0; i < 300; ++i) {
+        const std::array<double, 2> from{place(random), place(random)}, to{place(random), place(random)},
+            through{place(random), place(random)};
+        const double within = 0.25, r = reach(random);
+        const auto sumAt = [&](double angle) {
+            const double x = through[0] + r * std::cos(angle), y = through[1] + r * std::sin(angle);
+            return std::hypot(x - from[0], y - from[1]) + std::hypot(x - to[0], y - to[1]);
+        };
+        constexpr int SAMPLES = 20'000;
+        const double spacing = 2 * std::numbers::pi / SAMPLES;
+        double best = 0, shortest = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < SAMPLES; ++k)
+            if (const double sum = sumAt(spacing * k); sum < shortest) shortest = sum, best = spacing * k;
+        for (double low = best - spacing, high = best + spacing; high - low > 1e-12;) {
+            const double a = low + (high - low) / 3, b = high - (high - low) / 3, atA = sumAt(a), atB = sumAt(b);
+            if (atA < atB)
+                high = b;
+            else
+                low = a;
+            shortest = std::min({shortest, atA, atB});
+        }
+        const double dx = to[0] - from[0], dy = to[1] - from[1];
+        const double share =
+            std::clamp(((through[0] - from[0]) * dx + (through[1] - from[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        if (std::hypot(from[0] + share * dx - through[0], from[1] + share * dy - through[1]) <= r)
+            shortest = std::hypot(dx, dy);
+        const double reckoned = Backend::LeastWayThrough(from, to, through, r, within);
+        EXPECT_LE(reckoned, shortest) << i;
+        EXPECT_GE(reckoned, shortest - within) << i;
     }
 }
 

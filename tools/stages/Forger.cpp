@@ -162,8 +162,9 @@ public:
             for (size_t i = 0; i < stage.checkpoints.size(); ++i) {
                 const PlayLimits::Checkpoint& checkpoint = stage.checkpoints[i];
                 const Vec at = At(checkpoint.at);
-                if (touched[i] || Distance(from, at) + Distance(at, token.at) - 2 * checkpoint.reach - fromLeeway >
-                                      speed * (time - fromTime) + gain)
+                const double most = speed * (time - fromTime) + gain + fromLeeway;
+                if (touched[i] || Distance(from, at) + Distance(at, token.at) - 2 * checkpoint.reach > most ||
+                    Through(from, token.at, at, checkpoint.reach) > most)
                     continue;
                 touched[i] = true;
                 centres.push_back(at);
@@ -496,9 +497,15 @@ private:
         if (touch >= 0) {
             const PlayLimits::Checkpoint& checkpoint = stage.checkpoints[size_t(touch)];
             const Vec at = At(checkpoint.at);
-            ground = std::max(ground, Distance(from, at) + Distance(at, to) - 2 * (checkpoint.reach - safety) - leeway);
+            ground = std::max(ground, Through(from, to, at, checkpoint.reach - safety) - leeway);
         }
         return ground;
+    }
+
+    /// The shortest way from one place to another that passes within `reach` of `at`, or a little more.
+    static double Through(Vec from, Vec to, Vec at, double reach) {
+        constexpr double WITHIN = 0.05;
+        return Backend::LeastWayThrough({from.x, from.y}, {to.x, to.y}, {at.x, at.y}, reach, WITHIN) + WITHIN;
     }
 
     Vec Clamp(Vec at) const { return {std::clamp(at.x, box[0], box[2]), std::clamp(at.y, box[1], box[3])}; }
