@@ -250,26 +250,22 @@ Quotas::Share* Quotas::Slowest(const Address& address, const Share& asking, Cloc
 }
 
 void Quotas::Release(Share& share) {
-    const auto named = addresses.find(share.address);
-    Address& address = named->second;
-    Unlist(share, named->first, address);
-    address.bytes -= share.room.held;
-    address.expected -= Expected(share.room);
-    totalBytes -= share.room.held;
-    share.room = {};
-    share.yielded = true;
-    List(share, named->first, address);
+    Reassign(share, {}, true);
 }
 
 void Quotas::Restore(Share& share, const Room& room) {
+    Reassign(share, room, false);
+}
+
+void Quotas::Reassign(Share& share, const Room& room, bool yielded) {
     const auto named = addresses.find(share.address);
     Address& address = named->second;
     Unlist(share, named->first, address);
-    address.bytes += room.held;
-    address.expected += Expected(room);
-    totalBytes += room.held;
+    address.bytes = address.bytes - share.room.held + room.held;
+    address.expected = address.expected - Expected(share.room) + Expected(room);
+    totalBytes = totalBytes - share.room.held + room.held;
     share.room = room;
-    share.yielded = false;
+    share.yielded = yielded;
     List(share, named->first, address);
 }
 
