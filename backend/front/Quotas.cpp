@@ -250,22 +250,26 @@ Quotas::Share* Quotas::Slowest(const Address& address, const Share& asking, Cloc
 }
 
 void Quotas::Release(Share& share) {
-    Reassign(share, {}, true);
-}
-
-void Quotas::Restore(Share& share, const Room& room) {
-    Reassign(share, room, false);
-}
-
-void Quotas::Reassign(Share& share, const Room& room, bool yielded) {
     const auto named = addresses.find(share.address);
     Address& address = named->second;
     Unlist(share, named->first, address);
-    address.bytes = address.bytes - share.room.held + room.held;
-    address.expected = address.expected - Expected(share.room) + Expected(room);
-    totalBytes = totalBytes - share.room.held + room.held;
+    address.bytes -= share.room.held;
+    address.expected -= Expected(share.room);
+    totalBytes -= share.room.held;
+    share.room = {};
+    share.yielded = true;
+    List(share, named->first, address);
+}
+
+void Quotas::Restore(Share& share, const Room& room) {
+    const auto named = addresses.find(share.address);
+    Address& address = named->second;
+    Unlist(share, named->first, address);
+    address.bytes += room.held;
+    address.expected += Expected(room);
+    totalBytes += room.held;
     share.room = room;
-    share.yielded = yielded;
+    share.yielded = false;
     List(share, named->first, address);
 }
 

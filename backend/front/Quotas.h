@@ -190,8 +190,6 @@ private:
     /// Gives back all that `share` holds, as when it gives way; and takes `room` back for it, when it need not.
     void Release(Share& share);
     void Restore(Share& share, const Room& room);
-    /// Has `share` hold `room` in place of what it held, given way or not, without asking whether it fits.
-    void Reassign(Share& share, const Room& room, bool yielded);
     /// Keeps `share` among the requests under way of its address, `named`, while it has one and has not given way;
     /// and the addresses that have any in order of what they hold. Before and after what an address holds changes.
     void Unlist(Share& share, const std::string& named, Address& address);
