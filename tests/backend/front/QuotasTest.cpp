@@ -338,6 +338,9 @@ TEST(Quotas, RequestsGiveWayAcrossThreadsAndWhatIsCountedIsWhatTheSharesHold) {
         for (int thread = 0; thread < 4; ++thread)
             threads.emplace_back([&, thread] {
                 std::vector<Quotas::Share>& mine = kept[size_t(thread)];
+                // The small requests come once the bodies hold half the budget, so that some must give way.
+                if (thread >= 2)
+                    while (quotas.bytes() < 2048 * KB) std::this_thread::yield();
                 for (int i = 0; i < 300; ++i) {
                     const std::string from = thread < 2 ? "192.0.2." + std::to_string(thread)
                                                         : "198.51." + std::to_string(thread) + "." + std::to_string(i);
